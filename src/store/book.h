@@ -1,0 +1,108 @@
+// The journal store: years, twelve month arrays per year, and the lines of each month.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dic/dic.h"
+#include "platform/canvas.h"
+#include "store/line_record.h"
+#include "store/syukei_sequence.h"
+
+namespace ledgora {
+
+class ArchiveReader;
+class ArchiveWriter;
+class Prompter;
+
+using MonthArray = std::vector<LineRecord>;
+
+// A position in the books; all zero means "none".
+struct BookPosition {
+    int year = 0;
+    int month = 0;
+    int line = 0;
+    int column = 0;
+    bool operator==(const BookPosition&) const = default;
+};
+
+class Book {
+public:
+    Book() = default;
+
+    Dic& GetDic() { return dic_; }
+    const Dic& GetDic() const { return dic_; }
+
+    // Selects the month array, creating the year with twelve empty months when absent.
+    void LocateMonthArray(int year, int month);
+    // As above, and checks that the line lies in 0..upper bound; returns the upper bound.
+    int LocateMonthArray(int year, int month, int line);
+
+    int GetAt(int year, int month, int line, int column);
+    void SetAt(int year, int month, int line, int column, int value);
+    double GetAmountAt(int year, int month, int line);
+    void SetAmountAt(int year, int month, int line, double amount);
+    // Inserts an empty line with the date; false for line > 999 or a full month.
+    bool InsertLineAt(int year, int month, int line, int date);
+    void RemoveLineAt(int year, int month, int line);
+    int GetLineUpperBound(int year, int month);
+    bool IsLineEmpty(int year, int month, int line);
+    bool IsPeriodEmpty(int year, int firstMonth, int lastMonth) const;
+    bool SortMonthByDate(int year, int month);
+
+    int GetYearUpperBound() const;
+    int GetYearAt(int index) const;
+    int GetFirstYear() const;
+    int GetLastYear() const;
+    int GetNextYear(int year) const;
+    int GetPrevYear(int year) const;
+    bool HasYear(int year) const;
+    void RemoveYear(int year);
+
+    bool IsDicCodeFree(int code, std::string& text) const;
+    BookPosition FindCode(const BookPosition& start, int code, Prompter& prompter) const;
+    int ReplaceCode(int oldCode, int newCode);
+
+    std::string GetDateText(int year, int month, int line);
+    std::string GetAmountText(int year, int month, int line);
+    const std::string& GetStringAt(int year, int month, int line, int column);
+    const std::string& GetClassStringAt(int year, int month, int line, int column);
+    Rgb GetColorAt(int year, int month, int line, int column);
+    int GetKamokuSide(int debitKamoku, int creditKamoku) const;
+    int GetKamokuSideAt(int year, int month, int line);
+
+    bool IsModified() const { return modified_ || dic_.IsModified(); }
+    void ClearModified();
+
+    // Rebuilds the aggregation order when the dictionary changed; fatal on a broken tree.
+    void SetSyukeiSequence();
+    const SyukeiSequence& GetSyukeiSequence() const { return sequence_; }
+
+    // The data file: the years block followed by the dictionary block.
+    void Serialize(ArchiveWriter& out) const;
+    // Reads a whole file into this freshly constructed book; throws FormatError.
+    void Load(ArchiveReader& in);
+
+    // The lines of a month for read-only walks (aggregation, export); empty when absent.
+    const MonthArray& MonthLines(int year, int month) const;
+
+private:
+    struct YearBook {
+        int year = 0;
+        std::array<MonthArray, 12> months;
+    };
+
+    YearBook& FindOrCreateYear(int year);
+    const YearBook* FindYear(int year) const;
+    MonthArray& Current() { return *current_; }
+
+    std::vector<YearBook> years_;  // ascending by year
+    MonthArray* current_ = nullptr;
+    Dic dic_;
+    SyukeiSequence sequence_;
+    bool modified_ = false;
+};
+
+}  // namespace ledgora

@@ -1,0 +1,48 @@
+// Trimming that walks whole characters, so a trail byte is never taken for a blank.
+#include "text/trim_name.h"
+
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+// Byte length of the blank at pos, or 0 when the character there is not a blank.
+std::size_t BlankLength(std::string_view text, std::size_t pos) {
+    if (text[pos] == ' ') {
+        return 1;
+    }
+    if (pos + 1 < text.size() && text[pos] == '\x81' && text[pos + 1] == '\x40') {
+        return 2;
+    }
+    return 0;
+}
+
+std::size_t CharLength(std::string_view text, std::size_t pos) {
+    bool twoBytes = IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size();
+    return twoBytes ? 2 : 1;
+}
+
+}  // namespace
+
+std::string TrimName(std::string_view name) {
+    std::size_t begin = 0;
+    while (begin < name.size()) {
+        std::size_t blank = BlankLength(name, begin);
+        if (blank == 0) {
+            break;
+        }
+        begin += blank;
+    }
+    std::size_t end = begin;
+    for (std::size_t pos = begin; pos < name.size();) {
+        std::size_t blank = BlankLength(name, pos);
+        std::size_t length = blank != 0 ? blank : CharLength(name, pos);
+        pos += length;
+        if (blank == 0) {
+            end = pos;
+        }
+    }
+    return std::string(name.substr(begin, end - begin));
+}
+
+}  // namespace ledgora

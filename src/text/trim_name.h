@@ -1,0 +1,12 @@
+// Name normalisation used before names are compared for registration or renaming.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ledgora {
+
+// Removes leading and trailing single-byte spaces and ideographic spaces (code page 932).
+std::string TrimName(std::string_view name);
+
+}  // namespace ledgora

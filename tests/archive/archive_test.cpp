@@ -1,0 +1,69 @@
+// Archive primitives: short and long forms, and reads past the end.
+#include <gtest/gtest.h>
+
+#include "archive/archive_error.h"
+#include "archive/archive_reader.h"
+#include "archive/archive_writer.h"
+#include "support/bytes.h"
+
+namespace ledgora {
+namespace {
+
+using testing::FromHex;
+using testing::ToHex;
+
+TEST(Archive, CountAndTextPrefixes) {
+    struct Case {
+        std::size_t length;
+        const char* prefix;
+    } cases[] = {
+        {0, "00"}, {254, "FE"}, {255, "FF FF 00"}, {300, "FF 2C 01"}, {0xFFFD, "FF FD FF"},
+        {0xFFFE, "FF FF FF FE FF 00 00"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        ArchiveWriter(out).WriteText(std::string(c.length, 'a'));
+        std::string prefix = FromHex(c.prefix);
+        EXPECT_EQ(ToHex(out.substr(0, prefix.size())), c.prefix) << c.length;
+        ArchiveReader reader(out);
+        EXPECT_EQ(reader.ReadText().size(), c.length);
+        EXPECT_EQ(reader.Remaining(), 0u);
+    }
+    std::string counts;
+    ArchiveWriter writer(counts);
+    writer.WriteCount(0xFFFE);
+    writer.WriteCount(0xFFFF);
+    EXPECT_EQ(ToHex(counts), "FE FF FF FF FF FF 00 00");
+}
+
+TEST(Archive, ReadsPastTheEndAreFormatErrorsBeforeAllocation) {
+    struct Case {
+        const char* name;
+        const char* bytes;
+    } cases[] = {
+        {"short word", "01"},
+        {"text longer than file", "05 41 42"},
+        {"huge long text", "FF FF FF FF FF FF 7F 41"},
+        {"huge word array", "FF FF FF FF FF 7F 00 00"},
+        {"wide text marker", "FF FE FF 01 41 00"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = FromHex(c.bytes);
+        ArchiveReader reader(bytes);
+        EXPECT_THROW(
+            {
+                if (std::string(c.name) == "short word") {
+                    reader.ReadU16();
+                } else if (std::string(c.name) == "huge word array") {
+                    reader.ReadWordArray();
+                } else {
+                    reader.ReadText();
+                }
+            },
+            FormatError)
+            << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace ledgora

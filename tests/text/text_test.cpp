@@ -1,0 +1,115 @@
+// Code page 932 conversion, trimming, byte rules, number reading, year labels and grouping.
+#include <gtest/gtest.h>
+
+#include "support/bytes.h"
+#include "text/byte_rules.h"
+#include "text/cp932.h"
+#include "text/group_digits.h"
+#include "text/number_text.h"
+#include "text/trim_name.h"
+#include "text/year_text.h"
+
+namespace ledgora {
+namespace {
+
+using testing::FromHex;
+using testing::ToHex;
+
+TEST(Cp932, ConvertsBothWaysIncludingHalfWidthKatakana) {
+    EXPECT_EQ(ToHex("科目辞書"_j), "89 C8 96 DA 8E AB 8F 91");
+    EXPECT_EQ(ToHex("※"_j), "81 A6");
+    EXPECT_EQ(ToHex(FromUtf8("ﾌｧｲﾙ")), "CC A7 B2 D9");
+    EXPECT_EQ(ToUtf8(FromHex("8E 91 96 7B 8B E0")), "資本金");
+}
+
+TEST(Cp932, UndecodableBytesShowAsReplacementAndUnencodableAsQuestionMark) {
+    EXPECT_EQ(ToUtf8(FromHex("41 FF 42")), "A\xEF\xBF\xBD" "B");
+    EXPECT_EQ(ToUtf8(FromHex("41 81")), "A\xEF\xBF\xBD");
+    EXPECT_EQ(FromUtf8("a😀b"), "a?b");
+}
+
+TEST(TrimName, RemovesSingleAndIdeographicBlanksAtBothEndsOnly) {
+    struct Case {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"　現金 ", "現金"},     {"  普通　預金　　", "普通　預金"},
+        {"", ""},                {"　 　", ""},
+        {"売上", "売上"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToUtf8(TrimName(FromUtf8(c.input))), c.expected) << c.input;
+    }
+    // A trail byte 0x81 followed by "@" is not an ideographic space.
+    std::string tricky = FromHex("88 81 40");
+    EXPECT_EQ(TrimName(tricky), tricky);
+}
+
+TEST(ByteRules, MoneyLikeNames) {
+    struct Case {
+        const char* name;
+        bool moneyLike;
+    } cases[] = {
+        {"売掛金", true},   {"支払手数料", true}, {"家賃", true},      {"電話代", true},
+        {"交通費", true},   {"受取手形", true},   {"郵便為替", true},  {"投資信託", true},
+        {"前払費用", true}, {"未収利息", true},   {"予算", true},      {"仮払勘定", true},
+        {"小切手", true},   {"郵便為替券", true}, {"店主貸", true},    {"事業主貸", true},
+        {"備品", false},    {"商品", false},      {"土地", false},     {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsMoneyLikeName(FromUtf8(c.name)), c.moneyLike) << c.name;
+    }
+    EXPECT_TRUE(HasDepositSuffix("普通預金"_j));
+    EXPECT_TRUE(HasDepositSuffix("郵便貯金"_j));
+    EXPECT_FALSE(HasDepositSuffix("現金"_j));
+}
+
+TEST(NumberText, ReadsLeadingNumbers) {
+    struct Case {
+        const char* text;
+        long long integer;
+        double real;
+    } cases[] = {
+        {"12", 12, 12},         {"  -7x", -7, -7},          {"+3", 3, 3},
+        {"", 0, 0},             {"abc", 0, 0},              {"1500.5,2", 1500, 1500.5},
+        {" 2e3", 2, 2000},      {"-.5", 0, -0.5},           {"1e", 1, 1},
+        {"\t42", 42, 42},       {"99999999999999999999", 9223372036854775807LL, 1e20},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadLeadingInteger(c.text), c.integer) << c.text;
+        EXPECT_DOUBLE_EQ(ReadLeadingDouble(c.text), c.real) << c.text;
+    }
+}
+
+TEST(YearText, WesternAndEraLabels) {
+    struct Case {
+        int year;
+        bool era;
+        const char* expected;
+    } cases[] = {
+        {2026, false, "2026年"}, {1867, true, "1867年"},  {1868, true, "明治1年"},
+        {1911, true, "明治44年"}, {1912, true, "大正1年"}, {1926, true, "大正15年"},
+        {1927, true, "昭和2年"},  {1988, true, "昭和63年"}, {1989, true, "平成1年"},
+        {2018, true, "平成30年"}, {2019, true, "令和1年"},  {2026, true, "令和8年"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToUtf8(YearText(c.year, c.era)), c.expected) << c.year;
+    }
+}
+
+TEST(GroupDigits, GroupsByThreeFromTheRight) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"1234567", "1,234,567"}, {"-123456", "-123,456"}, {"123", "123"},
+        {"1234", "1,234"},        {"0", "0"},              {"+1000", "+1,000"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GroupDigits(c.text), c.expected) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace ledgora
