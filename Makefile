@@ -1,0 +1,42 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+RUN_DIR := build/run-books
+
+.PHONY: run test deps-run deps-test release test-build fuzz bench format install clean
+
+run: deps-run release
+	mkdir -p $(RUN_DIR)
+	cp samples/sole-proprietor.ldg $(RUN_DIR)/sole-proprietor.ldg
+	@echo "The window is not built yet; this is the sample books as ledgora-cli dump shows them:"
+	build/release/src/cli/ledgora-cli dump $(RUN_DIR)/sole-proprietor.ldg
+
+test: deps-test test-build
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+deps-run:
+	scripts/install-deps.sh run
+
+deps-test:
+	scripts/install-deps.sh test
+
+release:
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGORA_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+test-build:
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEDGORA_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+
+fuzz: deps-test
+	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDGORA_FUZZ=ON -DLEDGORA_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS)
+
+bench: deps-test
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGORA_BENCH=ON -DLEDGORA_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

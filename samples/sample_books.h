@@ -1,0 +1,16 @@
+// The sample books shipped with the program, built in code so they can be made anew.
+#pragma once
+
+#include <memory>
+
+namespace ledgora {
+
+class Book;
+
+// A household and sole-proprietor set of books, with several balanced months of 2026.
+std::unique_ptr<Book> MakeSoleProprietorSample();
+
+// A small company's books whose account dictionary has the corporate statement structure.
+std::unique_ptr<Book> MakeCorporateSample();
+
+}  // namespace ledgora

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs; packages already present are skipped.
+# Usage: scripts/install-deps.sh test|run
+set -euo pipefail
+
+common=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest)
+gui=(qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-ipafont-mincho fonts-ipafont-gothic)
+case "${1:-test}" in
+  test) wanted=("${common[@]}" "${gui[@]}" clang libclang-rt-14-dev libbenchmark-dev) ;;
+  run) wanted=("${common[@]}" "${gui[@]}") ;;
+  *) echo "usage: $0 test|run" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,63 @@
+// The file messages of the document, joined from the file name and a fixed piece.
+#include "store/file_failure.h"
+
+#include <cerrno>
+
+#include "text/cp932.h"
+
+namespace ledgora {
+
+FileFailure FileFailureFromErrno(int error) {
+    switch (error) {
+        case 0:
+            return FileFailure::None;
+        case ENOENT:
+            return FileFailure::NotFound;
+        case ENAMETOOLONG:
+        case ENOTDIR:
+        case EINVAL:
+        case ELOOP:
+        case EISDIR:
+            return FileFailure::BadPath;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FileFailure::AccessDenied;
+        case EWOULDBLOCK:
+        case EBUSY:
+        case ETXTBSY:
+            return FileFailure::SharingViolation;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return FileFailure::DiskFull;
+        default:
+            return FileFailure::Unknown;
+    }
+}
+
+std::string FileFailureMessage(FileFailure failure, const std::string& fileName) {
+    switch (failure) {
+        case FileFailure::NotFound:
+            return fileName + " が見つかりませんでした。"_j;
+        case FileFailure::BadPath:
+            return fileName + " には無効なﾊﾟｽが含まれています。"_j;
+        case FileFailure::AccessDenied:
+            return fileName + " へのｱｸｾｽは拒否されました。"_j;
+        case FileFailure::SharingViolation:
+            return fileName + " へのｱｸｾｽ中に共有違反が発生しました。"_j;
+        case FileFailure::DiskFull:
+            return fileName + " へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"_j;
+        case FileFailure::None:
+        case FileFailure::Unknown:
+            break;
+    }
+    return fileName + " へのｱｸｾｽ中に不明なｴﾗｰが発生しました。"_j;
+}
+
+const std::string& FormatErrorMessage() { return "予期しないﾌｧｲﾙ形式です。"_j; }
+const std::string& OpenFailedMessage() { return "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。"_j; }
+const std::string& SaveFailedMessage() { return "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"_j; }
+const std::string& NewFailedMessage() { return "空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。"_j; }
+
+}  // namespace ledgora

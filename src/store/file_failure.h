@@ -1,0 +1,30 @@
+// Causes of file-system failures and the messages the document shows for them.
+#pragma once
+
+#include <string>
+
+namespace ledgora {
+
+enum class FileFailure {
+    None,
+    NotFound,
+    BadPath,
+    AccessDenied,
+    SharingViolation,
+    DiskFull,
+    Unknown,
+};
+
+// The cause of an errno value from opening, reading or writing a file.
+FileFailure FileFailureFromErrno(int error);
+
+// "%1 が見つかりませんでした。" and its siblings, with %1 the file name (code page 932).
+std::string FileFailureMessage(FileFailure failure, const std::string& fileName);
+
+// Messages of the document that are not tied to a file-system cause.
+const std::string& FormatErrorMessage();   // 予期しないﾌｧｲﾙ形式です。
+const std::string& OpenFailedMessage();    // ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。
+const std::string& SaveFailedMessage();    // ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。
+const std::string& NewFailedMessage();     // 空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。
+
+}  // namespace ledgora

@@ -1,0 +1,113 @@
+// ledgora-cli commands: new, resave, check and dump, with their outputs and exit codes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "archive/archive_writer.h"
+#include "cli/cli_commands.h"
+#include "store/book.h"
+#include "store/document_file.h"
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::TempDir;
+using testing::WriteFileBytes;
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CliRun Run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    int exitCode = RunCli(args, out, err);
+    return {exitCode, out.str(), err.str()};
+}
+
+TEST(Cli, NewThenDumpShowsTheBuiltInDictionaryAndDefaults) {
+    TempDir dir;
+    std::string path = dir.File("new.ldg");
+    ASSERT_EQ(Run({"new", path}).exitCode, 0);
+    EXPECT_EQ(ReadFileBytes(path).size(), 250u);
+    CliRun dump = Run({"dump", path});
+    EXPECT_EQ(dump.exitCode, 0);
+    EXPECT_EQ(dump.out,
+              "{\"years\":[],\"codes\":["
+              "{\"name\":\"\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
+              "{\"name\":\"科目辞書\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
+              "{\"name\":\"摘要辞書\",\"class\":0,\"parent\":0,\"shown\":[9],\"renso\":\"\"},"
+              "{\"name\":\"純損益\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
+              "{\"name\":\"資本金\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
+              "{\"name\":\"前期繰越\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
+              "{\"name\":\"残高\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
+              "{\"name\":\"損益\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
+              "{\"name\":\"諸口\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
+              "{\"name\":\"※\",\"class\":6,\"parent\":0,\"shown\":[],\"renso\":\"\"}],"
+              "\"numeric\":[31,12,0,0,0,0,1,0,1,0,0,1,0,0,0],\"text\":[]}\n");
+}
+
+TEST(Cli, DumpShowsLinesWithTheirRawNumbers) {
+    TempDir dir;
+    Book book;
+    book.InsertLineAt(2004, 3, 0, LineRecord::MakeDate(3, 15));
+    book.SetAt(2004, 3, 0, kColDebitKamoku, 9);
+    book.SetAt(2004, 3, 0, kColCreditTekiyo, 9);
+    book.SetAmountAt(2004, 3, 0, 1500);
+    WriteFileBytes(dir.File("line.ldg"), BookFileBytes(book));
+    std::string out = Run({"dump", dir.File("line.ldg")}).out;
+    EXPECT_EQ(out.substr(0, out.find("\"codes\"")),
+              "{\"years\":[{\"year\":2004,\"months\":[[],[],[[1500,9,0,0,9,783]],"
+              "[],[],[],[],[],[],[],[],[]]}],");
+}
+
+TEST(Cli, CheckReportsFormatErrorsAndBrokenDictionaries) {
+    TempDir dir;
+    Book broken;  // a classed item that neither root list shows
+    int code = broken.GetDic().AppendCode();
+    broken.GetDic().SetAtStringByCode(code, "現金"_j);
+    broken.GetDic().SetAtSignedClassByCode(code, kClassAsset);
+    WriteFileBytes(dir.File("broken.ldg"), BookFileBytes(broken));
+    WriteFileBytes(dir.File("cut.ldg"), BookFileBytes(Book()).substr(0, 30));
+    WriteFileBytes(dir.File("good.ldg"), BookFileBytes(Book()));
+
+    struct Case {
+        const char* file;
+        int exitCode;
+        const char* err;
+    } cases[] = {
+        {"good.ldg", 0, ""},
+        {"cut.ldg", 1, "予期しないﾌｧｲﾙ形式です。\n"},
+        {"broken.ldg", 1, "Book:SetSyukeiSequence:MissingKamokuOrHozyo\nCode=10\n"},
+    };
+    for (const Case& c : cases) {
+        CliRun run = Run({"check", dir.File(c.file)});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.file;
+        EXPECT_EQ(run.err, c.err) << c.file;
+    }
+    EXPECT_EQ(Run({"dump", dir.File("cut.ldg")}).exitCode, 1);
+}
+
+TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
+    TempDir dir;
+    Book book;
+    book.GetDic().SetSetting(40, 7);
+    book.GetDic().SetStringSetting(3, "reserved");
+    book.GetDic().SetSetting(kSettingDataMark, kDataMarkRenso);
+    std::string bytes = BookFileBytes(book);
+    WriteFileBytes(dir.File("in.ldg"), bytes);
+    ASSERT_EQ(Run({"resave", dir.File("in.ldg"), dir.File("out.ldg")}).exitCode, 0);
+    EXPECT_EQ(ReadFileBytes(dir.File("out.ldg")), bytes);
+    EXPECT_EQ(Run({}).exitCode, 2);
+    EXPECT_EQ(Run({"dump"}).exitCode, 2);
+    EXPECT_EQ(Run({"frobnicate", "x"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace ledgora
