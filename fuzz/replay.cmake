@@ -1,0 +1,7 @@
+# The test build replays each fuzz corpus through its target with the sanitizers of that build.
+add_executable(read_book_replay ${PROJECT_SOURCE_DIR}/fuzz/read_book_fuzz.cpp
+                                ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+target_link_libraries(read_book_replay PRIVATE ledgora_store)
+add_test(NAME fuzz_replay_read_book
+         COMMAND read_book_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/read_book
+                 ${PROJECT_SOURCE_DIR}/samples)
