@@ -96,10 +96,14 @@ private:
 
     YearBook& FindOrCreateYear(int year);
     const YearBook* FindYear(int year) const;
-    MonthArray& Current() { return *current_; }
+    // The month array an operation works on; returned rather than kept, so no stored
+    // reference can outlive an insertion or removal of a year.
+    MonthArray& SelectMonth(int year, int month);
+    LineRecord& SelectLine(int year, int month, int line);
+    static void CheckLine(const MonthArray& lines, int line);
+    static std::vector<YearBook> ReadYears(ArchiveReader& in);
 
-    std::vector<YearBook> years_;  // ascending by year
-    MonthArray* current_ = nullptr;
+    std::vector<YearBook> years_;  // ascending by year, each year once
     Dic dic_;
     SyukeiSequence sequence_;
     bool modified_ = false;

@@ -1,0 +1,192 @@
+// The journal store's year list, month selection and field access.
+#include "store/book.h"
+
+#include <algorithm>
+
+#include "platform/fatal.h"
+
+namespace ledgora {
+namespace {
+
+// A book may hold a million lines, so a line must carry no more than its fields.
+static_assert(sizeof(LineRecord) <= 24);
+
+// The code field behind a code column; nullptr for the date and amount columns.
+std::int16_t* CodeField(LineRecord& line, int column) {
+    switch (column) {
+        case kColDebitKamoku:
+            return &line.debitKamoku;
+        case kColDebitTekiyo:
+            return &line.debitTekiyo;
+        case kColCreditKamoku:
+            return &line.creditKamoku;
+        case kColCreditTekiyo:
+            return &line.creditTekiyo;
+        default:
+            return nullptr;
+    }
+}
+
+// The date or code field of a column, or fatal under the tag for any other column.
+std::int16_t& FieldOrFatal(LineRecord& line, int column, const char* tag) {
+    if (column == kColDate) {
+        return line.date;
+    }
+    std::int16_t* field = CodeField(line, column);
+    if (field == nullptr) {
+        Fatal(tag);
+    }
+    return *field;
+}
+
+void CheckMonth(int month) {
+    if (month < 1 || month > 12) {
+        Fatal("LocateMonthArray:InvalidMonth");
+    }
+}
+
+}  // namespace
+
+Book::YearBook& Book::FindOrCreateYear(int year) {
+    auto at = std::find_if(years_.begin(), years_.end(),
+                           [year](const YearBook& book) { return book.year >= year; });
+    if (at != years_.end() && at->year == year) {
+        return *at;
+    }
+    YearBook created;
+    created.year = year;
+    return *years_.insert(at, std::move(created));
+}
+
+const Book::YearBook* Book::FindYear(int year) const {
+    for (const YearBook& book : years_) {
+        if (book.year == year) {
+            return &book;
+        }
+    }
+    return nullptr;
+}
+
+MonthArray& Book::SelectMonth(int year, int month) {
+    CheckMonth(month);
+    return FindOrCreateYear(year).months[month - 1];
+}
+
+void Book::CheckLine(const MonthArray& lines, int line) {
+    if (line < 0) {
+        Fatal("LocateMonthArray:Line < 0");
+    }
+    if (line >= static_cast<int>(lines.size())) {
+        Fatal("LocateMonthArray:Line > UpperBound");
+    }
+}
+
+LineRecord& Book::SelectLine(int year, int month, int line) {
+    MonthArray& lines = SelectMonth(year, month);
+    CheckLine(lines, line);
+    return lines[line];
+}
+
+void Book::LocateMonthArray(int year, int month) {
+    SelectMonth(year, month);
+}
+
+int Book::LocateMonthArray(int year, int month, int line) {
+    MonthArray& lines = SelectMonth(year, month);
+    CheckLine(lines, line);
+    return static_cast<int>(lines.size()) - 1;
+}
+
+int Book::GetAt(int year, int month, int line, int column) {
+    return FieldOrFatal(SelectLine(year, month, line), column, "Book:GetAt:InvalidColumn");
+}
+
+void Book::SetAt(int year, int month, int line, int column, int value) {
+    FieldOrFatal(SelectLine(year, month, line), column, "Book:SetAt:InvalidColumn") =
+        static_cast<std::int16_t>(value);
+    modified_ = true;
+}
+
+double Book::GetAmountAt(int year, int month, int line) {
+    return SelectLine(year, month, line).amount;
+}
+
+void Book::SetAmountAt(int year, int month, int line, double amount) {
+    SelectLine(year, month, line).amount = amount;
+    modified_ = true;
+}
+
+const MonthArray& Book::MonthLines(int year, int month) const {
+    static const MonthArray kNoLines;
+    CheckMonth(month);
+    const YearBook* book = FindYear(year);
+    return book != nullptr ? book->months[month - 1] : kNoLines;
+}
+
+int Book::GetYearUpperBound() const {
+    return static_cast<int>(years_.size()) - 1;
+}
+
+int Book::GetYearAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(years_.size())) {
+        Fatal("Book:GetYearAt:InvalidIndex");
+    }
+    return years_[index].year;
+}
+
+int Book::GetFirstYear() const {
+    if (years_.empty()) {
+        Fatal("Book:GetFirstYear:NoYear");
+    }
+    return years_.front().year;
+}
+
+int Book::GetLastYear() const {
+    if (years_.empty()) {
+        Fatal("Book:GetLastYear:NoYear");
+    }
+    return years_.back().year;
+}
+
+int Book::GetNextYear(int year) const {
+    for (const YearBook& book : years_) {
+        if (book.year > year) {
+            return book.year;
+        }
+    }
+    return year;
+}
+
+int Book::GetPrevYear(int year) const {
+    for (auto at = years_.rbegin(); at != years_.rend(); ++at) {
+        if (at->year < year) {
+            return at->year;
+        }
+    }
+    return year;
+}
+
+bool Book::HasYear(int year) const {
+    return FindYear(year) != nullptr;
+}
+
+void Book::RemoveYear(int year) {
+    std::erase_if(years_, [year](const YearBook& book) { return book.year == year; });
+    modified_ = true;
+}
+
+void Book::ClearModified() {
+    modified_ = false;
+    dic_.ClearModified();
+}
+
+void Book::SetSyukeiSequence() {
+    if (!dic_.IsSequenceDirty()) {
+        return;
+    }
+    dic_.ClearSequenceDirty();
+    dic_.FindSyukeiCodes();
+    sequence_.Build(dic_);
+}
+
+}  // namespace ledgora

@@ -1,0 +1,110 @@
+// The years block of the data file, followed by the dictionary block.
+#include "store/book.h"
+
+#include <cstring>
+
+#include "archive/archive_error.h"
+#include "archive/archive_reader.h"
+#include "archive/archive_writer.h"
+
+namespace ledgora {
+namespace {
+
+// A year with every month empty: its number and twelve line upper bounds.
+constexpr std::uint64_t kSmallestYearBytes = 2 + 12 * 2;
+
+void WriteLine(ArchiveWriter& out, const LineRecord& line) {
+    char bytes[kLineRecordBytes];
+    std::memcpy(bytes, &line.amount, 8);
+    std::memcpy(bytes + 8, &line.debitKamoku, 2);
+    std::memcpy(bytes + 10, &line.debitTekiyo, 2);
+    std::memcpy(bytes + 12, &line.creditKamoku, 2);
+    std::memcpy(bytes + 14, &line.creditTekiyo, 2);
+    std::memcpy(bytes + 16, &line.date, 2);
+    out.WriteBytes(bytes, sizeof bytes);
+}
+
+LineRecord ReadLine(ArchiveReader& in) {
+    char bytes[kLineRecordBytes];
+    in.ReadBytes(bytes, sizeof bytes);
+    LineRecord line;
+    std::memcpy(&line.amount, bytes, 8);
+    std::memcpy(&line.debitKamoku, bytes + 8, 2);
+    std::memcpy(&line.debitTekiyo, bytes + 10, 2);
+    std::memcpy(&line.creditKamoku, bytes + 12, 2);
+    std::memcpy(&line.creditTekiyo, bytes + 14, 2);
+    std::memcpy(&line.date, bytes + 16, 2);
+    return line;
+}
+
+void WriteMonth(ArchiveWriter& out, const MonthArray& lines) {
+    out.WriteI16(static_cast<std::int16_t>(static_cast<int>(lines.size()) - 1));
+    for (const LineRecord& line : lines) {
+        WriteLine(out, line);
+    }
+}
+
+// Any negative upper bound, not only -1, reads as a month without lines.
+MonthArray ReadMonth(ArchiveReader& in) {
+    int upperBound = in.ReadI16();
+    MonthArray lines;
+    if (upperBound < 0) {
+        return lines;
+    }
+    std::uint64_t count = static_cast<std::uint64_t>(upperBound) + 1;
+    in.Require(count * kLineRecordBytes);
+    lines.reserve(count);
+    for (std::uint64_t index = 0; index < count; ++index) {
+        lines.push_back(ReadLine(in));
+    }
+    return lines;
+}
+
+}  // namespace
+
+void Book::Serialize(ArchiveWriter& out) const {
+    out.WriteI16(static_cast<std::int16_t>(GetYearUpperBound()));
+    for (const YearBook& book : years_) {
+        out.WriteI16(static_cast<std::int16_t>(book.year));
+        for (const MonthArray& lines : book.months) {
+            WriteMonth(out, lines);
+        }
+    }
+    dic_.Serialize(out);
+}
+
+// Years must come distinct and ascending, as every writer puts them; any other order would
+// break the lookups that rely on it, so it is refused as a damaged file.
+std::vector<Book::YearBook> Book::ReadYears(ArchiveReader& in) {
+    int upperBound = in.ReadI16();
+    std::vector<YearBook> years;
+    if (upperBound < 0) {
+        return years;
+    }
+    std::uint64_t count = static_cast<std::uint64_t>(upperBound) + 1;
+    in.Require(count * kSmallestYearBytes);
+    years.reserve(count);
+    for (std::uint64_t index = 0; index < count; ++index) {
+        YearBook book;
+        book.year = in.ReadI16();
+        if (!years.empty() && book.year <= years.back().year) {
+            throw FormatError("years not in ascending order");
+        }
+        for (MonthArray& lines : book.months) {
+            lines = ReadMonth(in);
+        }
+        years.push_back(std::move(book));
+    }
+    return years;
+}
+
+void Book::Load(ArchiveReader& in) {
+    std::vector<YearBook> years = ReadYears(in);
+    Dic dic;
+    dic.Load(in);
+    // Taken over only once the whole file has read, so a damaged file leaves nothing behind.
+    years_ = std::move(years);
+    dic_ = std::move(dic);
+}
+
+}  // namespace ledgora

@@ -1,0 +1,81 @@
+// Inserting, removing and sorting the lines of a month, and the emptiness of a period.
+#include "store/book.h"
+
+#include <algorithm>
+
+#include "platform/fatal.h"
+
+namespace ledgora {
+namespace {
+
+// Orders a book month's lines: the previous calendar month's dates first, then its own.
+int SortKey(const LineRecord& line, int bookMonth) {
+    int month = line.Month();
+    int offset = month > bookMonth ? month - bookMonth : month - bookMonth + 12;
+    return offset * 256 + line.Day();
+}
+
+}  // namespace
+
+bool Book::InsertLineAt(int year, int month, int line, int date) {
+    if (line < 0) {
+        Fatal("Book:InsertLineAt:Line < 0");
+    }
+    MonthArray& lines = SelectMonth(year, month);
+    if (line >= kMaxLinesPerMonth || static_cast<int>(lines.size()) >= kMaxLinesPerMonth) {
+        return false;
+    }
+    LineRecord inserted;
+    inserted.date = static_cast<std::int16_t>(date);
+    if (line < static_cast<int>(lines.size())) {
+        lines.insert(lines.begin() + line, inserted);
+        return true;
+    }
+    lines.resize(line);
+    lines.push_back(inserted);
+    return true;
+}
+
+void Book::RemoveLineAt(int year, int month, int line) {
+    MonthArray& lines = SelectMonth(year, month);
+    CheckLine(lines, line);
+    lines.erase(lines.begin() + line);
+    modified_ = true;
+}
+
+int Book::GetLineUpperBound(int year, int month) {
+    return static_cast<int>(SelectMonth(year, month).size()) - 1;
+}
+
+bool Book::IsLineEmpty(int year, int month, int line) {
+    return SelectLine(year, month, line).IsEmpty();
+}
+
+bool Book::IsPeriodEmpty(int year, int firstMonth, int lastMonth) const {
+    if (!HasYear(year)) {
+        return true;
+    }
+    for (int month = firstMonth; month <= lastMonth; ++month) {
+        const MonthArray& lines = MonthLines(year, month);
+        if (lines.size() > 1 || (lines.size() == 1 && !lines.front().IsEmpty())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Book::SortMonthByDate(int year, int month) {
+    MonthArray& lines = SelectMonth(year, month);
+    auto before = [month](const LineRecord& a, const LineRecord& b) {
+        return SortKey(a, month) < SortKey(b, month);
+    };
+    // A stable sort moves a line exactly when the order is not already ascending.
+    if (std::is_sorted(lines.begin(), lines.end(), before)) {
+        return false;
+    }
+    std::stable_sort(lines.begin(), lines.end(), before);
+    modified_ = true;
+    return true;
+}
+
+}  // namespace ledgora

@@ -1,0 +1,139 @@
+// The years block of the data file: its bytes, reading it back, and damaged blocks.
+#include <gtest/gtest.h>
+
+#include "archive/archive_error.h"
+#include "archive/archive_reader.h"
+#include "archive/archive_writer.h"
+#include "support/book_builder.h"
+#include "support/bytes.h"
+
+namespace ledgora {
+namespace {
+
+using testing::BookBuilder;
+using testing::FromHex;
+using testing::ToHex;
+
+std::string Repeat(const std::string& hex, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += hex + " ";
+    }
+    return out;
+}
+
+// The record of 1500 yen, debit 12, credit 10 with description 9, dated 3/15.
+const std::string kRecordHex = "00 00 00 00 00 70 97 40 0C 00 00 00 0A 00 09 00 0F 03";
+const std::string kYearHex =
+    "00 00 D4 07 " + Repeat("FF FF", 2) + "00 00 " + kRecordHex + " " + Repeat("FF FF", 9);
+
+std::string DicBytes(const Dic& dic) {
+    std::string out;
+    ArchiveWriter writer(out);
+    dic.Serialize(writer);
+    return out;
+}
+
+std::string Save(const Book& book) {
+    std::string out;
+    ArchiveWriter writer(out);
+    book.Serialize(writer);
+    return out;
+}
+
+// A book whose three accounts get the codes 10, 11 and 12.
+void AddMarchLine(BookBuilder& builder) {
+    builder.Kamoku("現金", kClassAsset);
+    builder.Kamoku("普通預金", kClassAsset);
+    builder.Kamoku("消耗品費", kClassExpense);
+    builder.Lines(2004, 3, {{"3/15", "消耗品費", "", 1500, "現金", "※"}});
+}
+
+TEST(BookArchive, YearsBlockBytes) {
+    Book empty;
+    EXPECT_EQ(ToHex(Save(empty)), ToHex(FromHex("FF FF") + DicBytes(empty.GetDic())));
+
+    Book book;
+    BookBuilder builder(book);
+    AddMarchLine(builder);
+    std::string bytes = Save(book);
+    ASSERT_EQ(FromHex(kYearHex).size(), 46u);
+    EXPECT_EQ(ToHex(bytes.substr(0, 46)), ToHex(FromHex(kYearHex)));
+    EXPECT_EQ(bytes.substr(46), DicBytes(book.GetDic()));
+}
+
+TEST(BookArchive, ReadingGivesBackTheSameBooksUnmodified) {
+    Book book;
+    BookBuilder builder(book);
+    AddMarchLine(builder);
+    builder.Lines(2003, 12, {{"12/1", "現金", "", -3, "", ""}, {"11/30"}});
+    builder.Lines(2004, 1, {{"12/31", "", "※", 0.5, "普通預金", ""}});
+    book.GetDic().SetSetting(kSettingDataMark, kDataMarkRenso);
+    std::string bytes = Save(book);
+
+    Book loaded;
+    ArchiveReader reader(bytes);
+    loaded.Load(reader);
+    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_EQ(Save(loaded), bytes);
+    EXPECT_EQ(loaded.GetYearUpperBound(), 1);
+    EXPECT_EQ(loaded.GetAmountText(2003, 12, 0), "-3");
+    EXPECT_EQ(loaded.GetDateText(2004, 1, 0), "12/31");
+    EXPECT_FALSE(loaded.IsModified());
+}
+
+TEST(BookArchive, ReadingAcceptsWhatTheStoreNeverWrites) {
+    struct Case {
+        const char* name;
+        std::string years;
+        int yearUpperBound;
+        int marchLines;
+    } cases[] = {
+        {"year upper bound below -1", "FE FF", -1, 0},
+        {"line upper bound below -1",
+         "00 00 D4 07 " + Repeat("FF FF", 2) + "00 80 " + Repeat("FF FF", 9), 0, 0},
+        {"more than 1000 lines",
+         "00 00 D4 07 " + Repeat("FF FF", 2) + "E8 03 " + Repeat(kRecordHex, 1001) +
+             Repeat("FF FF", 9),
+         0, 1001},
+    };
+    for (const Case& c : cases) {
+        Book book;
+        std::string bytes = FromHex(c.years) + DicBytes(Dic());
+        ArchiveReader reader(bytes);
+        book.Load(reader);
+        EXPECT_EQ(book.GetYearUpperBound(), c.yearUpperBound) << c.name;
+        EXPECT_EQ(book.MonthLines(2004, 3).size(), std::size_t(c.marchLines)) << c.name;
+    }
+}
+
+TEST(BookArchive, DamagedYearsBlocksAreFormatErrorsAndLeaveTheBookEmpty) {
+    std::string year = FromHex(kYearHex);
+    std::string dic = DicBytes(Dic());
+    std::string emptyYear = "D4 07 " + Repeat("FF FF", 12);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"no bytes", ""},
+        {"half an upper bound", year.substr(0, 1)},
+        {"cut inside the year", year.substr(0, 3)},
+        {"cut inside a line upper bound", year.substr(0, 7)},
+        {"cut inside a record", year.substr(0, 27)},
+        {"cut before the last month", year.substr(0, 44)},
+        {"line count beyond the file", FromHex("00 00 D4 07 FF 7F") + dic},
+        {"year count beyond the file", FromHex("FF 7F D4 07") + dic},
+        {"a year twice", FromHex("01 00 " + emptyYear + emptyYear) + dic},
+        {"years descending", FromHex("01 00 " + emptyYear + "D3 07 " + Repeat("FF FF", 12)) + dic},
+        {"cut inside the dictionary", year + dic.substr(0, 20)},
+    };
+    for (const Case& c : cases) {
+        Book book;
+        ArchiveReader reader(c.bytes);
+        EXPECT_THROW(book.Load(reader), FormatError) << c.name;
+        EXPECT_EQ(book.GetYearUpperBound(), -1) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace ledgora
