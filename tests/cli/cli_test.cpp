@@ -24,20 +24,30 @@ struct CliRun {
     std::string err;
 };
 
-CliRun Run(const std::vector<std::string>& args) {
+CliRun RunCommand(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     int exitCode = RunCli(args, out, err);
     return {exitCode, out.str(), err.str()};
 }
 
-TEST(Cli, NewThenDumpShowsTheBuiltInDictionaryAndDefaults) {
+// Opening a new document's file runs the associative-code upgrade, so ※ gets "1" and
+// numeric setting 100 becomes 4.
+TEST(Cli, NewThenDumpShowsTheBuiltInDictionaryUpgradedOnOpening) {
     TempDir dir;
     std::string path = dir.File("new.ldg");
-    ASSERT_EQ(Run({"new", path}).exitCode, 0);
+    ASSERT_EQ(RunCommand({"new", path}).exitCode, 0);
     EXPECT_EQ(ReadFileBytes(path).size(), 250u);
-    CliRun dump = Run({"dump", path});
+    CliRun dump = RunCommand({"dump", path});
     EXPECT_EQ(dump.exitCode, 0);
+    std::string numeric = "31,12,0,0,0,0,1,0,1,0,0,1,0,0,0";
+    for (int index = 15; index < 100; ++index) {
+        numeric += ",0";
+    }
+    std::string texts;
+    for (int index = 0; index < 109; ++index) {
+        texts += "\"\",";
+    }
     EXPECT_EQ(dump.out,
               "{\"years\":[],\"codes\":["
               "{\"name\":\"\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
@@ -49,8 +59,9 @@ TEST(Cli, NewThenDumpShowsTheBuiltInDictionaryAndDefaults) {
               "{\"name\":\"残高\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
               "{\"name\":\"損益\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
               "{\"name\":\"諸口\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
-              "{\"name\":\"※\",\"class\":6,\"parent\":0,\"shown\":[],\"renso\":\"\"}],"
-              "\"numeric\":[31,12,0,0,0,0,1,0,1,0,0,1,0,0,0],\"text\":[]}\n");
+              "{\"name\":\"※\",\"class\":6,\"parent\":0,\"shown\":[],\"renso\":\"1\"}],"
+              "\"numeric\":[" +
+                  numeric + ",4],\"text\":[" + texts + "\"1\"]}\n");
 }
 
 TEST(Cli, DumpShowsLinesWithTheirRawNumbers) {
@@ -61,7 +72,7 @@ TEST(Cli, DumpShowsLinesWithTheirRawNumbers) {
     book.SetAt(2004, 3, 0, kColCreditTekiyo, 9);
     book.SetAmountAt(2004, 3, 0, 1500);
     WriteFileBytes(dir.File("line.ldg"), BookFileBytes(book));
-    std::string out = Run({"dump", dir.File("line.ldg")}).out;
+    std::string out = RunCommand({"dump", dir.File("line.ldg")}).out;
     EXPECT_EQ(out.substr(0, out.find("\"codes\"")),
               "{\"years\":[{\"year\":2004,\"months\":[[],[],[[1500,9,0,0,9,783]],"
               "[],[],[],[],[],[],[],[],[]]}],");
@@ -87,11 +98,11 @@ TEST(Cli, CheckReportsFormatErrorsAndBrokenDictionaries) {
         {"broken.ldg", 1, "Book:SetSyukeiSequence:MissingKamokuOrHozyo\nCode=10\n"},
     };
     for (const Case& c : cases) {
-        CliRun run = Run({"check", dir.File(c.file)});
+        CliRun run = RunCommand({"check", dir.File(c.file)});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.file;
         EXPECT_EQ(run.err, c.err) << c.file;
     }
-    EXPECT_EQ(Run({"dump", dir.File("cut.ldg")}).exitCode, 1);
+    EXPECT_EQ(RunCommand({"dump", dir.File("cut.ldg")}).exitCode, 1);
 }
 
 TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
@@ -102,11 +113,11 @@ TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
     book.GetDic().SetSetting(kSettingDataMark, kDataMarkRenso);
     std::string bytes = BookFileBytes(book);
     WriteFileBytes(dir.File("in.ldg"), bytes);
-    ASSERT_EQ(Run({"resave", dir.File("in.ldg"), dir.File("out.ldg")}).exitCode, 0);
+    ASSERT_EQ(RunCommand({"resave", dir.File("in.ldg"), dir.File("out.ldg")}).exitCode, 0);
     EXPECT_EQ(ReadFileBytes(dir.File("out.ldg")), bytes);
-    EXPECT_EQ(Run({}).exitCode, 2);
-    EXPECT_EQ(Run({"dump"}).exitCode, 2);
-    EXPECT_EQ(Run({"frobnicate", "x"}).exitCode, 2);
+    EXPECT_EQ(RunCommand({}).exitCode, 2);
+    EXPECT_EQ(RunCommand({"dump"}).exitCode, 2);
+    EXPECT_EQ(RunCommand({"frobnicate", "x"}).exitCode, 2);
 }
 
 }  // namespace
