@@ -123,6 +123,9 @@ public:
     int AppendCode();
 
 private:
+    // A code outside 0..highest is a broken caller contract: fatal with the tag.
+    void RequireCode(int code, const char* tag) const;
+
     std::vector<std::string> names_;
     std::vector<std::optional<ShowList>> shown_;
     std::vector<std::int16_t> classes_;

@@ -1,0 +1,182 @@
+// The per-code arrays of the dictionary: built-ins, guarded reads, shown lists, raw writes.
+#include "dic/dic.h"
+
+#include <cstdlib>
+
+#include "dic/dic_path.h"
+#include "platform/fatal.h"
+#include "text/cp932.h"
+#include "text/trim_name.h"
+
+namespace ledgora {
+namespace {
+
+// Codes are 16-bit signed, so the code space holds at most 32768 codes.
+constexpr int kMaxUpperBound = 32767;
+
+// The numeric settings of a new document (Part 1.2), index 0 to 14.
+const std::vector<std::uint32_t> kDefaultSettings = {31, 12, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0};
+
+// The code is a member (index 1 or later) of the list.
+bool HasMember(const ShowList& list, int code) {
+    for (std::size_t index = 1; index < list.size(); ++index) {
+        if (list[index] == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Dic::Dic() {
+    names_ = {"",           "科目辞書"_j, "摘要辞書"_j, "純損益"_j, "資本金"_j,
+              "前期繰越"_j, "残高"_j,     "損益"_j,     "諸口"_j,   "※"_j};
+    shown_.assign(names_.size(), ShowList{0});
+    shown_[kCodeTekiyoRoot]->push_back(kCodeKome);
+    classes_.assign(names_.size(), kClassBlank);
+    classes_[kCodeKome] = kClassTekiyo;
+    parents_.assign(names_.size(), 0);
+    numeric_ = kDefaultSettings;
+}
+
+void Dic::RequireCode(int code, const char* tag) const {
+    if (code < 0 || code > GetUpperBound()) {
+        Fatal(tag);
+    }
+}
+
+const std::string& Dic::GetAtStringByCode(int code) const {
+    RequireCode(code, "Dic:GetAtStringByCode:Code > UB");
+    return names_[code];
+}
+
+int Dic::GetAtClassByCode(int code) const {
+    RequireCode(code, "Dic:GetAtClassByCode:Code > UB");
+    return std::abs(classes_[code]);
+}
+
+int Dic::GetAtSignedClassByCode(int code) const {
+    RequireCode(code, "Dic:GetAtSignedClassByCode:Code > UB");
+    return classes_[code];
+}
+
+bool Dic::IsGroupParentByCode(int code) const {
+    RequireCode(code, "Dic:IsGroupParentByCode:Code > UB");
+    return classes_[code] < 0;
+}
+
+void Dic::SetAtGroupFlagByCode(int code) {
+    RequireCode(code, "Dic:SetAtGroupFlagByCode:Code > UB");
+    if (classes_[code] > 0) {
+        classes_[code] = static_cast<std::int16_t>(-classes_[code]);
+    }
+}
+
+int Dic::GetAtGroupParentByCode(int code) const {
+    RequireCode(code, "Dic:GetAtGroupParentByCode:Code > UB");
+    return parents_[code];
+}
+
+const ShowList* Dic::GetAtCObByCode(int code) const {
+    RequireCode(code, "Dic:GetAtCObByCode:Code > UB");
+    return shown_[code] ? &*shown_[code] : nullptr;
+}
+
+ShowList* Dic::GetAtCObByCode(int code) {
+    RequireCode(code, "Dic:GetAtCObByCode:Code > UB");
+    return shown_[code] ? &*shown_[code] : nullptr;
+}
+
+int Dic::GetUpperBound() const {
+    return static_cast<int>(names_.size()) - 1;
+}
+
+// No tag guards these two: a code outside the code space simply has no members.
+int Dic::GetShowUpperBound(int code) const {
+    if (code < 0 || code > GetUpperBound() || !shown_[code] || shown_[code]->empty()) {
+        return 0;
+    }
+    return static_cast<int>(shown_[code]->size()) - 1;
+}
+
+int Dic::GetShowAt(int code, int index) const {
+    if (index < 1 || index > GetShowUpperBound(code)) {
+        return 0;
+    }
+    return (*shown_[code])[index];
+}
+
+ShowList& Dic::LocateArray(const DicPath& path) {
+    int code = path.Current();
+    RequireCode(code, "Dic:LocateArray:ParentCode > UB");
+    if (!shown_[code]) {
+        shown_[code] = ShowList{0};
+    }
+    return *shown_[code];
+}
+
+bool Dic::IsInShow(const DicPath& path, int code) {
+    return HasMember(LocateArray(path), code);
+}
+
+int Dic::FindShowParents(int code, int& first) const {
+    int count = 0;
+    first = 0;
+    for (int owner = 1; owner <= GetUpperBound(); ++owner) {
+        if (!shown_[owner] || !HasMember(*shown_[owner], code)) {
+            continue;
+        }
+        if (count == 0) {
+            first = owner;
+        }
+        ++count;
+    }
+    return count;
+}
+
+int Dic::FindCodeByNameAndClass(const std::string& name, int dicClass) const {
+    std::string trimmed = TrimName(name);
+    if (trimmed.empty()) {
+        return 0;
+    }
+    for (int code = 1; code <= GetUpperBound(); ++code) {
+        if (names_[code] == trimmed && std::abs(classes_[code]) == dicClass) {
+            return code;
+        }
+    }
+    return 0;
+}
+
+void Dic::SetAtStringByCode(int code, const std::string& name) {
+    RequireCode(code, "Dic:SetAtStringByCode:Code > UB");
+    names_[code] = name;
+}
+
+void Dic::SetAtSignedClassByCode(int code, int signedClass) {
+    RequireCode(code, "Dic:SetAtSignedClassByCode:Code > UB");
+    classes_[code] = static_cast<std::int16_t>(signedClass);
+}
+
+void Dic::SetAtGroupParentByCode(int code, int parent) {
+    RequireCode(code, "Dic:SetAtGroupParentByCode:Code > UB");
+    parents_[code] = static_cast<std::int16_t>(parent);
+}
+
+void Dic::SetAtCObByCode(int code, std::optional<ShowList> list) {
+    RequireCode(code, "Dic:SetAtCObByCode:Code > UB");
+    shown_[code] = std::move(list);
+}
+
+int Dic::AppendCode() {
+    if (GetUpperBound() >= kMaxUpperBound) {
+        Fatal("Dic:AppendCode:Code > 32767");
+    }
+    names_.emplace_back();
+    shown_.emplace_back();
+    classes_.push_back(kClassBlank);
+    parents_.push_back(0);
+    return GetUpperBound();
+}
+
+}  // namespace ledgora
