@@ -28,7 +28,7 @@ test-build:
 	cmake --build build/test -j $(JOBS)
 
 fuzz: deps-test
-	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDGORA_FUZZ=ON -DLEDGORA_TESTS=OFF
+	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDGORA_FUZZ=ON -DLEDGORA_TESTS=OFF "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link"
 	cmake --build build/fuzz -j $(JOBS)
 
 bench: deps-test
