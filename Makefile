@@ -28,11 +28,11 @@ test-build:
 	cmake --build build/test -j $(JOBS)
 
 fuzz: deps-test
-	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDGORA_FUZZ=ON -DLEDGORA_TESTS=OFF "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link"
+	CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDGORA_FUZZ=ON -DLEDGORA_TESTS=OFF -DLEDGORA_APP=OFF "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link"
 	cmake --build build/fuzz -j $(JOBS)
 
 bench: deps-test
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGORA_BENCH=ON -DLEDGORA_TESTS=OFF
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGORA_BENCH=ON -DLEDGORA_TESTS=OFF -DLEDGORA_APP=OFF
 	cmake --build build/bench -j $(JOBS)
 
 format:

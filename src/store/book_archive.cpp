@@ -1,6 +1,7 @@
 // The years block of the data file, followed by the dictionary block.
 #include "store/book.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "archive/archive_error.h"
@@ -24,9 +25,10 @@ void WriteLine(ArchiveWriter& out, const LineRecord& line) {
     out.WriteBytes(bytes, sizeof bytes);
 }
 
-LineRecord ReadLine(ArchiveReader& in) {
-    char bytes[kLineRecordBytes];
-    in.ReadBytes(bytes, sizeof bytes);
+// Lines are read and unpacked in batches: one bounds-checked copy per batch, not per field.
+constexpr std::size_t kLinesPerBatch = 512;
+
+LineRecord UnpackLine(const char* bytes) {
     LineRecord line;
     std::memcpy(&line.amount, bytes, 8);
     std::memcpy(&line.debitKamoku, bytes + 8, 2);
@@ -35,6 +37,18 @@ LineRecord ReadLine(ArchiveReader& in) {
     std::memcpy(&line.creditTekiyo, bytes + 14, 2);
     std::memcpy(&line.date, bytes + 16, 2);
     return line;
+}
+
+void ReadLines(ArchiveReader& in, std::uint64_t count, MonthArray& lines) {
+    char batch[kLinesPerBatch * kLineRecordBytes];
+    while (count > 0) {
+        std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(count, kLinesPerBatch));
+        in.ReadBytes(batch, take * kLineRecordBytes);
+        for (std::size_t index = 0; index < take; ++index) {
+            lines.push_back(UnpackLine(batch + index * kLineRecordBytes));
+        }
+        count -= take;
+    }
 }
 
 void WriteMonth(ArchiveWriter& out, const MonthArray& lines) {
@@ -54,9 +68,7 @@ MonthArray ReadMonth(ArchiveReader& in) {
     std::uint64_t count = static_cast<std::uint64_t>(upperBound) + 1;
     in.Require(count * kLineRecordBytes);
     lines.reserve(count);
-    for (std::uint64_t index = 0; index < count; ++index) {
-        lines.push_back(ReadLine(in));
-    }
+    ReadLines(in, count, lines);
     return lines;
 }
 

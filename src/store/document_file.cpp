@@ -103,6 +103,15 @@ mode_t TargetMode(const std::string& path) {
     return 0666 & ~mask;
 }
 
+// A hidden name beside the target for mkstemp, as "folder/.books.ldg.XXXXXX".
+std::string TemporaryPattern(const std::string& target) {
+    std::filesystem::path targetPath(target);
+    std::string name = ".";
+    name.append(targetPath.filename().string());
+    name.append(".XXXXXX");
+    return (targetPath.parent_path() / name).string();
+}
+
 void SyncFolder(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
     FileHandle dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
@@ -153,9 +162,7 @@ std::string BookFileBytes(const Book& book) {
 FileFailure WriteFileAtomically(const std::string& path, const std::string& bytes,
                                 const WriteFunction& write) {
     std::string target = ResolveTarget(path);
-    std::filesystem::path targetPath(target);
-    std::string pattern =
-        (targetPath.parent_path() / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+    std::string pattern = TemporaryPattern(target);
     FileHandle temp(::mkstemp(pattern.data()));
     if (temp.get() < 0) {
         return FileFailureFromErrno(errno);
