@@ -14,7 +14,7 @@ namespace {
 // Codes are 16-bit signed, so the code space holds at most 32768 codes.
 constexpr int kMaxUpperBound = 32767;
 
-// The numeric settings of a new document (Part 1.2), index 0 to 14.
+// The numeric settings of a new document, index 0 to 14.
 const std::vector<std::uint32_t> kDefaultSettings = {31, 12, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0};
 
 // The code is a member (index 1 or later) of the list.

@@ -27,7 +27,7 @@ std::string Repeat(const std::string& piece, int times) {
     return out;
 }
 
-// The new document's dictionary block (bytes 2..249 of the 250-byte file of Part 1.2), in parts.
+// The new document's dictionary block (bytes 2..249 of the 250-byte new file), in parts.
 const std::string kNames =
     "0A 00 00 08 89 C8 96 DA 8E AB 8F 91 08 93 45 97 76 8E AB 8F 91 06 8F 83 91 B9 89 76 "
     "06 8E 91 96 7B 8B E0 08 91 4F 8A FA 8C 4A 89 7A 04 8E 63 8D 82 04 91 B9 89 76 "
