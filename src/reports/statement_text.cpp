@@ -1,0 +1,93 @@
+// Statement captions in code page 932, built from the settlement day and the era setting.
+#include "reports/statement_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "dic/dic.h"
+#include "text/cp932.h"
+#include "text/group_digits.h"
+#include "text/year_text.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kSettingSettlementDay = 0;
+constexpr int kSettingEra = 8;
+constexpr int kMonthEndSettlement = 31;
+
+// The journal store's amount rule: nearest whole number, "0" for zero, "-" before negatives.
+std::string WholeYenText(double amount) {
+    double rounded = std::round(amount);
+    if (rounded == 0) {
+        return "0";
+    }
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", rounded);
+    return digits;
+}
+
+// The statements count every year divisible by four as a leap year.
+int DaysOfMonth(int year, int month) {
+    switch (month) {
+        case 2:
+            return year % 4 == 0 ? 29 : 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return 31;
+    }
+}
+
+bool HasDayTexts(const Dic& dic) {
+    return dic.GetSetting(kSettingSettlementDay) == kMonthEndSettlement;
+}
+
+std::string MonthText(const Dic& dic, StatementMonth month) {
+    return YearText(month.year, dic.GetSetting(kSettingEra) != 0) + std::to_string(month.month) +
+           "月"_j;
+}
+
+std::string StartDayText(const Dic& dic) {
+    return HasDayTexts(dic) ? "1" + "日"_j : std::string();
+}
+
+std::string EndDayText(const Dic& dic, StatementMonth end) {
+    if (!HasDayTexts(dic)) {
+        return {};
+    }
+    return std::to_string(DaysOfMonth(end.year, end.month)) + "日"_j;
+}
+
+}  // namespace
+
+std::string StatementPeriodText(const Dic& dic, StatementMonth start, StatementMonth end) {
+    return "(" + "自"_j + MonthText(dic, start) + StartDayText(dic) + "    至"_j +
+           MonthText(dic, end) + EndDayText(dic, end) + ")";
+}
+
+std::string StatementDateText(const Dic& dic, StatementMonth end) {
+    return "(" + MonthText(dic, end) + EndDayText(dic, end) + "現在"_j + ")";
+}
+
+std::string StatementAmountText(double amount, bool parenthesised) {
+    std::string text =
+        amount < 0 ? "Δ"_j + GroupDigits(WholeYenText(-amount)) : GroupDigits(WholeYenText(amount));
+    return parenthesised ? "(" + text + ")" : text;
+}
+
+std::string StatementIndent(int level) {
+    if (level < 0) {
+        return {};
+    }
+    std::string blanks;
+    for (int step = 0; step <= level; ++step) {
+        blanks += "    ";
+    }
+    return blanks;
+}
+
+}  // namespace ledgora
