@@ -9,6 +9,7 @@
 #include "dic/dic.h"
 #include "platform/canvas.h"
 #include "store/line_record.h"
+#include "store/syukei_params.h"
 #include "store/syukei_sequence.h"
 
 namespace ledgora {
@@ -80,6 +81,9 @@ public:
     void SetSyukeiSequence();
     const SyukeiSequence& GetSyukeiSequence() const { return sequence_; }
 
+    // The parameters a new window of this book starts from; never saved.
+    SyukeiParams& GetSpareParams() { return spareParams_; }
+
     // The data file: the years block followed by the dictionary block.
     void Serialize(ArchiveWriter& out) const;
     // Reads a whole file into this freshly constructed book; throws FormatError.
@@ -106,6 +110,7 @@ private:
     std::vector<YearBook> years_;  // ascending by year, each year once
     Dic dic_;
     SyukeiSequence sequence_;
+    SyukeiParams spareParams_;
     bool modified_ = false;
 };
 

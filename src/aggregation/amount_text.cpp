@@ -1,0 +1,20 @@
+// Amount texts of the aggregation tables.
+#include "aggregation/amount_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace ledgora {
+
+std::string AmountText(double amount) {
+    double rounded = std::round(amount);
+    if (rounded == 0) {
+        return "0";
+    }
+    // Printed as a double so that any sum has a text, however large.
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", rounded);
+    return digits;
+}
+
+}  // namespace ledgora

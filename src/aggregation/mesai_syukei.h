@@ -1,0 +1,19 @@
+// The detail engine: totals per account or description in the aggregation order.
+#pragma once
+
+#include "aggregation/mesai_table.h"
+#include "store/syukei_params.h"
+
+namespace ledgora {
+
+class Book;
+class Prompter;
+
+// True when level1 and level2 name one of the fifteen breakdowns; else shows why.
+bool MesaiIsValid(const SyukeiParams& params, Prompter& prompter);
+
+// Fills the detail of the params' kind over currentPeriod; empty after an invalid breakdown.
+void MesaiSyukei(const Book& book, MesaiTable& table, const SyukeiParams& params,
+                 Prompter& prompter);
+
+}  // namespace ledgora

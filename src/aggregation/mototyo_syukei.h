@@ -1,0 +1,30 @@
+// The ledger engine: the lines of one account or description with a running balance.
+#pragma once
+
+#include "aggregation/mototyo_table.h"
+#include "store/syukei_params.h"
+
+namespace ledgora {
+
+class Book;
+class Prompter;
+
+// Most rows a ledger may hold.
+constexpr int kMototyoMaxRows = 32000;
+
+// Fills the ledger of item1 (narrowed by item2) over currentPeriod; balance subjects start
+// with the carried-forward history.
+void MototyoSyukei(const Book& book, MototyoTable& table, const SyukeiParams& params,
+                   Prompter& prompter);
+
+// True for subjects chosen under a class other than revenue and expense.
+inline bool IsMototyoBalanceSubject(const SyukeiParams& params) {
+    return params.item1Class != 4 && params.item1Class != 5;
+}
+
+// The balance as shown: as is for assets and expenses, negated for the other classes.
+inline double MototyoSign(const SyukeiParams& params, double value) {
+    return params.item1Class == 1 || params.item1Class == 5 ? value : -value;
+}
+
+}  // namespace ledgora
