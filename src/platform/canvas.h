@@ -6,6 +6,12 @@
 
 namespace ledgora {
 
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
 struct Rect {
     int left = 0;
     int top = 0;
@@ -13,6 +19,14 @@ struct Rect {
     int bottom = 0;
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    // Right and bottom edges are outside, as with window rectangles.
+    bool Contains(Point point) const {
+        return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+    }
+    bool Intersects(const Rect& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
     bool operator==(const Rect&) const = default;
 };
 
@@ -24,6 +38,24 @@ struct Rgb {
 };
 
 enum class TextAlign { Left, Center, Right };
+
+// The pattern a shape is filled with; Solid is a plain fill in the fill colour.
+enum class Hatch {
+    Solid,
+    Horizontal,
+    Vertical,
+    ForwardDiagonal,
+    BackwardDiagonal,
+    Cross,
+    DiagonalCross
+};
+
+// How the inside of a framed or rounded rectangle is painted.
+struct Fill {
+    Rgb color;
+    Hatch hatch = Hatch::Solid;
+    bool operator==(const Fill&) const = default;
+};
 
 struct FontMetrics {
     int height = 0;
@@ -41,6 +73,14 @@ public:
     virtual void InvertRect(const Rect& rect) = 0;
     virtual int TextWidth(const std::string& text) const = 0;
     virtual FontMetrics Metrics() const = 0;
+
+    // A rectangle outlined in the border colour with its inside filled.
+    virtual void DrawFramedRect(const Rect& rect, Rgb border, const Fill& fill) = 0;
+    // As DrawFramedRect with corners rounded by the radius.
+    virtual void DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fill& fill) = 0;
+    // Moves the pixels of the area by dy (negative up); the uncovered band keeps old pixels
+    // until it is drawn again.
+    virtual void ScrollArea(const Rect& area, int dy) = 0;
 };
 
 }  // namespace ledgora
