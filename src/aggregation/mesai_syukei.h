@@ -12,8 +12,9 @@ class Prompter;
 // True when level1 and level2 name one of the fifteen breakdowns; else shows why.
 bool MesaiIsValid(const SyukeiParams& params, Prompter& prompter);
 
-// Fills the detail of the params' kind over currentPeriod; empty after an invalid breakdown.
-void MesaiSyukei(const Book& book, MesaiTable& table, const SyukeiParams& params,
+// Fills the detail of the params' kind over currentPeriod; false, with the table empty, after
+// an invalid breakdown was shown.
+bool MesaiSyukei(const Book& book, MesaiTable& table, const SyukeiParams& params,
                  Prompter& prompter);
 
 }  // namespace ledgora

@@ -13,8 +13,8 @@ class Prompter;
 constexpr int kMototyoMaxRows = 32000;
 
 // Fills the ledger of item1 (narrowed by item2) over currentPeriod; balance subjects start
-// with the carried-forward history.
-void MototyoSyukei(const Book& book, MototyoTable& table, const SyukeiParams& params,
+// with the carried-forward history. False, with the table empty, after a message.
+bool MototyoSyukei(const Book& book, MototyoTable& table, const SyukeiParams& params,
                    Prompter& prompter);
 
 // True for subjects chosen under a class other than revenue and expense.

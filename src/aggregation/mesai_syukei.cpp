@@ -1,0 +1,271 @@
+// The detail engine: feeds the period's lines into one node per class and writes the
+// finished nodes as the flat result table.
+#include "aggregation/mesai_syukei.h"
+
+#include <array>
+#include <memory>
+
+#include "aggregation/mesai_node.h"
+#include "aggregation/syukei_period.h"
+#include "platform/prompter.h"
+#include "store/book.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+bool IsAccountLevel(int level) {
+    return level == kLevelKamoku || level == kLevelKamokuSaimoku;
+}
+
+bool IsSaimokuLevel(int level) {
+    return level == kLevelKamokuSaimoku || level == kLevelTekiyoSaimoku;
+}
+
+// Sub-items listed under their group in the same table: 科目 with 科目 細目, 摘要 with 摘要 細目.
+bool IsPairMode(const SyukeiParams& params) {
+    return (params.level1 == kLevelKamoku && params.level2 == kLevelKamokuSaimoku) ||
+           (params.level1 == kLevelTekiyo && params.level2 == kLevelTekiyoSaimoku);
+}
+
+bool IsAllowedSecondLevel(int level1, int level2) {
+    if (level2 == kLevelNone) {
+        return true;
+    }
+    switch (level1) {
+        case kLevelKamoku:
+            return level2 >= 2 && level2 <= 4;
+        case kLevelKamokuSaimoku:
+            return level2 == 3 || level2 == 4;
+        case kLevelTekiyo:
+            return level2 == 4 || level2 == 1 || level2 == 2;
+        default:
+            return level2 == 1 || level2 == 2;
+    }
+}
+
+bool IsFedClass(int kind, int dicClass) {
+    switch (kind) {
+        case kKindSoneki:
+            return dicClass == 4 || dicClass == 5;
+        case kKindTaisyaku:
+            return dicClass >= 1 && dicClass <= 3;
+        default:
+            return dicClass >= 1 && dicClass <= 5;
+    }
+}
+
+// The order in which the class nodes are written for each kind.
+std::vector<int> WriteOrder(int kind) {
+    switch (kind) {
+        case kKindSoneki:
+            return {4, 5, 3};
+        case kKindTaisyaku:
+            return {1, 2, 3};
+        default:
+            return {1, 2, 3, 4, 5};
+    }
+}
+
+class MesaiRun {
+public:
+    MesaiRun(const Book& book, const SyukeiParams& params)
+        : book_(book), dic_(book.GetDic()), sequence_(book.GetSyukeiSequence()), params_(params) {}
+
+    void Run(MesaiTable& table);
+
+private:
+    void InitNodes();
+    void AddPeriod(YearMonth from, YearMonth to);
+    void AddSide(int kamoku, int tekiyo, double amount, bool debit);
+    void AddToNode(MesaiNode& node, int kamoku, int tekiyo, double amount, bool debit);
+    void AddToSubNode(MesaiRow& row, bool tekiyoKind, int kamoku, int tekiyo, double amount,
+                      bool debit);
+    void AddToCodeRow(MesaiNode& node, int code, double amount, bool debit);
+    int RolledUp(int code, int level) const;
+    void CarryProfitForward();
+    void CollapseToClassTotals();
+    void WriteNode(MesaiTable& table, int dicClass);
+
+    const Book& book_;
+    const Dic& dic_;
+    const SyukeiSequence& sequence_;
+    SyukeiParams params_;
+    std::array<MesaiNode, 6> nodes_;
+};
+
+void MesaiRun::Run(MesaiTable& table) {
+    InitNodes();
+    if (params_.kind == kKindTaisyaku) {
+        YearMonth before = PrevMonth(params_.currentPeriod.start);
+        AddPeriod(params_.wholePeriod.start, before);
+        CarryProfitForward();
+    }
+    AddPeriod(params_.currentPeriod.start, params_.currentPeriod.end);
+    if (params_.classTotalsOnly != 0) {
+        CollapseToClassTotals();
+    }
+    for (int dicClass : WriteOrder(params_.kind)) {
+        WriteNode(table, dicClass);
+    }
+}
+
+void MesaiRun::InitNodes() {
+    bool tekiyoKind = !IsAccountLevel(params_.level1);
+    for (int k = 1; k <= 5; ++k) {
+        InitMesaiNode(nodes_[k], dic_, sequence_, tekiyoKind);
+    }
+}
+
+void MesaiRun::AddPeriod(YearMonth from, YearMonth to) {
+    for (YearMonth month = from; month <= to; month = NextMonth(month)) {
+        for (const LineRecord& line : book_.MonthLines(month.year, month.month)) {
+            AddSide(line.debitKamoku, line.debitTekiyo, line.amount, true);
+            AddSide(line.creditKamoku, line.creditTekiyo, line.amount, false);
+        }
+    }
+}
+
+void MesaiRun::AddSide(int kamoku, int tekiyo, double amount, bool debit) {
+    if (kamoku == 0) {
+        return;
+    }
+    int dicClass = dic_.GetAtClassByCode(kamoku);
+    if (IsFedClass(params_.kind, dicClass)) {
+        AddToNode(nodes_[dicClass], kamoku, tekiyo, amount, debit);
+    }
+    bool profitOrLoss = dicClass == kClassRevenue || dicClass == kClassExpense;
+    if (!profitOrLoss || params_.kind == kKindSisan) {
+        return;
+    }
+    // Revenue and expense also make up 純損益; a P&L shows it on the opposite side.
+    bool side = params_.kind == kKindSoneki ? !debit : debit;
+    AddToNode(nodes_[kClassCapital], kCodeJunsoneki, kCodeJunsoneki, amount, side);
+}
+
+void MesaiRun::AddToNode(MesaiNode& node, int kamoku, int tekiyo, double amount, bool debit) {
+    int item = IsAccountLevel(params_.level1) ? kamoku : tekiyo;
+    int parent = dic_.GetAtGroupParentByCode(item);
+    if (IsPairMode(params_)) {
+        AddToCodeRow(node, item, amount, debit);
+        if (parent != 0) {
+            AddToCodeRow(node, parent, amount, debit);
+        }
+    } else {
+        int code = RolledUp(item, params_.level1);
+        AddToCodeRow(node, code, amount, debit);
+        if (kamoku != kCodeJunsoneki && params_.level2 != kLevelNone) {
+            AddToSubNode(node.rows[sequence_.At(code)], !node.tekiyoKind, kamoku, tekiyo, amount,
+                         debit);
+        }
+    }
+    (debit ? node.totalDebit : node.totalCredit) += amount;
+}
+
+void MesaiRun::AddToSubNode(MesaiRow& row, bool tekiyoKind, int kamoku, int tekiyo, double amount,
+                            bool debit) {
+    if (!row.child) {
+        row.child = std::make_unique<MesaiNode>();
+        InitMesaiNode(*row.child, dic_, sequence_, tekiyoKind);
+    }
+    int item = IsAccountLevel(params_.level2) ? kamoku : tekiyo;
+    AddToCodeRow(*row.child, RolledUp(item, params_.level2), amount, debit);
+    (debit ? row.child->totalDebit : row.child->totalCredit) += amount;
+}
+
+void MesaiRun::AddToCodeRow(MesaiNode& node, int code, double amount, bool debit) {
+    AddMesaiAmount(node.rows[sequence_.At(code)], debit, amount);
+}
+
+// The row an item is counted in: itself one by one, else its group parent when it has one.
+int MesaiRun::RolledUp(int code, int level) const {
+    int parent = dic_.GetAtGroupParentByCode(code);
+    return IsSaimokuLevel(level) || parent == 0 ? code : parent;
+}
+
+// Profit earned before the period becomes the carried-forward profit.
+void MesaiRun::CarryProfitForward() {
+    MesaiNode& capital = nodes_[kClassCapital];
+    MesaiRow& profit = capital.rows[sequence_.At(kCodeJunsoneki)];
+    MesaiRow& carried = capital.rows[sequence_.At(kCodeKurikosi)];
+    carried.debit += profit.debit;
+    profit.debit -= profit.debit;
+    carried.credit += profit.credit;
+    profit.credit -= profit.credit;
+}
+
+void MesaiRun::CollapseToClassTotals() {
+    for (int k = 1; k <= 5; ++k) {
+        MesaiRow total;
+        for (const MesaiRow& row : nodes_[k].rows) {
+            total.debit += row.debit;
+            total.credit += row.credit;
+        }
+        bool profitRow = params_.kind == kKindSoneki && k == kClassCapital;
+        total.code = static_cast<std::int16_t>(profitRow ? kCodeJunsoneki : 0);
+        nodes_[k].rows.clear();
+        nodes_[k].rows.push_back(std::move(total));
+    }
+}
+
+void MesaiRun::WriteNode(MesaiTable& table, int dicClass) {
+    MesaiNode& node = nodes_[dicClass];
+    int level = IsAccountLevel(params_.level1) ? dicClass : -dicClass;
+    FinishMesaiNode(node, dic_, level, IsPairMode(params_));
+    bool plain =
+        params_.classTotalsOnly != 0 || (params_.kind == kKindSoneki && dicClass == kClassCapital);
+    for (MesaiRow& row : node.rows) {
+        std::unique_ptr<MesaiNode> child = std::move(row.child);
+        table.rows.push_back(std::move(row));
+        if (!child || plain) {
+            continue;
+        }
+        FinishMesaiNode(*child, dic_, -level, false);
+        for (MesaiRow& sub : child->rows) {
+            table.rows.push_back(std::move(sub));
+        }
+    }
+    if (!plain) {
+        MesaiRow total;
+        total.level = static_cast<std::int16_t>(dicClass);
+        total.permille = 0;
+        total.debit = node.totalDebit;
+        total.credit = node.totalCredit;
+        table.rows.push_back(std::move(total));
+    }
+    table.totalDebit += node.totalDebit;
+    table.totalCredit += node.totalCredit;
+    table.positiveTotal += node.positiveTotal;
+    table.negativeTotal += node.negativeTotal;
+}
+
+}  // namespace
+
+bool MesaiIsValid(const SyukeiParams& params, Prompter& prompter) {
+    if (params.level1 < kLevelKamoku || params.level1 > kLevelTekiyoSaimoku) {
+        prompter.Notice("Book:MesaiIsValid:1:集計対象が不正です。"_j);
+        return false;
+    }
+    if (!IsAllowedSecondLevel(params.level1, params.level2)) {
+        prompter.Notice("Book:MesaiIsValid:2:集計対象が不正です。"_j);
+        return false;
+    }
+    return true;
+}
+
+bool MesaiSyukei(const Book& book, MesaiTable& table, const SyukeiParams& params,
+                 Prompter& prompter) {
+    SyukeiParams work = params;
+    table.Clear();
+    work.classTotalsOnly = work.level1 == kLevelNone && work.level2 == kLevelNone;
+    if (work.classTotalsOnly != 0) {
+        work.level1 = kLevelKamoku;
+    }
+    if (!MesaiIsValid(work, prompter)) {
+        return false;
+    }
+    MesaiRun(book, work).Run(table);
+    return true;
+}
+
+}  // namespace ledgora

@@ -1,0 +1,181 @@
+// The ledger engine: walks the books up to the period's end, carrying the history of
+// balance subjects into one 前期繰越 row.
+#include "aggregation/mototyo_syukei.h"
+
+#include "platform/prompter.h"
+#include "store/book.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kSettingSettlementDay = 0;
+
+class MototyoRun {
+public:
+    MototyoRun(const Book& book, MototyoTable& table, const SyukeiParams& params)
+        : book_(book),
+          dic_(book.GetDic()),
+          table_(table),
+          params_(params),
+          tekiyoSubject_(dic_.GetAtClassByCode(params.item1) == kClassTekiyo),
+          carry_(IsMototyoBalanceSubject(params)) {}
+
+    // False when the ledger grew beyond its row limit.
+    bool Run();
+
+private:
+    bool AddMonth(int year, int month);
+    void AddSide(const LineRecord& line, bool debitSide);
+    bool Matches(int kamoku, int tekiyo) const;
+    bool IsItemOrChild(int item, int code) const;
+    void AddCarryRow();
+    std::int16_t CarryDate() const;
+
+    const Book& book_;
+    const Dic& dic_;
+    MototyoTable& table_;
+    const SyukeiParams& params_;
+    bool tekiyoSubject_;
+    bool carry_;
+    int produced_ = 0;
+};
+
+bool MototyoRun::Run() {
+    YearMonth start = params_.currentPeriod.start;
+    YearMonth end = params_.currentPeriod.end;
+    for (int index = 0; index <= book_.GetYearUpperBound(); ++index) {
+        int year = book_.GetYearAt(index);
+        if (year < start.year && !carry_) {
+            continue;
+        }
+        if (year > end.year) {
+            break;
+        }
+        for (int month = 1; month <= 12; ++month) {
+            if (year == start.year && month < start.month && !carry_) {
+                continue;
+            }
+            if (year == end.year && month > end.month) {
+                break;
+            }
+            if (!AddMonth(year, month)) {
+                return false;
+            }
+        }
+    }
+    if (table_.GetSize() == 0 && carry_) {
+        AddCarryRow();
+    }
+    return true;
+}
+
+bool MototyoRun::AddMonth(int year, int month) {
+    YearMonth here{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)};
+    if (carry_ && !(here < params_.currentPeriod.start)) {
+        AddCarryRow();
+        carry_ = false;
+    }
+    for (const LineRecord& line : book_.MonthLines(year, month)) {
+        if (produced_ > kMototyoMaxRows) {
+            return false;
+        }
+        AddSide(line, true);
+        AddSide(line, false);
+    }
+    return true;
+}
+
+void MototyoRun::AddSide(const LineRecord& line, bool debitSide) {
+    int kamoku = debitSide ? line.debitKamoku : line.creditKamoku;
+    int tekiyo = debitSide ? line.debitTekiyo : line.creditTekiyo;
+    if (!Matches(kamoku, tekiyo)) {
+        return;
+    }
+    MototyoRow& row = table_.Current();
+    (debitSide ? row.debit : row.credit) = line.amount;
+    (debitSide ? table_.debitSum : table_.creditSum) += line.amount;
+    if (carry_) {
+        return;
+    }
+    int counterKamoku = debitSide ? line.creditKamoku : line.debitKamoku;
+    int counterTekiyo = debitSide ? line.creditTekiyo : line.debitTekiyo;
+    row.date = line.date;
+    row.ownAccount = static_cast<std::int16_t>(kamoku);
+    row.ownDescription = static_cast<std::int16_t>(tekiyo);
+    row.counterAccount =
+        static_cast<std::int16_t>(counterKamoku != 0 ? counterKamoku : kCodeSyokuti);
+    row.counterDescription = static_cast<std::int16_t>(counterKamoku != 0 ? counterTekiyo : 0);
+    row.balance = table_.debitSum - table_.creditSum;
+    table_.AppendRow();
+    ++produced_;
+    table_.ClearCurrent();
+}
+
+bool MototyoRun::IsItemOrChild(int item, int code) const {
+    return code == item || dic_.GetAtGroupParentByCode(code) == item;
+}
+
+// Whether one side (account, description) of a line belongs to the ledger's subject.
+bool MototyoRun::Matches(int kamoku, int tekiyo) const {
+    int subject = params_.item1;
+    int second = params_.item2;
+    if (tekiyoSubject_) {
+        return dic_.GetAtClassByCode(kamoku) == params_.item1Class &&
+               IsItemOrChild(subject, tekiyo) && (second == 0 || IsItemOrChild(second, kamoku));
+    }
+    return IsItemOrChild(subject, kamoku) && (second == 0 || IsItemOrChild(second, tekiyo));
+}
+
+// The history before the period, netted to one side, as the ledger's first row.
+void MototyoRun::AddCarryRow() {
+    if (table_.debitSum > table_.creditSum) {
+        table_.debitSum -= table_.creditSum;
+        table_.creditSum = 0;
+    } else {
+        table_.creditSum -= table_.debitSum;
+        table_.debitSum = 0;
+    }
+    table_.carryDebit = table_.debitSum;
+    table_.carryCredit = table_.creditSum;
+    table_.ClearCurrent();
+    MototyoRow& row = table_.Current();
+    row.date = CarryDate();
+    row.ownAccount = row.counterAccount = kCodeKurikosi;
+    row.balance = table_.debitSum - table_.creditSum;
+    table_.AppendRow();
+    table_.ClearCurrent();
+}
+
+// The first day of the period's first month book under the settlement day.
+std::int16_t MototyoRun::CarryDate() const {
+    int day = static_cast<int>(dic_.GetSetting(kSettingSettlementDay));
+    int month = params_.currentPeriod.start.month;
+    if (day >= 31) {
+        return LineRecord::MakeDate(month, 1);
+    }
+    return LineRecord::MakeDate(month > 1 ? month - 1 : 12, day + 1);
+}
+
+}  // namespace
+
+bool MototyoSyukei(const Book& book, MototyoTable& table, const SyukeiParams& params,
+                   Prompter& prompter) {
+    table.Clear();
+    if (params.item1 == 0) {
+        return true;
+    }
+    int dicClass = book.GetDic().GetAtClassByCode(params.item1);
+    if (dicClass < kClassAsset || dicClass > kClassTekiyo) {
+        prompter.Notice("元帳が存在しません。"_j);
+        return false;
+    }
+    if (!MototyoRun(book, table, params).Run()) {
+        table.Clear();
+        prompter.Notice("元帳の行数が32,000を超えました。中止します。"_j);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ledgora

@@ -1,0 +1,185 @@
+// The trend engine: class sums per period, cumulated for balance-sheet trends.
+#include "aggregation/suii_syukei.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "aggregation/syukei_period.h"
+#include "platform/fatal.h"
+#include "store/book.h"
+
+namespace ledgora {
+namespace {
+
+bool MatchesItem(const Dic& dic, int item, int code) {
+    return item == code || item == dic.GetAtGroupParentByCode(code);
+}
+
+// Whether one side of a line (account, description) counts for the trend's items.
+bool PassesFilter(const Dic& dic, const SyukeiParams& params, int kamoku, int tekiyo) {
+    if (kamoku == 0) {
+        return false;
+    }
+    if (params.item1 == 0) {
+        return true;
+    }
+    bool second = params.item2 == 0;
+    if (MatchesItem(dic, params.item1, kamoku) &&
+        (second || MatchesItem(dic, params.item2, tekiyo))) {
+        return true;
+    }
+    return MatchesItem(dic, params.item1, tekiyo) &&
+           (second || MatchesItem(dic, params.item2, kamoku));
+}
+
+// Adds the amount to the sums of the account's class; checked books hold no other class.
+void AddToClass(std::array<double, 6>& sums, int dicClass, double amount) {
+    if (dicClass >= 1 && dicClass <= 5) {
+        sums[dicClass] += amount;
+    }
+}
+
+void AddMonthLines(const Book& book, const SyukeiParams& params, YearMonth month, SuiiRow& row) {
+    const Dic& dic = book.GetDic();
+    for (const LineRecord& line : book.MonthLines(month.year, month.month)) {
+        if (PassesFilter(dic, params, line.debitKamoku, line.debitTekiyo)) {
+            AddToClass(row.debit, dic.GetAtClassByCode(line.debitKamoku), line.amount);
+        }
+        if (PassesFilter(dic, params, line.creditKamoku, line.creditTekiyo)) {
+            AddToClass(row.credit, dic.GetAtClassByCode(line.creditKamoku), line.amount);
+        }
+    }
+}
+
+// Appends one row summing the lines of the month books from..to.
+void AppendPeriodRow(const Book& book, SuiiTable& table, const SyukeiParams& params,
+                     SyukeiPeriod period) {
+    table.ClearCurrent();
+    SuiiRow& row = table.Current();
+    for (YearMonth month = period.start; month <= period.end; month = NextMonth(month)) {
+        AddMonthLines(book, params, month, row);
+    }
+    row.year = period.end.year;
+    row.month = period.end.month;
+    table.AppendRow();
+    for (int k = 1; k <= 5; ++k) {
+        table.totalDebit[k] += row.debit[k];
+        table.totalCredit[k] += row.credit[k];
+    }
+}
+
+void EmitFiscalYear(const Book& book, SuiiTable& table, const SyukeiParams& params, int year) {
+    SyukeiPeriod fiscal = FiscalYear(params.settlementMonth, year);
+    if (params.granularity == kGranularityYear) {
+        AppendPeriodRow(book, table, params, fiscal);
+        return;
+    }
+    for (YearMonth month = fiscal.start; month <= fiscal.end; month = NextMonth(month)) {
+        AppendPeriodRow(book, table, params, {month, month});
+    }
+}
+
+// With a settlement month before December a fiscal year spans two book years; it is
+// emitted once, from the first book year that holds part of it.
+void EmitSplitFiscalYears(const Book& book, SuiiTable& table, const SyukeiParams& params,
+                          YearMonth from, YearMonth to) {
+    int c = params.settlementMonth;
+    for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
+        int g = book.GetYearAt(index);
+        bool inRange = from.year + 1 <= g && g <= to.year;
+        bool firstOfRun = index == 0 || book.GetYearAt(index - 1) != g - 1;
+        if (inRange && firstOfRun && (!book.IsPeriodEmpty(g, 1, c) || g == to.year)) {
+            EmitFiscalYear(book, table, params, g);
+        }
+        if (from.year + 1 <= g + 1 && g + 1 <= to.year) {
+            EmitFiscalYear(book, table, params, g + 1);
+        }
+    }
+}
+
+void CumulateBalanceSheet(const Book& book, SuiiTable& table, const SyukeiParams& params) {
+    SuiiPeriodGenerator(book, table, params, params.wholePeriod.start, params.currentPeriod.end);
+    for (int k = 1; k <= 5; ++k) {
+        SuiiZaisanAdd(table, k);
+    }
+    int before = 0;
+    while (before < table.GetSize() && YearMonth{table.Row(before).year, table.Row(before).month} <
+                                           params.currentPeriod.start) {
+        ++before;
+    }
+    table.RemoveLeadingRows(before);
+    for (const SuiiRow& row : table.Rows()) {
+        table.maxRightSide =
+            std::max({table.maxRightSide, std::abs(row.Balance(2)), std::abs(row.NetWorth())});
+        table.maxNetWorth = std::max(table.maxNetWorth, std::abs(row.NetWorth()));
+    }
+}
+
+void FindMaxima(const Dic& dic, SuiiTable& table, const SyukeiParams& params) {
+    for (const SuiiRow& row : table.Rows()) {
+        table.maxProfit = std::max(table.maxProfit, std::abs(row.Profit()));
+    }
+    int selected = SuiiSelectedClass(dic, params);
+    if (selected == 0) {
+        return;
+    }
+    for (const SuiiRow& row : table.Rows()) {
+        table.maxSelected = std::max(table.maxSelected, std::abs(row.Balance(selected)));
+    }
+}
+
+}  // namespace
+
+int SuiiSelectedClass(const Dic& dic, const SyukeiParams& params) {
+    int itemClass = dic.GetAtClassByCode(params.item1);
+    bool byItem1 =
+        (itemClass >= 1 && itemClass <= 5) || (itemClass == 6 && params.descriptionTrend == 0);
+    int selected = byItem1 ? params.item1Class : params.item2Class;
+    return selected >= 1 && selected <= 5 ? selected : 0;
+}
+
+void SuiiSyukei(const Book& book, SuiiTable& table, const SyukeiParams& params) {
+    if (params.kind == kKindTaisyaku) {
+        CumulateBalanceSheet(book, table, params);
+    } else {
+        SuiiPeriodGenerator(book, table, params, params.currentPeriod.start,
+                            params.currentPeriod.end);
+    }
+    FindMaxima(book.GetDic(), table, params);
+}
+
+void SuiiPeriodGenerator(const Book& book, SuiiTable& table, const SyukeiParams& params,
+                         YearMonth from, YearMonth to) {
+    table.Clear();
+    table.SetGrowStep(100);
+    if (params.granularity == kGranularitySogo) {
+        Fatal("Book:SuiiPeriodGenerator:InvalidSogoPeriod");
+    }
+    if (params.settlementMonth < 12) {
+        EmitSplitFiscalYears(book, table, params, from, to);
+        return;
+    }
+    for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
+        int year = book.GetYearAt(index);
+        if (from.year <= year && year <= to.year) {
+            EmitFiscalYear(book, table, params, year);
+        }
+    }
+}
+
+void SuiiZaisanAdd(SuiiTable& table, int dicClass) {
+    double debit = 0;
+    double credit = 0;
+    for (int index = 0; index < table.GetSize(); ++index) {
+        SuiiRow& row = table.Row(index);
+        debit += row.debit[dicClass];
+        credit += row.credit[dicClass];
+        row.debit[dicClass] = debit;
+        row.credit[dicClass] = credit;
+    }
+    if (debit != table.totalDebit[dicClass] || credit != table.totalCredit[dicClass]) {
+        Fatal("SuiiZaisanAdd:TotalError");
+    }
+}
+
+}  // namespace ledgora
