@@ -1,0 +1,34 @@
+// Fixed texts of the program shell.
+#include "shell/shell_texts.h"
+
+#include "text/cp932.h"
+
+namespace ledgora {
+
+const std::string& ShellTexts::AppName() {
+    return "Ledgora"_j;
+}
+const std::string& ShellTexts::AlreadyRunning() {
+    return "すでに動いています。同時に二つ動かすことはできません。"_j;
+}
+const std::string& ShellTexts::AboutTitle() {
+    return "ﾊﾞｰｼﾞｮﾝ情報(Ledgora)"_j;
+}
+const std::string& ShellTexts::AboutLine() {
+    return "Ledgora帳 Ver.8.0"_j;
+}
+const std::string& ShellTexts::OpenTitle() {
+    return "開く"_j;
+}
+const std::string& ShellTexts::SaveAsTitle() {
+    return "名前を付けて保存"_j;
+}
+const std::string& ShellTexts::AllFilesLabel() {
+    return "すべてのﾌｧｲﾙ (*.*)"_j;
+}
+
+std::string SaveQuestion(const std::string& name) {
+    return name + " への変更を保存しますか?"_j;
+}
+
+}  // namespace ledgora

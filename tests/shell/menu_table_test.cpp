@@ -1,0 +1,224 @@
+// The menu bars, accelerators, captions and the shell's own messages, as whole texts.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "shell/command_ids.h"
+#include "shell/menu_table.h"
+#include "shell/shell_texts.h"
+#include "shell/window_titles.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+// One line per entry: pop-up titles flush left, items indented, "-" a separator,
+// "[recent]" the place of the recent files, "*" marks a check item.
+std::vector<std::string> Outline(const std::vector<MenuEntry>& bar) {
+    std::vector<std::string> lines;
+    for (const MenuEntry& popup : bar) {
+        lines.push_back(ToUtf8(popup.text));
+        for (const MenuEntry& item : popup.children) {
+            switch (item.kind) {
+                case MenuEntry::Kind::Separator:
+                    lines.push_back("  -");
+                    break;
+                case MenuEntry::Kind::RecentFiles:
+                    lines.push_back("  [recent]");
+                    break;
+                default:
+                    lines.push_back("  " + ToUtf8(item.text) + (item.checkable ? " *" : ""));
+            }
+        }
+    }
+    return lines;
+}
+
+TEST(MenuTable, NoDocumentMenu) {
+    std::vector<std::string> expected = {
+        "ﾌｧｲﾙ(&F)",
+        "  新規作成(&N)",
+        "  開く(&O)...",
+        "  -",
+        "  ﾌﾟﾘﾝﾀの設定(&R)...",
+        "  -",
+        "  [recent]",
+        "  -",
+        "  ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",
+        "ﾍﾙﾌﾟ(&H)",
+        "  ﾊﾞｰｼﾞｮﾝ情報(Ledgora)(&A)...",
+        "  最初にお読みください",
+    };
+    EXPECT_EQ(Outline(NoDocumentMenu()), expected);
+}
+
+TEST(MenuTable, DocumentMenu) {
+    std::vector<std::string> expected = {
+        "ﾌｧｲﾙ(&F)",
+        "  新規作成(&N)",
+        "  開く(&O)...",
+        "  閉じる(&C)",
+        "  上書き保存(&S)",
+        "  名前を付けて保存(&A)...",
+        "  -",
+        "  印刷(&P)...",
+        "  印刷ﾌﾟﾚﾋﾞｭｰ(&V)",
+        "  ﾌﾟﾘﾝﾀの設定(&R)...",
+        "  ﾍﾟｰｼﾞの設定(&U)...",
+        "  印刷ﾌｫﾝﾄの指定",
+        "  -",
+        "  [recent]",
+        "  -",
+        "  ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",
+        "編集(&E)",
+        "  切り取り(&T)",
+        "  ｺﾋﾟｰ(&C)",
+        "  貼り付け(&P)",
+        "  -",
+        "  全てｺﾋﾟｰ",
+        "  -",
+        "  TAB形式 *",
+        "  CSV形式 *",
+        "ｵﾌﾟｼｮﾝ(&O)",
+        "  画面ﾌｫﾝﾄの指定",
+        "  -",
+        "  記入ｼｮｰﾄｶｯﾄｷｰの指定",
+        "  集計ｼｮｰﾄｶｯﾄｷｰの指定",
+        "  編集ｼｮｰﾄｶｯﾄｷｰの指定",
+        "  -",
+        "  仕訳を連想入力する *",
+        "  科目及び摘要を連想入力する *",
+        "  -",
+        "  日付欄を通過する *",
+        "  摘要欄を通過する *",
+        "  -",
+        "  末尾へ仕訳登録する *",
+        "  仕訳登録を自動化する *",
+        "  -",
+        "  和暦で表示する *",
+        "  -",
+        "  科目摘要の関連付けを許可 *",
+        "（帳票）出力(&W)",
+        "  個人事業用の損益計算書を印刷",
+        "  個人事業用の資産負債調を印刷",
+        "  法人用の損益計算書を印刷",
+        "  法人用の貸借対照表を印刷",
+        "  -",
+        "  一年分の仕訳帳/出納帳を印刷",
+        "  一年分の非課税売上を印刷",
+        "  一年分の非課税仕入等を印刷",
+        "  -",
+        "  科目辞書を印刷",
+        "  摘要辞書を印刷",
+        "  仕訳一覧（説明）を印刷",
+        "  仕訳一覧（仕訳）を印刷",
+        "  -",
+        "  仕訳帳/出納帳を一月分エクスポート",
+        "  仕訳帳/出納帳を一年分エクスポート",
+        "  仕訳帳/出納帳を全部エクスポート",
+        "ﾍﾙﾌﾟ(&H)",
+        "  概要",
+        "  目次(&I)",
+        "  -",
+        "  ﾊﾞｰｼﾞｮﾝ情報(Ledgora) (&A)...",
+        "帳簿",
+        "  同じ辞書を持つファイルを作成",
+        "  任意の年の帳簿を作成",
+        "  任意の年の帳簿を削除",
+        "  月の決算日を設定",
+        "  年の決算月を設定",
+        "  -",
+        "  帳簿の表示形式を切り替える",
+        "  ショートカットキーを指定する",
+        "  連想入力する",
+        "  知っておくと便利な機能",
+        "  -",
+        "  仕訳一覧を使って記入",
+        "  仕訳辞書を使って記入",
+        "  科目辞書を使って記入",
+        "  摘要を記入",
+        "  日付を毎回記入",
+        "  行を挿入",
+        "  行を削除",
+        "  項目を削除",
+        "  -",
+        "  帳簿記入のヒント",
+        "  画面を楽しむ",
+        "  データのバックアップ",
+        "辞書",
+        "  仕訳を登録",
+        "  仕訳を変更",
+        "  類似の仕訳を登録",
+        "  仕訳名や説明などを変更",
+        "  -",
+        "  科目を辞書に登録",
+        "  摘要を辞書に登録",
+        "  科目と摘要を関連付ける",
+        "  -",
+        "  辞書の項目名などを変更",
+        "  辞書の項目を削除",
+        "  辞書の項目の順序を変更",
+        "集計",
+        "  表を作成",
+        "  科目の摘要別内訳を見る",
+        "  未処分利益を見る",
+        "  集計表を表計算ソフトへ渡す",
+        "印刷",
+        "  ファイルメニューで印刷",
+        "  出力メニューで印刷",
+        "  社名などを指定",
+        "  用紙の余白を指定",
+        "  見栄えのする報告書を作成",
+        "  一年分の総勘定元帳を印刷",
+        "  仕訳一覧を印刷",
+    };
+    EXPECT_EQ(Outline(DocumentMenu()), expected);
+}
+
+TEST(MenuTable, Accelerators) {
+    using namespace command;
+    std::map<int, std::vector<std::string>> expected = {
+        {kFileNew, {"Ctrl+N"}},
+        {kFileOpen, {"Ctrl+O"}},
+        {kFileSave, {"Ctrl+S"}},
+        {kFilePrint, {"Ctrl+P"}},
+        {kEditCopy, {"Ctrl+C", "Ctrl+Ins"}},
+        {kEditCut, {"Ctrl+X", "Shift+Del"}},
+        {kEditPaste, {"Ctrl+V", "Shift+Ins"}},
+        {kEditUndo, {"Ctrl+Z", "Alt+Backspace"}},
+        {kHelpIndex, {"F1"}},
+        {kContextHelp, {"Shift+F1"}},
+        {kNextPane, {"F6"}},
+        {kPrevPane, {"Shift+F6"}},
+    };
+    std::map<int, std::vector<std::string>> actual;
+    for (const Accelerator& accelerator : Accelerators()) {
+        actual[accelerator.command] = accelerator.keys;
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+TEST(MenuTable, RecentFileTexts) {
+    EXPECT_EQ(RecentFileMenuText(0, "/home/u/帳簿.ldg"), "&1 /home/u/帳簿.ldg");
+    EXPECT_EQ(RecentFileMenuText(8, "/b.ldg"), "&9 /b.ldg");
+    EXPECT_EQ(RecentFileMenuText(9, "/b.ldg"), "1&0 /b.ldg");
+}
+
+TEST(ShellTexts, MessagesAndCaptions) {
+    EXPECT_EQ(ToUtf8(ShellTexts::AlreadyRunning()),
+              "すでに動いています。同時に二つ動かすことはできません。");
+    EXPECT_EQ(ToUtf8(ShellTexts::AboutTitle()), "ﾊﾞｰｼﾞｮﾝ情報(Ledgora)");
+    EXPECT_EQ(ToUtf8(ShellTexts::AboutLine()), "Ledgora帳 Ver.8.0");
+    EXPECT_EQ(ToUtf8(ShellTexts::OpenTitle()), "開く");
+    EXPECT_EQ(ToUtf8(ShellTexts::SaveAsTitle()), "名前を付けて保存");
+    EXPECT_EQ(ToUtf8(ShellTexts::AllFilesLabel()), "すべてのﾌｧｲﾙ (*.*)");
+    EXPECT_EQ(ToUtf8(SaveQuestion("Ledgor1"_j)), "Ledgor1 への変更を保存しますか?");
+
+    EXPECT_EQ(ToUtf8(MainFrameTitle("")), "Ledgora");
+    EXPECT_EQ(ToUtf8(MainFrameTitle("Ledgor1"_j)), "Ledgora - Ledgor1");
+    EXPECT_EQ(ToUtf8(ChildFrameTitle("帳簿.ldg"_j, 1, 1)), "帳簿.ldg");
+    EXPECT_EQ(ToUtf8(ChildFrameTitle("帳簿.ldg"_j, 2, 3)), "帳簿.ldg:2");
+}
+
+}  // namespace
+}  // namespace ledgora
