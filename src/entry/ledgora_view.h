@@ -58,8 +58,9 @@ public:
     void OnActivate();
     // The screen font changed: new metrics, new layout, full redraw.
     void OnFontChanged(Canvas& surface);
-    // Paints: what lies in the area is marked lost, then the refresh cycle draws.
-    void OnPaint(Canvas& surface, const Rect& area);
+    // Paints: the area is the part of the surface whose pixels were lost (empty when the
+    // surface is intact); it is drawn again, then the refresh cycle draws what changed.
+    void OnPaint(Canvas& surface, const Rect& lostArea);
     // A notice from another window of the document (kNotice…).
     void OnChangeNotice(int notice);
 
@@ -160,6 +161,7 @@ private:
     Rect keypad_;
     std::array<std::unique_ptr<ScreenDisplay>, kScreenModes> displays_;
     std::array<std::unique_ptr<ScreenInput>, kScreenModes> inputs_;
+    bool shown_ = false;
 };
 
 }  // namespace ledgora

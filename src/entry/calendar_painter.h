@@ -1,0 +1,15 @@
+// The calendar of the date column: 31 day cells and the cells "今" and "先".
+#pragma once
+
+#include "platform/canvas.h"
+
+namespace ledgora {
+
+constexpr int kCalendarCells = 33;
+
+// The rectangle of calendar cell k (0..39) inside the panel area.
+Rect CalendarCellRect(const Rect& panelArea, int lineHeight, int cell);
+
+void DrawCalendar(Canvas& canvas, const Rect& panelArea, int lineHeight);
+
+}  // namespace ledgora

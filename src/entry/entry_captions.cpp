@@ -1,0 +1,176 @@
+// Entry screen captions: buttons, headings, switches, panel title, totals and prompt.
+#include "entry/entry_captions.h"
+
+#include <array>
+#include <string>
+
+#include "entry/cell_style.h"
+#include "entry/ledgora_view.h"
+#include "entry/prompt_line.h"
+#include "entry/totals_row.h"
+#include "store/book.h"
+#include "text/cp932.h"
+#include "text/year_text.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kSettingSettlementDay = 0;
+constexpr int kSettingEraDisplay = 8;
+constexpr int kSettingDicSwitch = 16;
+constexpr int kPromptCell = 90;
+
+enum DicSwitch : int { kSwitchSiwake = 1, kSwitchUriage = 2, kSwitchSiire = 3, kSwitchKeihi = 4 };
+
+struct FixedCaption {
+    int cell;
+    const char* utf8;
+};
+
+// Buttons whose captions never change; their styles may (see the navigation rules).
+constexpr FixedCaption kFixedCaptions[] = {
+    {1, "先月"},     {2, "集計"},      {3, "今月"},      {4, "前年"},      {5, "収支複写"},
+    {6, "現金収支"}, {7, "帳簿削除"},  {11, "翌月"},     {12, "元帳"},     {13, "終月"},
+    {14, "翌年"},    {15, "日付整列"}, {16, "仕訳一覧"}, {60, "辞書編集"}, {62, "仕訳"},
+    {63, "仕入"},    {64, "←"},        {65, "→"},        {66, "空白"},     {67, "複写"},
+    {71, "売上"},    {72, "経費"},     {73, "改行"},     {74, "空行削除"}, {75, "天"},
+    {76, "地"},      {77, "検索"},     {78, "一括置換"},
+};
+
+constexpr std::array<const char*, 6> kJournalHeadings{"月日", "借方科目", "借方摘要",
+                                                      "金額", "貸方科目", "貸方摘要"};
+constexpr std::array<const char*, 6> kSuitotyoHeadings{"月日", "科目", "摘要",
+                                                       "収入", "支出", "収支科目"};
+
+const std::string& Cp932(const char* utf8) {
+    return CachedCp932(utf8, std::char_traits<char>::length(utf8));
+}
+
+int OnStyle(bool on) {
+    return on ? kStyleOn : kStyleButton;
+}
+
+int EnabledStyle(bool disabled) {
+    return disabled ? kStyleDisabled : kStyleButton;
+}
+
+}  // namespace
+
+void EntryCaptions::Update() {
+    ClearAll();
+    UpdateUpperButtons();
+    UpdateNavigationStyles();
+    UpdateHeadings();
+    UpdateTotalsRow(view_);
+    UpdateLowerButtons();
+    UpdateSwitches();
+    UpdatePanelTitle();
+    view_.Frame().SetCaption(kPromptCell, PromptText(view_), kStylePlain);
+}
+
+// Cells without a role stay empty; the fixed captions are set back in their default style.
+void EntryCaptions::ClearAll() {
+    ScreenFrame& frame = view_.Frame();
+    for (int cell = 0; cell < kFrameCells; ++cell) {
+        frame.SetCaption(cell, "", kStylePlain);
+    }
+    for (const FixedCaption& fixed : kFixedCaptions) {
+        frame.SetCaption(fixed.cell, Cp932(fixed.utf8), kStyleButton);
+    }
+}
+
+void EntryCaptions::UpdateUpperButtons() {
+    ScreenFrame& frame = view_.Frame();
+    const ViewState& state = view_.State();
+    const Dic& dic = view_.GetBook().GetDic();
+    frame.SetCaption(0, view_.IsSuitotyoForm() ? "出納帳"_j : "仕訳帳"_j, kStyleButton);
+    std::string month = YearText(state.year, dic.GetSetting(kSettingEraDisplay) != 0) +
+                        std::to_string(state.month) + "月度"_j;
+    frame.SetCaption(10, month, kStyleButton);
+    std::string settlement = std::to_string(dic.GetSetting(kSettingSettlementDay)) + "日決算"_j;
+    frame.SetCaption(17, settlement, kStyleButton);
+    bool suitotyo = view_.IsSuitotyoForm();
+    const SyukeiParams& params = view_.Params();
+    frame.Cell(5).style = OnStyle(suitotyo && params.SyusiFukusya != 0);
+    frame.Cell(6).style = OnStyle(suitotyo && params.GenkinSyusi != 0);
+}
+
+// Month and year buttons are disabled at the ends of the books.
+void EntryCaptions::UpdateNavigationStyles() {
+    ScreenFrame& frame = view_.Frame();
+    const ViewState& state = view_.State();
+    const Book& book = view_.GetBook();
+    bool firstYear = state.year <= book.GetFirstYear();
+    bool lastYear = state.year >= book.GetLastYear();
+    frame.Cell(1).style = EnabledStyle(firstYear && state.month == 1);
+    frame.Cell(4).style = EnabledStyle(firstYear);
+    frame.Cell(11).style = EnabledStyle(lastYear && state.month == 12);
+    frame.Cell(14).style = EnabledStyle(lastYear);
+}
+
+void EntryCaptions::UpdateHeadings() {
+    const auto& headings = view_.IsSuitotyoForm() ? kSuitotyoHeadings : kJournalHeadings;
+    for (int column = 0; column < kScreenColumns; ++column) {
+        view_.Frame().SetCaption(30 + column, Cp932(headings[column]), kStyleHeading);
+    }
+}
+
+void EntryCaptions::UpdateLowerButtons() {
+    ScreenFrame& frame = view_.Frame();
+    const ViewState& state = view_.State();
+    const std::string* registerCaption = &"科目登録"_j;
+    if (view_.IsSiwakeDicShown()) {
+        registerCaption = &"仕訳登録"_j;
+    } else if (view_.CursorKind() == ColumnKind::Tekiyo) {
+        registerCaption = &"摘要登録"_j;
+    }
+    frame.SetCaption(61, *registerCaption, kStyleButton);
+    if (state.searchItem != 0) {
+        const Dic& dic = view_.GetBook().GetDic();
+        bool known = state.searchItem > 0 && state.searchItem <= dic.GetUpperBound();
+        frame.SetCaption(68, known ? dic.GetAtStringByCode(state.searchItem) : std::string(),
+                         kStyleBlueButton);
+    }
+    frame.Cell(77).style = OnStyle(state.searchMode);
+    frame.Cell(78).style = OnStyle(state.replaceMode);
+}
+
+void EntryCaptions::UpdateSwitches() {
+    ScreenFrame& frame = view_.Frame();
+    auto dicSwitch = static_cast<int>(view_.GetBook().GetDic().GetSetting(kSettingDicSwitch));
+    frame.Cell(62).style = OnStyle(dicSwitch == kSwitchSiwake);
+    frame.Cell(71).style = OnStyle(dicSwitch == kSwitchUriage);
+    frame.Cell(63).style = OnStyle(dicSwitch == kSwitchSiire);
+    frame.Cell(72).style = OnStyle(dicSwitch == kSwitchKeihi);
+}
+
+void EntryCaptions::UpdatePanelTitle() {
+    const DicPath& path = view_.State().dicPath;
+    int style = path.Depth() > 0 ? kStyleButton : kStylePlain;
+    const std::string* title = nullptr;
+    switch (view_.CursorKind()) {
+        case ColumnKind::Date:
+            title = &"カレンダー"_j;
+            break;
+        case ColumnKind::Amount:
+            title = &"電卓"_j;
+            break;
+        case ColumnKind::Kamoku:
+        case ColumnKind::Tekiyo:
+            break;
+        case ColumnKind::None:
+            view_.Frame().SetCaption(70, "", style);
+            return;
+    }
+    if (title == nullptr) {
+        const Dic& dic = view_.GetBook().GetDic();
+        if (path.Depth() == 0) {
+            title = path.Root() == kCodeTekiyoRoot ? &"摘要辞書"_j : &"科目辞書"_j;
+        } else {
+            title = &dic.GetAtStringByCode(path.Current());
+        }
+    }
+    view_.Frame().SetCaption(70, *title, style);
+}
+
+}  // namespace ledgora

@@ -1,0 +1,72 @@
+// The refresh cycle of the entry screen and its first screen.
+#include "entry/entry_screen.h"
+
+#include "entry/entry_captions.h"
+#include "entry/ledgora_view.h"
+#include "entry/month_setup.h"
+#include "entry/refresh_steps.h"
+#include "store/book.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kSettingSuitotyoForm = 11;
+constexpr int kSettingGenkinSyusi = 12;
+constexpr int kSettingSyusiFukusya = 13;
+
+}  // namespace
+
+void EntryScreen::OnFirstShow() {
+    const Dic& dic = view_.GetBook().GetDic();
+    SyukeiParams& params = view_.Params();
+    params.SuitotyoForm = dic.GetSetting(kSettingSuitotyoForm) != 0 ? 1 : 0;
+    params.GenkinSyusi = dic.GetSetting(kSettingGenkinSyusi) != 0 ? 1 : 0;
+    params.SyusiFukusya = dic.GetSetting(kSettingSyusiFukusya) != 0 ? 1 : 0;
+    Enter();
+    CalendarDate today = view_.Services().clock.Today();
+    SelectShownMonth(view_, today.year, today.month);
+    EnsureTrailingLine(view_);
+    ShowBookEnd(view_);
+}
+
+void EntryScreen::Enter() {
+    view_.ApplyLayoutTable(LayoutTable::Entry(view_.IsSuitotyoForm()));
+}
+
+void EntryScreen::Refresh(Canvas& surface) {
+    UpdateDocumentFromBook(view_);
+    ApplyBookScroll(view_, surface);
+    ApplyPanelScroll(view_, surface);
+    ClampBookPosition(view_);
+    FollowCursor();
+    ClampPanelScroll(view_);
+    if (view_.State().redraw.full) {
+        view_.Frame().InvalidateAll();
+    }
+    EntryCaptions(view_).Update();
+    DrawChangedFrameCells(view_, surface);
+    DrawRequestedBook(view_, surface);
+    DrawRequestedPanel(view_, surface);
+    FinishRefresh(view_);
+}
+
+void EntryScreen::FollowCursor() {
+    ViewState& state = view_.State();
+    if (ScreenInput* input = view_.Input()) {
+        input->SwitchDictionary();
+    }
+    bool moved = state.cursorRow != state.previousCursorRow ||
+                 state.cursorColumn != state.previousCursorColumn;
+    if (moved && state.previousCursorRow != kNoRow) {
+        view_.RequestCellRedraw(state.previousCursorRow, state.previousCursorColumn);
+        view_.RequestCellRedraw(state.cursorRow, state.cursorColumn);
+    }
+    if (state.cursorColumn != state.previousCursorColumn) {
+        view_.RequestPanelRedraw();
+    }
+    state.previousCursorRow = state.cursorRow;
+    state.previousCursorColumn = state.cursorColumn;
+    state.redraw.panelSwitch = false;
+}
+
+}  // namespace ledgora

@@ -1,0 +1,70 @@
+// Totals, or the first unbalanced group while the cursor is in the date or left columns.
+#include "entry/totals_row.h"
+
+#include <string>
+
+#include "entry/amount_text.h"
+#include "entry/cell_style.h"
+#include "entry/ledgora_view.h"
+#include "entry/month_totals.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kMismatchCell = 50;
+constexpr int kLeftLabelCell = 51;
+constexpr int kLeftAmountCell = 52;
+constexpr int kRightAmountCell = 53;
+constexpr int kRightLabelCell = 54;
+constexpr int kPositionCell = 55;
+constexpr int kLastMismatchColumn = 2;
+
+void SetAmounts(ScreenFrame& frame, double left, double right, int style) {
+    frame.SetCaption(kLeftAmountCell, AmountText(left), style);
+    frame.SetCaption(kRightAmountCell, AmountText(right), style);
+}
+
+void SetLabels(ScreenFrame& frame, const std::string& left, const std::string& right) {
+    frame.SetCaption(kLeftLabelCell, left, kStyleHeading);
+    frame.SetCaption(kRightLabelCell, right, kStyleHeading);
+}
+
+void ShowMismatch(ScreenFrame& frame, const MonthTotals& totals) {
+    frame.SetCaption(kMismatchCell, std::to_string(totals.mismatchLine + 1) + "行目で不一致"_j,
+                     kStyleRedButton);
+    SetLabels(frame, "借方合計"_j, "貸方合計"_j);
+    SetAmounts(frame, totals.subDebit, totals.subCredit, kStyleRedAmount);
+}
+
+void ShowTotals(ScreenFrame& frame, const MonthTotals& totals, bool suitotyoForm) {
+    frame.SetCaption(kMismatchCell, "", kStylePlain);
+    if (suitotyoForm) {
+        SetLabels(frame, "収益合計"_j, "費用合計"_j);
+        SetAmounts(frame, totals.revenue, totals.expense, kStyleAmount);
+        return;
+    }
+    SetLabels(frame, "借方合計"_j, "貸方合計"_j);
+    SetAmounts(frame, totals.debit, totals.credit, kStyleAmount);
+}
+
+}  // namespace
+
+void UpdateTotalsRow(CLedgoraView& view) {
+    const ViewState& state = view.State();
+    const Book& book = view.GetBook();
+    MonthTotals totals =
+        ComputeMonthTotals(book.MonthLines(state.year, state.month), book.GetDic());
+    ScreenFrame& frame = view.Frame();
+    bool inLeftColumns = state.cursorColumn >= 0 && state.cursorColumn <= kLastMismatchColumn;
+    if (totals.IsUnbalanced() && inLeftColumns) {
+        ShowMismatch(frame, totals);
+    } else {
+        ShowTotals(frame, totals, view.IsSuitotyoForm());
+    }
+    std::string position =
+        std::to_string(state.cursorRow + 1) + " / " + std::to_string(view.LineCount());
+    frame.SetCaption(kPositionCell, position, kStyleHeading);
+}
+
+}  // namespace ledgora
