@@ -1,9 +1,7 @@
 // Statement captions in code page 932, built from the settlement day and the era setting.
 #include "reports/statement_text.h"
 
-#include <cmath>
-#include <cstdio>
-
+#include "aggregation/amount_text.h"
 #include "dic/dic.h"
 #include "text/cp932.h"
 #include "text/group_digits.h"
@@ -15,17 +13,6 @@ namespace {
 constexpr int kSettingSettlementDay = 0;
 constexpr int kSettingEra = 8;
 constexpr int kMonthEndSettlement = 31;
-
-// The journal store's amount rule: nearest whole number, "0" for zero, "-" before negatives.
-std::string WholeYenText(double amount) {
-    double rounded = std::round(amount);
-    if (rounded == 0) {
-        return "0";
-    }
-    char digits[400];
-    std::snprintf(digits, sizeof digits, "%.0f", rounded);
-    return digits;
-}
 
 // The statements count every year divisible by four as a leap year.
 int DaysOfMonth(int year, int month) {
@@ -46,7 +33,7 @@ bool HasDayTexts(const Dic& dic) {
     return dic.GetSetting(kSettingSettlementDay) == kMonthEndSettlement;
 }
 
-std::string MonthText(const Dic& dic, StatementMonth month) {
+std::string MonthText(const Dic& dic, YearMonth month) {
     return YearText(month.year, dic.GetSetting(kSettingEra) != 0) + std::to_string(month.month) +
            "月"_j;
 }
@@ -55,7 +42,7 @@ std::string StartDayText(const Dic& dic) {
     return HasDayTexts(dic) ? "1" + "日"_j : std::string();
 }
 
-std::string EndDayText(const Dic& dic, StatementMonth end) {
+std::string EndDayText(const Dic& dic, YearMonth end) {
     if (!HasDayTexts(dic)) {
         return {};
     }
@@ -64,18 +51,18 @@ std::string EndDayText(const Dic& dic, StatementMonth end) {
 
 }  // namespace
 
-std::string StatementPeriodText(const Dic& dic, StatementMonth start, StatementMonth end) {
+std::string StatementPeriodText(const Dic& dic, YearMonth start, YearMonth end) {
     return "(" + "自"_j + MonthText(dic, start) + StartDayText(dic) + "    至"_j +
            MonthText(dic, end) + EndDayText(dic, end) + ")";
 }
 
-std::string StatementDateText(const Dic& dic, StatementMonth end) {
+std::string StatementDateText(const Dic& dic, YearMonth end) {
     return "(" + MonthText(dic, end) + EndDayText(dic, end) + "現在"_j + ")";
 }
 
 std::string StatementAmountText(double amount, bool parenthesised) {
     std::string text =
-        amount < 0 ? "Δ"_j + GroupDigits(WholeYenText(-amount)) : GroupDigits(WholeYenText(amount));
+        amount < 0 ? "Δ"_j + GroupDigits(AmountText(-amount)) : GroupDigits(AmountText(amount));
     return parenthesised ? "(" + text + ")" : text;
 }
 

@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "reports/statement_period.h"
+#include "store/syukei_params.h"
 
 namespace ledgora {
 
 class Dic;
 
 // "(自2024年4月1日    至2025年3月31日)"; the days only with a month-end settlement day.
-std::string StatementPeriodText(const Dic& dic, StatementMonth start, StatementMonth end);
+std::string StatementPeriodText(const Dic& dic, YearMonth start, YearMonth end);
 
 // "(2025年3月31日現在)" for a statement at the end of the period.
-std::string StatementDateText(const Dic& dic, StatementMonth end);
+std::string StatementDateText(const Dic& dic, YearMonth end);
 
 // Whole yen grouped by three; a negative amount carries "Δ" instead of "-".
 std::string StatementAmountText(double amount, bool parenthesised);

@@ -19,7 +19,7 @@ TEST(StatementPeriod, FiscalYearHoldingTheShownBook) {
     struct Case {
         const char* name;
         int settlementMonth, year, month;
-        StatementPeriodBounds expected;
+        SyukeiPeriod expected;
     } cases[] = {
         {"calendar year", 12, 2024, 7, {{2024, 1}, {2024, 12}}},
         {"settlement month itself", 3, 2024, 3, {{2023, 4}, {2024, 3}}},
@@ -41,7 +41,7 @@ TEST(StatementText, PeriodAndDateCaptions) {
         const char* name;
         int settlementDay;
         bool era;
-        StatementMonth start, end;
+        YearMonth start, end;
         const char* period;
         const char* date;
     } cases[] = {
