@@ -1,0 +1,213 @@
+// Text export: rows of both forms, periods of each kind, proposed names and the file written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "exchange/export_file_writer.h"
+#include "exchange/text_export.h"
+#include "support/book_builder.h"
+#include "support/bytes.h"
+#include "support/recording_prompter.h"
+#include "support/temp_dir.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+using testing::BookBuilder;
+using testing::LineRow;
+
+constexpr int kSettingSettlementMonth = 1;
+
+// The accounts and descriptions every case uses.
+void AddItems(BookBuilder& builder) {
+    builder.Kamoku("現金", kClassAsset);
+    builder.Kamoku("普通預金", kClassAsset);
+    builder.Kamoku("売上", kClassRevenue);
+    builder.Kamoku("交通費", kClassExpense);
+    builder.Kamoku("旅費", kClassExpense);
+    builder.Tekiyo("電車");
+    builder.Tekiyo("立替");
+}
+
+class TextExport : public ::testing::Test {
+protected:
+    TextExport() : builder_(book_) { AddItems(builder_); }
+
+    // The export of one line put into month book 3 of 2004 (or the given month).
+    static std::string OneLine(const LineRow& row, ExportForm form, int month = 3) {
+        Book book;
+        BookBuilder builder(book);
+        AddItems(builder);
+        builder.Lines(2004, month, {row});
+        return BuildExport(book, {ExportKind::Month, 2004, month, form}).bytes;
+    }
+
+    Book book_;
+    BookBuilder builder_;
+};
+
+TEST_F(TextExport, RowsOfBothForms) {
+    struct Case {
+        const char* name;
+        LineRow row;
+        ExportForm form;
+        const char* utf8;
+    } cases[] = {
+        {"journal, complete entry",
+         {"3/15", "交通費", "", 1200, "現金", ""},
+         ExportForm::Siwaketyo,
+         "2004/3/15,1200,\"交通費\",\"\",\"現金\",1200\n"},
+        {"journal, debit side only",
+         {"3/15", "旅費", "", 5000, "", ""},
+         ExportForm::Siwaketyo,
+         "2004/3/15,5000,\"旅費\",\"\",\"\",0\n"},
+        {"journal, credit side only",
+         {"3/15", "", "", 5000, "現金", ""},
+         ExportForm::Siwaketyo,
+         "2004/3/15,0,\"\",\"\",\"現金\",5000\n"},
+        {"journal, both descriptions",
+         {"3/15", "旅費", "電車", 300, "現金", "立替"},
+         ExportForm::Siwaketyo,
+         "2004/3/15,300,\"旅費\",\"電車 立替\",\"現金\",300\n"},
+        {"journal, debit description only",
+         {"3/15", "旅費", "電車", 300, "現金", ""},
+         ExportForm::Siwaketyo,
+         "2004/3/15,300,\"旅費\",\"電車\",\"現金\",300\n"},
+        {"journal, placeholder is empty",
+         {"3/15", "旅費", "※", 300, "現金", "立替"},
+         ExportForm::Siwaketyo,
+         "2004/3/15,300,\"旅費\",\"立替\",\"現金\",300\n"},
+        {"journal, negative amount",
+         {"3/5", "旅費", "", -1234.6, "現金", ""},
+         ExportForm::Siwaketyo,
+         "2004/3/5,-1235,\"旅費\",\"\",\"現金\",-1235\n"},
+        {"cash book, income line",
+         {"3/15", "現金", "", 3000, "売上", ""},
+         ExportForm::Suitotyo,
+         "2004/3/15,\"売上\",\"\",3000,0,\"現金\"\n"},
+        {"cash book, income description",
+         {"3/15", "現金", "電車", 3000, "売上", "立替"},
+         ExportForm::Suitotyo,
+         "2004/3/15,\"売上\",\"立替\",3000,0,\"現金\"\n"},
+        {"cash book, expense line",
+         {"3/15", "交通費", "電車", 1200, "現金", "※"},
+         ExportForm::Suitotyo,
+         "2004/3/15,\"交通費\",\"電車\",0,1200,\"現金\"\n"},
+        {"cash book, deposit is the account",
+         {"3/1", "普通預金", "", 800, "現金", ""},
+         ExportForm::Suitotyo,
+         "2004/3/1,\"普通預金\",\"\",0,800,\"現金\"\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToUtf8(OneLine(c.row, c.form)), c.utf8) << c.name;
+    }
+}
+
+TEST_F(TextExport, BytesAreCodePage932WithLineFeedRows) {
+    builder_.Lines(2004, 3, {{"3/15", "交通費", "", 1200, "現金", ""}, {"3/16"}});
+    ExportFile file = BuildExport(book_, {ExportKind::Month, 2004, 3, ExportForm::Siwaketyo});
+    EXPECT_EQ(testing::ToHex(file.bytes),
+              "32 30 30 34 2F 33 2F 31 35 2C 31 32 30 30 2C 22 8C F0 92 CA 94 EF 22 2C 22 22 2C "
+              "22 8C BB 8B E0 22 2C 31 32 30 30 0A");
+    EXPECT_EQ(file.proposedName, "仕訳帳M200403"_j);
+}
+
+TEST_F(TextExport, DecemberLinesOfTheJanuaryBookTakeThePreviousYear) {
+    EXPECT_EQ(ToUtf8(OneLine({"12/28", "旅費", "", 10, "現金", ""}, ExportForm::Siwaketyo, 1)),
+              "2003/12/28,10,\"旅費\",\"\",\"現金\",10\n");
+    EXPECT_EQ(ToUtf8(OneLine({"12/28", "現金", "", 10, "売上", ""}, ExportForm::Suitotyo, 1)),
+              "2003/12/28,\"売上\",\"\",10,0,\"現金\"\n");
+    // Only the January book holds the previous December.
+    EXPECT_EQ(ToUtf8(OneLine({"11/28", "旅費", "", 10, "現金", ""}, ExportForm::Siwaketyo, 12)),
+              "2004/11/28,10,\"旅費\",\"\",\"現金\",10\n");
+}
+
+TEST_F(TextExport, AMonthWithOnlyItsBlankLineGivesNoBytes) {
+    builder_.Lines(2004, 3, {{"3/1"}});
+    ExportFile file = BuildExport(book_, {ExportKind::Month, 2004, 3, ExportForm::Suitotyo});
+    EXPECT_EQ(file.bytes, "");
+    EXPECT_EQ(file.proposedName, "出納帳M200403"_j);
+}
+
+TEST_F(TextExport, PeriodsAndNamesOfEachKind) {
+    // One line in every month from 2003/1 to 2006/12 except in 2005, which has no book.
+    for (int year : {2003, 2004, 2006}) {
+        for (int month = 1; month <= 12; ++month) {
+            std::string date = std::to_string(month) + "/1";
+            builder_.Lines(year, month, {{date, "旅費", "", double(year * 100 + month), "", ""}});
+        }
+    }
+    struct Case {
+        const char* name;
+        int settlementMonth;
+        ExportKind kind;
+        int year, month;
+        const char* proposed;
+        const char* firstAmount;
+        const char* lastAmount;
+        int rows;
+    } cases[] = {
+        {"month", 3, ExportKind::Month, 2004, 5, "仕訳帳M200405", "200405", "200405", 1},
+        {"year, month after settlement", 3, ExportKind::Year, 2004, 5, "仕訳帳Y200503", "200404",
+         "200412", 9},
+        {"year, month up to settlement", 3, ExportKind::Year, 2004, 3, "仕訳帳Y200403", "200304",
+         "200403", 12},
+        {"year, settlement in December", 12, ExportKind::Year, 2004, 5, "仕訳帳Y200412", "200401",
+         "200412", 12},
+        {"year, settlement in January", 1, ExportKind::Year, 2004, 1, "仕訳帳Y200401", "200302",
+         "200401", 12},
+        {"all years", 3, ExportKind::All, 2004, 5, "仕訳帳A200612", "200301", "200612", 36},
+    };
+    for (const Case& c : cases) {
+        book_.GetDic().SetSetting(kSettingSettlementMonth, c.settlementMonth);
+        ExportFile file = BuildExport(book_, {c.kind, c.year, c.month, ExportForm::Siwaketyo});
+        const std::string& bytes = file.bytes;
+        EXPECT_EQ(ToUtf8(file.proposedName), c.proposed) << c.name;
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), c.rows) << c.name;
+        std::string first = bytes.substr(0, bytes.find('\n'));
+        std::string last = bytes.substr(bytes.rfind('\n', bytes.size() - 2) + 1);
+        EXPECT_EQ(first.substr(first.find(',') + 1, 6), c.firstAmount) << c.name;
+        EXPECT_EQ(last.substr(last.find(',') + 1, 6), c.lastAmount) << c.name;
+    }
+    EXPECT_FALSE(book_.HasYear(2005));
+}
+
+TEST(TextExportEmptyBook, AllYearsOfABookWithoutYearsIsTheShownYear) {
+    Book book;
+    ExportFile file = BuildExport(book, {ExportKind::All, 2004, 7, ExportForm::Suitotyo});
+    EXPECT_EQ(file.proposedName, "出納帳A200412"_j);
+    EXPECT_EQ(file.bytes, "");
+}
+
+TEST(ExportFileWriter, WritesTheBytesOverAnExistingFile) {
+    testing::TempDir dir;
+    std::string path = dir.File("出力.csv");
+    testing::WriteFileBytes(path, "an older and longer file");
+    testing::RecordingPrompter prompter;
+    ExportFileWriter writer;
+    ASSERT_TRUE(writer.Open(path, prompter));
+    ASSERT_TRUE(writer.Write("2004/3/15\n", prompter));
+    EXPECT_EQ(testing::ReadFileBytes(path), "2004/3/15\n");
+    EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST(ExportFileWriter, AFileThatCannotBeCreatedShowsFileOpenError) {
+    testing::TempDir dir;
+    testing::RecordingPrompter prompter;
+    ExportFileWriter writer;
+    EXPECT_FALSE(writer.Open(dir.File("missing/out.csv"), prompter));
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"File Open Error"});
+}
+
+TEST(ExportFileWriter, AWriteErrorShowsTheFileMessage) {
+    testing::RecordingPrompter prompter;
+    ExportFileWriter writer;
+    ASSERT_TRUE(writer.Open("/dev/full", prompter));
+    EXPECT_FALSE(writer.Write("2004/3/15\n", prompter));
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{"/dev/full へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"});
+}
+
+}  // namespace
+}  // namespace ledgora
