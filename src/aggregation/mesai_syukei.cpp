@@ -86,6 +86,8 @@ private:
     void CarryProfitForward();
     void CollapseToClassTotals();
     void WriteNode(MesaiTable& table, int dicClass);
+    void AppendWithSubRows(MesaiTable& table, MesaiNode& node, int level);
+    void AppendClassTotal(MesaiTable& table, const MesaiNode& node, int dicClass);
 
     const Book& book_;
     const Dic& dic_;
@@ -212,12 +214,27 @@ void MesaiRun::WriteNode(MesaiTable& table, int dicClass) {
     MesaiNode& node = nodes_[dicClass];
     int level = IsAccountLevel(params_.level1) ? dicClass : -dicClass;
     FinishMesaiNode(node, dic_, level, IsPairMode(params_));
-    bool plain =
-        params_.classTotalsOnly != 0 || (params_.kind == kKindSoneki && dicClass == kClassCapital);
+    if (params_.classTotalsOnly != 0 ||
+        (params_.kind == kKindSoneki && dicClass == kClassCapital)) {
+        for (MesaiRow& row : node.rows) {
+            table.rows.push_back(std::move(row));
+        }
+    } else {
+        AppendWithSubRows(table, node, level);
+        AppendClassTotal(table, node, dicClass);
+    }
+    table.totalDebit += node.totalDebit;
+    table.totalCredit += node.totalCredit;
+    table.positiveTotal += node.positiveTotal;
+    table.negativeTotal += node.negativeTotal;
+}
+
+// Each row is followed by the finished rows of its second-level node.
+void MesaiRun::AppendWithSubRows(MesaiTable& table, MesaiNode& node, int level) {
     for (MesaiRow& row : node.rows) {
         std::unique_ptr<MesaiNode> child = std::move(row.child);
         table.rows.push_back(std::move(row));
-        if (!child || plain) {
+        if (!child) {
             continue;
         }
         FinishMesaiNode(*child, dic_, -level, false);
@@ -225,18 +242,15 @@ void MesaiRun::WriteNode(MesaiTable& table, int dicClass) {
             table.rows.push_back(std::move(sub));
         }
     }
-    if (!plain) {
-        MesaiRow total;
-        total.level = static_cast<std::int16_t>(dicClass);
-        total.permille = 0;
-        total.debit = node.totalDebit;
-        total.credit = node.totalCredit;
-        table.rows.push_back(std::move(total));
-    }
-    table.totalDebit += node.totalDebit;
-    table.totalCredit += node.totalCredit;
-    table.positiveTotal += node.positiveTotal;
-    table.negativeTotal += node.negativeTotal;
+}
+
+void MesaiRun::AppendClassTotal(MesaiTable& table, const MesaiNode& node, int dicClass) {
+    MesaiRow total;
+    total.level = static_cast<std::int16_t>(dicClass);
+    total.permille = 0;
+    total.debit = node.totalDebit;
+    total.credit = node.totalCredit;
+    table.rows.push_back(std::move(total));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
     bool Run();
 
 private:
+    bool AddYear(int year);
     bool AddMonth(int year, int month);
     void AddSide(const LineRecord& line, bool debitSide);
     bool Matches(int kamoku, int tekiyo) const;
@@ -42,30 +43,35 @@ private:
 };
 
 bool MototyoRun::Run() {
-    YearMonth start = params_.currentPeriod.start;
-    YearMonth end = params_.currentPeriod.end;
     for (int index = 0; index <= book_.GetYearUpperBound(); ++index) {
         int year = book_.GetYearAt(index);
-        if (year < start.year && !carry_) {
-            continue;
-        }
-        if (year > end.year) {
+        if (year > params_.currentPeriod.end.year) {
             break;
         }
-        for (int month = 1; month <= 12; ++month) {
-            if (year == start.year && month < start.month && !carry_) {
-                continue;
-            }
-            if (year == end.year && month > end.month) {
-                break;
-            }
-            if (!AddMonth(year, month)) {
-                return false;
-            }
+        if ((year >= params_.currentPeriod.start.year || carry_) && !AddYear(year)) {
+            return false;
         }
     }
     if (table_.GetSize() == 0 && carry_) {
         AddCarryRow();
+    }
+    return true;
+}
+
+// While the history is carried, the months before the period count too.
+bool MototyoRun::AddYear(int year) {
+    YearMonth start = params_.currentPeriod.start;
+    YearMonth end = params_.currentPeriod.end;
+    for (int month = 1; month <= 12; ++month) {
+        if (year == start.year && month < start.month && !carry_) {
+            continue;
+        }
+        if (year == end.year && month > end.month) {
+            break;
+        }
+        if (!AddMonth(year, month)) {
+            return false;
+        }
     }
     return true;
 }

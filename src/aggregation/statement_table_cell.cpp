@@ -1,0 +1,33 @@
+// Text and bar colours of the statement tables.
+#include "aggregation/statement_table_cell.h"
+
+#include <array>
+
+namespace ledgora {
+
+Rgb StatementClassColor(int dicClass) {
+    static constexpr std::array<Rgb, 6> kColors{{
+        {0, 0, 0},
+        {0, 128, 0},
+        {0, 0, 191},
+        {0, 84, 84},
+        {255, 0, 0},
+        {128, 64, 0},
+    }};
+    return dicClass >= 1 && dicClass <= 5 ? kColors[dicClass] : statement_colors::kBlack;
+}
+
+Rgb BarColor(int colorIndex) {
+    static constexpr std::array<Rgb, 7> kColors{{
+        {191, 0, 191},
+        {0, 255, 0},
+        {0, 0, 191},
+        {0, 255, 255},
+        {255, 0, 0},
+        {128, 64, 0},
+        {128, 128, 128},
+    }};
+    return colorIndex >= 0 && colorIndex <= 6 ? kColors[colorIndex] : statement_colors::kBlack;
+}
+
+}  // namespace ledgora

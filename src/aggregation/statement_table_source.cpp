@@ -1,0 +1,25 @@
+// The source of a window's statement tables.
+#include "aggregation/statement_table_source.h"
+
+#include "aggregation/syukei_period.h"
+#include "store/book.h"
+#include "text/year_text.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kSettingEraYears = 8;
+
+}  // namespace
+
+StatementTableSource MakeStatementTableSource(const Book& book, const SyukeiParams& params,
+                                              const SyukeiResults& results,
+                                              bool statementStructure) {
+    return {book.GetDic(), params, results, LastDataMonth(book), statementStructure};
+}
+
+std::string StatementYearText(const Dic& dic, int year) {
+    return YearText(year, dic.GetSetting(kSettingEraYears) != 0);
+}
+
+}  // namespace ledgora

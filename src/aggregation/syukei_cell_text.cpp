@@ -1,0 +1,95 @@
+// Body cells of the statement tables, by the window's table type.
+#include "aggregation/syukei_cell_text.h"
+
+#include <utility>
+
+#include "aggregation/amount_text.h"
+#include "aggregation/syukei_cell_text_parts.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+
+std::string ProfitCaption(bool positive, bool statementStructure) {
+    if (statementStructure) {
+        return positive ? "（収益－費用）"_j : "（費用－収益）"_j;
+    }
+    return positive ? "当期利益"_j : "当期損失"_j;
+}
+
+bool ShowOnSide(double balance, int dicClass, int kind, bool debitSide) {
+    bool soneki = kind == kKindSoneki;
+    if (debitSide) {
+        return balance > 0 ||
+               (balance == 0 && (dicClass == 1 || dicClass == 5 || (soneki && dicClass == 3)));
+    }
+    return balance < 0 ||
+           (balance == 0 && (dicClass == 2 || dicClass == 4 || (!soneki && dicClass == 3)));
+}
+
+int SyukeiRowCount(const StatementTableSource& source) {
+    switch (source.params.type) {
+        case kTypeSuii:
+            return source.results.suii.GetSize();
+        case kTypeMesai:
+            return source.results.mesai.GetSize();
+        case kTypeMototyo:
+            return source.results.mototyo.GetSize();
+        default:
+            return 0;
+    }
+}
+
+StatementCell SyukeiCell(const StatementTableSource& source, int row, int column) {
+    switch (source.params.type) {
+        case kTypeSuii:
+            return SuiiCell(source, row, column);
+        case kTypeMesai:
+            return MesaiCell(source, row, column);
+        case kTypeMototyo:
+            return MototyoCell(source, row, column);
+        default:
+            return {};
+    }
+}
+
+std::string SyukeiCellText(const StatementTableSource& source, int row, int column) {
+    return SyukeiCell(source, row, column).text;
+}
+
+Rgb SyukeiRowBackground(const StatementTableSource& source, int row) {
+    return source.params.type == kTypeMesai ? MesaiRowBackground(source, row)
+                                            : statement_colors::kWhite;
+}
+
+StatementCell AmountCell(double amount, Rgb color) {
+    StatementCell cell;
+    cell.kind = StatementCellKind::Amount;
+    cell.text = AmountText(amount);
+    cell.align = TextAlign::Right;
+    cell.color = color;
+    return cell;
+}
+
+StatementCell TextCell(std::string text, TextAlign align, Rgb color) {
+    StatementCell cell;
+    cell.kind = StatementCellKind::Text;
+    cell.text = std::move(text);
+    cell.align = align;
+    cell.color = color;
+    return cell;
+}
+
+StatementCell BarCell(double value, double maximum, int colorIndex, bool label) {
+    StatementCell cell;
+    cell.kind = StatementCellKind::Bar;
+    cell.bar = {value, maximum, colorIndex, label};
+    return cell;
+}
+
+StatementCell ButtonCell() {
+    StatementCell cell;
+    cell.button = true;
+    return cell;
+}
+
+}  // namespace ledgora

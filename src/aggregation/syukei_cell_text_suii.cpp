@@ -1,0 +1,136 @@
+// Body cells of the trend tables: the period end, class balances, profit, net worth and bars.
+#include <cmath>
+
+#include "aggregation/suii_syukei.h"
+#include "aggregation/syukei_cell_text_parts.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+bool NoItemSelected(const SyukeiParams& params) {
+    return params.item1 == 0 && params.item2Class == 0;
+}
+
+// A monthly trend covers a whole fiscal year; months after the last data show no amounts.
+bool IsAfterData(const StatementTableSource& source, const SuiiRow& row) {
+    return source.params.granularity == kGranularityMonth &&
+           YearMonth{row.year, row.month} > source.lastDataMonth;
+}
+
+// "2026年 3月": the month padded to two places; in a yearly trend a button to its months.
+StatementCell PeriodEndCell(const StatementTableSource& source, const SuiiRow& row) {
+    std::string month = (row.month < 10 ? " " : "") + std::to_string(row.month);
+    StatementCell cell =
+        TextCell(StatementYearText(source.dic, row.year) + month + "月"_j, TextAlign::Center);
+    cell.button = source.params.granularity == kGranularityYear;
+    return cell;
+}
+
+StatementCell ProfitBar(const SuiiTable& table, const SuiiRow& row) {
+    double profit = row.Profit();
+    return BarCell(std::abs(profit), std::abs(table.maxProfit), profit >= 0 ? 4 : 5, false);
+}
+
+StatementCell UnselectedCell(const StatementTableSource& source, const SuiiRow& row, int column) {
+    const SuiiTable& table = source.results.suii;
+    switch (source.params.kind) {
+        case kKindSoneki:
+            switch (column) {
+                case 1:
+                    return AmountCell(row.Balance(4));
+                case 2:
+                    return AmountCell(row.Balance(5));
+                case 3:
+                    return AmountCell(row.Profit());
+                case 4:
+                    return ProfitBar(table, row);
+                default:
+                    return {};
+            }
+        case kKindTaisyaku:
+            switch (column) {
+                case 1:
+                    return AmountCell(row.Balance(1));
+                case 2:
+                    return AmountCell(row.Balance(2));
+                case 3:
+                    return AmountCell(row.NetWorth());
+                case 4:
+                    return BarCell(row.Balance(2), table.maxRightSide, 2, false);
+                case 5:
+                    return BarCell(row.NetWorth(), table.maxRightSide, 3, false);
+                default:
+                    return {};
+            }
+        default:
+            return column >= 1 && column <= 5 ? AmountCell(row.Balance(column)) : StatementCell{};
+    }
+}
+
+// A trial-balance trend of one class: the debit and credit sums and the balance on its side.
+StatementCell SelectedSisanCell(const SuiiRow& row, int dicClass, int column) {
+    double debit = row.debit[dicClass];
+    double credit = row.credit[dicClass];
+    switch (column) {
+        case 1:
+            return debit > credit ? AmountCell(debit - credit) : StatementCell{};
+        case 2:
+            return AmountCell(debit);
+        case 3:
+            return AmountCell(credit);
+        case 4:
+            return credit > debit ? AmountCell(credit - debit) : StatementCell{};
+        default:
+            return {};
+    }
+}
+
+// The value of a trend with a selection and its bar: profit, net worth or the class balance.
+StatementCell SelectedCell(const StatementTableSource& source, const SuiiRow& row, int dicClass,
+                           int column) {
+    const SyukeiParams& params = source.params;
+    const SuiiTable& table = source.results.suii;
+    if (column == 1) {
+        double value = params.profitColumn != 0     ? row.Profit()
+                       : params.netWorthColumn != 0 ? row.NetWorth()
+                                                    : row.Balance(dicClass);
+        return AmountCell(value);
+    }
+    if (column != 2) {
+        return {};
+    }
+    if (params.profitColumn != 0) {
+        return ProfitBar(table, row);
+    }
+    if (params.netWorthColumn != 0) {
+        return BarCell(row.NetWorth(), table.maxNetWorth, 3, false);
+    }
+    return BarCell(row.Balance(dicClass), table.maxSelected, dicClass, false);
+}
+
+}  // namespace
+
+StatementCell SuiiCell(const StatementTableSource& source, int index, int column) {
+    const SuiiRow& row = source.results.suii.Row(index);
+    if (column == 0) {
+        return PeriodEndCell(source, row);
+    }
+    if (IsAfterData(source, row)) {
+        return {};
+    }
+    const SyukeiParams& params = source.params;
+    if (column == 6) {
+        return NoItemSelected(params) ? ButtonCell() : StatementCell{};
+    }
+    int selected = SuiiSelectedClass(source.dic, params);
+    if (selected == 0) {
+        return UnselectedCell(source, row, column);
+    }
+    if (params.kind == kKindSisan) {
+        return SelectedSisanCell(row, selected, column);
+    }
+    return SelectedCell(source, row, selected, column);
+}
+
+}  // namespace ledgora
