@@ -1,0 +1,311 @@
+// Drawing the entry screen: only what changed, book cells, amounts, dates, panel contents.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entry/book_cell_painter.h"
+#include "entry/month_setup.h"
+#include "entry/screen_colors.h"
+#include "text/cp932.h"
+#include "view_fixture.h"
+
+namespace ledgora {
+namespace {
+
+using testing::RecordingCanvas;
+using testing::ViewFixture;
+using Kind = RecordingCanvas::Kind;
+
+constexpr int kSettingSuitotyoForm = 11;
+constexpr int kSettingSkipDate = 6;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+class EntryDrawingTest : public ::testing::Test {
+protected:
+    EntryDrawingTest() {
+        genkin_ = f_.builder.Kamoku("現金", kClassAsset);
+        f_.builder.Kamoku("売上", kClassRevenue);
+        f_.builder.Kamoku("消耗品費", kClassExpense);
+        f_.builder.Tekiyo("文具");
+    }
+
+    // Journal form, cursor in the date column.
+    void OpenJournal() {
+        Dic& dic = f_.GetBook().GetDic();
+        dic.SetSetting(kSettingSuitotyoForm, 0);
+        dic.SetSetting(kSettingSkipDate, 0);
+        f_.Open();
+    }
+    void MoveCursor(int row, int column) {
+        f_.State().cursorRow = row;
+        f_.State().cursorColumn = column;
+        f_.Paint();
+    }
+    std::vector<std::string> TextsOfCell(int row, int column) {
+        return f_.canvas.TextsIn(f_.View().BookCellRect(row, column));
+    }
+
+    ViewFixture f_;
+    int genkin_ = 0;
+};
+
+TEST_F(EntryDrawingTest, OneChangedCellOfAThousandLinesRedrawsThatCellAndTheTotals) {
+    for (int line = 0; line < 999; ++line) {
+        f_.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}});
+    }
+    OpenJournal();
+    ASSERT_EQ(f_.View().LineCount(), 1000);
+    f_.Paint();
+    EXPECT_TRUE(f_.canvas.ops().empty()) << "an unchanged screen draws nothing";
+
+    f_.GetBook().SetAmountAt(2004, 3, 995, 5000);
+    f_.View().RequestCellRedraw(995, 3);
+    f_.Paint();
+
+    Rect cell = f_.View().BookCellRect(995, 3);
+    std::vector<RecordingCanvas::Op> inBook = f_.canvas.OpsIn(f_.View().BookArea());
+    ASSERT_EQ(inBook.size(), 2u);  // the cell's face and its amount
+    for (const auto& op : inBook) {
+        EXPECT_TRUE(Inside(op.rect, cell));
+    }
+    EXPECT_EQ(TextsOfCell(995, 3), (std::vector<std::string>{"5,000"}));
+    // Outside the book only the two changed totals are drawn again.
+    Rect totals = f_.View().Frame().Span(52, 53);
+    for (const auto& op : f_.canvas.ops()) {
+        EXPECT_TRUE(Inside(op.rect, cell) || Inside(op.rect, totals));
+    }
+    EXPECT_EQ(f_.canvas.TextsIn(totals), (std::vector<std::string>{"104,800", "104,800"}));
+}
+
+TEST_F(EntryDrawingTest, CursorMoveRedrawsTheOldAndTheNewCell) {
+    f_.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}, {"3/2", "現金", "", 200, "売上"}});
+    OpenJournal();
+    MoveCursor(0, 1);
+    std::vector<RecordingCanvas::Op> inBook = f_.canvas.OpsIn(f_.View().BookArea());
+    std::vector<Rgb> faces;
+    for (const auto& op : inBook) {
+        if (op.kind == Kind::FramedRect) {
+            faces.push_back(op.color);
+            EXPECT_TRUE(op.rect == f_.View().BookCellRect(2, 0) ||
+                        op.rect == f_.View().BookCellRect(0, 1));
+        }
+    }
+    EXPECT_EQ(faces, (std::vector<Rgb>{colors::kWhite, colors::kLightGreen}));
+}
+
+TEST_F(EntryDrawingTest, AmountsAreGroupedUnlessTooWide) {
+    struct Case {
+        double amount;
+        const char* text;
+    } cases[] = {
+        {1234567, "1,234,567"},
+        {-1234, "-1,234"},
+        {0, "0"},
+        // 22 characters grouped are 132 pixels, wider than the 111-pixel amount cell.
+        {1e16, "10000000000000000"},
+    };
+    f_.builder.Lines(2004, 3, {{"3/1", "現金", "", 0, "売上"}});
+    OpenJournal();
+    ASSERT_EQ(f_.View().BookCellRect(0, 3).Width(), 111);
+    for (const Case& c : cases) {
+        f_.GetBook().SetAmountAt(2004, 3, 0, c.amount);
+        f_.View().RequestCellRedraw(0, 3);
+        f_.Paint();
+        EXPECT_EQ(TextsOfCell(0, 3), (std::vector<std::string>{c.text})) << c.amount;
+        for (const auto& op : f_.canvas.OpsIn(f_.View().BookCellRect(0, 3))) {
+            if (op.kind == Kind::Text) {
+                EXPECT_EQ(op.align, TextAlign::Right);
+                EXPECT_EQ(op.rect.right, f_.View().BookCellRect(0, 3).right - 3);
+            }
+        }
+    }
+}
+
+TEST_F(EntryDrawingTest, DateSplitsIntoMonthSlashAndDay) {
+    f_.builder.Lines(2004, 3, {{"3/5", "現金", "", 100, "売上"}});
+    OpenJournal();
+    MoveCursor(1, 1);
+    f_.View().RequestCellRedraw(0, 0);
+    f_.Paint();
+    Rect cell = f_.View().BookCellRect(0, 0);
+    int middle = cell.left + cell.Width() / 2;
+    std::vector<std::pair<std::string, Rect>> texts;
+    for (const auto& op : f_.canvas.ops()) {
+        if (op.kind == Kind::Text) {
+            texts.emplace_back(op.text, op.rect);
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::pair<std::string, Rect>>{
+                         {"/", cell},
+                         {"3", {cell.left, cell.top, middle, cell.bottom}},
+                         {"5", {middle, cell.top, cell.right, cell.bottom}}}));
+}
+
+TEST_F(EntryDrawingTest, NamesInClassColoursAndTypedInputInBlue) {
+    f_.builder.Lines(2004, 3, {{"3/1", "消耗品費", "文具", 300, "現金"}});
+    OpenJournal();
+    f_.View().RequestLineRedraw(0);
+    MoveCursor(1, 0);
+    auto colourOf = [&](const char* text) {
+        for (const auto& op : f_.canvas.ops()) {
+            if (op.kind == Kind::Text && op.text == text) {
+                return op.color;
+            }
+        }
+        return Rgb{1, 2, 3};
+    };
+    EXPECT_EQ(colourOf("消耗品費"), (Rgb{128, 64, 0}));
+    EXPECT_EQ(colourOf("文具"), (Rgb{128, 64, 0}));
+    EXPECT_EQ(colourOf("現金"), (Rgb{0, 128, 0}));
+
+    ViewState& state = f_.State();
+    state.cursorRow = 0;
+    state.cursorColumn = 3;
+    state.inputBuffer = "12";
+    state.inputRow = 0;
+    state.inputColumn = 3;
+    f_.View().RequestCellRedraw(0, 3);
+    f_.Paint();
+    EXPECT_EQ(TextsOfCell(0, 3), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(colourOf("12"), colors::kInputBlue);
+    // Typed text that belongs to another cell is dropped when the cursor cell is drawn.
+    state.inputColumn = 4;
+    f_.View().RequestCellRedraw(0, 3);
+    f_.Paint();
+    EXPECT_EQ(TextsOfCell(0, 3), (std::vector<std::string>{"300"}));
+    EXPECT_EQ(state.inputBuffer, "");
+}
+
+TEST_F(EntryDrawingTest, CashBookExpenseLineShowsItsAmountUnderExpense) {
+    f_.builder.Lines(2004, 3, {{"3/1", "消耗品費", "文具", 300, "現金", "文具"}});
+    f_.GetBook().GetDic().SetSetting(kSettingSuitotyoForm, 1);
+    f_.Open();
+    f_.View().RequestLineRedraw(0);
+    f_.Paint();
+    EXPECT_EQ(TextsOfCell(0, 1), (std::vector<std::string>{"消耗品費"}));
+    EXPECT_EQ(TextsOfCell(0, 2), (std::vector<std::string>{"文具"}));
+    EXPECT_TRUE(TextsOfCell(0, 3).empty());
+    EXPECT_EQ(TextsOfCell(0, 4), (std::vector<std::string>{"300"}));
+    EXPECT_EQ(TextsOfCell(0, 5), (std::vector<std::string>{"現金"}));
+}
+
+TEST_F(EntryDrawingTest, SelectedLinesAreInvertedInAllColumns) {
+    f_.builder.Lines(2004, 3, {{"3/1"}, {"3/2"}, {"3/3"}, {"3/4"}});
+    OpenJournal();
+    f_.State().selectionAnchor = 3;
+    f_.State().selectionEnd = 1;
+    f_.View().RequestFullRedraw();
+    f_.Paint();
+    std::vector<int> invertedRows;
+    for (const auto& op : f_.canvas.ops()) {
+        if (op.kind == Kind::Invert) {
+            invertedRows.push_back(f_.View().RowAt(op.rect.top));
+        }
+    }
+    EXPECT_EQ(invertedRows,
+              (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3}));
+}
+
+TEST_F(EntryDrawingTest, CellOffTheScreenIsReportedAndNotDrawn) {
+    OpenJournal();
+    f_.canvas.Clear();
+    BookCellPainter(f_.View(), f_.canvas).KinyuWriteCol(40, 0);
+    EXPECT_TRUE(f_.canvas.ops().empty());
+    EXPECT_EQ(f_.prompter.Texts(), (std::vector<std::string>{"KinyuWriteCol:OutOfFrame"}));
+}
+
+TEST_F(EntryDrawingTest, CodeUnknownToTheDictionaryDrawsAnEmptyCell) {
+    f_.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}});
+    f_.GetBook().SetAt(2004, 3, 0, kColDebitKamoku, 900);
+    f_.GetBook().ClearModified();
+    OpenJournal();
+    f_.View().RequestLineRedraw(0);
+    f_.Paint();
+    EXPECT_TRUE(TextsOfCell(0, 1).empty());
+    EXPECT_EQ(TextsOfCell(0, 4), (std::vector<std::string>{"売上"}));
+}
+
+TEST_F(EntryDrawingTest, CalendarHasThirtyOneDaysAndTodayAndPrevious) {
+    OpenJournal();
+    MoveCursor(0, 0);
+    f_.View().RequestPanelRedraw();
+    f_.Paint();
+    std::vector<std::string> captions;
+    for (const auto& op : f_.canvas.OpsIn(f_.View().PanelArea())) {
+        if (op.kind == Kind::Text) {
+            captions.push_back(op.text);
+        }
+    }
+    ASSERT_EQ(captions.size(), 33u);
+    EXPECT_EQ(captions.front(), "1");
+    EXPECT_EQ(captions[30], "31");
+    EXPECT_EQ(captions[31], "今");
+    EXPECT_EQ(captions[32], "先");
+    EXPECT_EQ(f_.canvas.Count(Kind::RoundRect), 33);
+    // Each column is a thirtieth of the panel wide.
+    Rect panel = f_.View().PanelArea();
+    for (const auto& op : f_.canvas.ops()) {
+        if (op.kind == Kind::RoundRect) {
+            EXPECT_EQ(op.rect.Width(), (panel.Width() - 2) / 30);
+            EXPECT_EQ(op.rect.Height(), 18);
+        }
+    }
+}
+
+TEST_F(EntryDrawingTest, KeypadKeysAndColours) {
+    OpenJournal();
+    MoveCursor(0, 3);
+    std::string keys;
+    int green = 0;
+    for (const auto& op : f_.canvas.ops()) {
+        if (op.kind == Kind::Text && Inside(op.rect, f_.View().KeypadRect())) {
+            keys += op.text;
+        }
+        if (op.kind == Kind::RoundRect && op.color == colors::kLightGreen) {
+            ++green;
+        }
+    }
+    EXPECT_EQ(keys, "C789>=B456-/0123+*");
+    EXPECT_EQ(green, 11);
+}
+
+TEST_F(EntryDrawingTest, DictionaryCellsShowPrefixAndName) {
+    OpenJournal();
+    MoveCursor(0, 1);
+    std::vector<std::string> texts = f_.canvas.TextsIn(f_.View().PanelArea());
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "現金", "2", "売上", "3", "消耗品費"}));
+    // With associative input on, an item without a code keeps an empty prefix box.
+    f_.GetBook().GetDic().SetSetting(34, 1);
+    f_.GetBook().GetDic().SetAtRensoStrByCode(genkin_, "GK");
+    f_.GetBook().ClearModified();
+    f_.View().RequestPanelRedraw();
+    f_.Paint();
+    texts = f_.canvas.TextsIn(f_.View().PanelArea());
+    EXPECT_EQ(texts, (std::vector<std::string>{"GK", "現金", "売上", "消耗品費"}));
+    for (const auto& op : f_.canvas.ops()) {
+        if (op.kind == Kind::Text && op.text == "売上") {
+            Rect item = f_.View().Frame().CellRect(81);
+            EXPECT_EQ(op.rect.left, item.left + 2 * 6 + 2);
+            EXPECT_EQ(op.rect.right, item.right - 5);
+            EXPECT_EQ(op.color, (Rgb{255, 0, 0}));
+        }
+    }
+}
+
+TEST_F(EntryDrawingTest, FrameCellsShowKeyLabelsInTheirStyles) {
+    OpenJournal();
+    f_.View().Frame().SetKeyLabel(3, "(4)");
+    f_.View().Frame().SetKeyLabel(30, "(X)");
+    f_.Paint();
+    // The heading is drawn again, but its style shows no key label.
+    EXPECT_EQ(f_.canvas.Texts(), (std::vector<std::string>{"今月(4)", "月日"}));
+    EXPECT_EQ(f_.canvas.Count(Kind::FramedRect), 1);
+}
+
+}  // namespace
+}  // namespace ledgora
