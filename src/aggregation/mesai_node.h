@@ -1,5 +1,4 @@
-// Building blocks of the detail engine: node rows by aggregation order, and finishing a
-// node into shown rows with levels, totals and permille.
+// Node rows of the detail engine, addressed by aggregation order, and their finishing.
 #pragma once
 
 #include "aggregation/mesai_table.h"

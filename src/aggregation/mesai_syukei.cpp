@@ -1,9 +1,9 @@
-// The detail engine: feeds the period's lines into one node per class and writes the
-// finished nodes as the flat result table.
+// The detail engine: the period's lines into one node per class, then one flat table.
 #include "aggregation/mesai_syukei.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "aggregation/mesai_node.h"
 #include "aggregation/syukei_period.h"

@@ -1,5 +1,4 @@
-// The ledger's texts on the aggregation screen: title, subtitle, headers, body, totals
-// and column weights.
+// The ledger's texts and column weights on the aggregation screen.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-// The ledger engine: walks the books up to the period's end, carrying the history of
-// balance subjects into one 前期繰越 row.
+// The ledger engine: the subject's lines, balance subjects starting with their history.
 #include "aggregation/mototyo_syukei.h"
 
 #include "platform/prompter.h"

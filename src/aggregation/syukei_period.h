@@ -1,5 +1,4 @@
-// Aggregation periods: fiscal years by the settlement month, the whole range of the books
-// and the period a window aggregates.
+// Aggregation periods: fiscal years, the whole range of the books, the window's period.
 #pragma once
 
 #include "store/syukei_params.h"

@@ -1,5 +1,4 @@
-// Details: breakdowns by account and description, pair mode, carried-forward profit, rows
-// that vanish at zero, permille and invalid breakdowns.
+// Details: breakdowns, pair mode, carried-forward profit, zero rows, permille, validity.
 #include "aggregation/mesai_syukei.h"
 
 #include <gtest/gtest.h>

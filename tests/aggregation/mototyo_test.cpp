@@ -1,10 +1,11 @@
-// Ledgers: the carried-forward row, expense and description ledgers, lines with the subject on
-// both sides or on one side only, the row limit, and the ledger's screen texts.
+// Ledgers: carry-forward, subjects of every kind, counterparts, row limit and screen texts.
 #include "aggregation/mototyo_layout.h"
 #include "aggregation/mototyo_syukei.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 

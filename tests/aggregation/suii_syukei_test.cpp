@@ -1,5 +1,4 @@
-// Trends: yearly and monthly rows by settlement month, cumulated balance sheets, item filters
-// and the maxima for bars.
+// Trends: fiscal-year and monthly rows, cumulated balance sheets, filters and maxima.
 #include "aggregation/suii_syukei.h"
 
 #include <gtest/gtest.h>

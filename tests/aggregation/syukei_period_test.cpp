@@ -1,5 +1,4 @@
-// Fiscal years by settlement month, the whole range of the books, the last data month, prior
-// period books and the period an aggregation chooses.
+// Fiscal years, whole ranges, the last data month, prior books and the chosen period.
 #include "aggregation/syukei_period.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// The aggregation run: item handling per type, the ledger's kind, the fifteen-digit check and
-// the unknown type.
+// The aggregation run: items per type, the ledger's kind, fifteen digits, unknown types.
 #include "aggregation/syukei.h"
 
 #include <gtest/gtest.h>
