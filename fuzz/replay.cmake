@@ -5,3 +5,8 @@ target_link_libraries(read_book_replay PRIVATE ledgora_store)
 add_test(NAME fuzz_replay_read_book
          COMMAND read_book_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/read_book
                  ${PROJECT_SOURCE_DIR}/samples)
+
+add_executable(paste_replay ${PROJECT_SOURCE_DIR}/fuzz/paste_fuzz.cpp
+                            ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+target_link_libraries(paste_replay PRIVATE ledgora_exchange)
+add_test(NAME fuzz_replay_paste COMMAND paste_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/paste)

@@ -1,4 +1,4 @@
-// Command dispatch of ledgora-cli: new, resave, check and dump.
+// Command dispatch of ledgora-cli: new, resave, check, dump and export.
 #include "cli/cli_commands.h"
 
 #include <functional>
@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cli/book_dump.h"
+#include "cli/cli_export.h"
 #include "cli/stream_prompter.h"
 #include "platform/fatal.h"
 #include "store/ledgora_doc.h"
@@ -81,6 +82,13 @@ int CommandDump(Context& context) {
     return kExitOk;
 }
 
+// The argument count of a command that checks its own arguments and options.
+constexpr std::size_t kOwnArguments = static_cast<std::size_t>(-1);
+
+int CommandExport(Context& context) {
+    return RunExport(context.args, context.out, context.err, context.prompter);
+}
+
 struct Command {
     std::size_t argumentCount;
     std::function<int(Context&)> run;
@@ -93,6 +101,7 @@ const std::map<std::string, Command>& Commands() {
         {"resave", {2, CommandResave, "resave IN OUT"}},
         {"check", {1, CommandCheck, "check FILE"}},
         {"dump", {1, CommandDump, "dump FILE"}},
+        {"export", {kOwnArguments, CommandExport, kExportUsage}},
     };
     return commands;
 }
@@ -112,7 +121,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return Usage(err);
     }
     auto found = Commands().find(args[0]);
-    if (found == Commands().end() || args.size() != found->second.argumentCount + 1) {
+    if (found == Commands().end() || (found->second.argumentCount != kOwnArguments &&
+                                      args.size() != found->second.argumentCount + 1)) {
         return Usage(err);
     }
     Context context{args, out, err, StreamPrompter(err)};
