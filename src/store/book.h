@@ -97,6 +97,9 @@ private:
         int year = 0;
         std::array<MonthArray, 12> months;
     };
+    // A format error when a line names a code outside the dictionary.
+    static void CheckLineCodes(const std::vector<YearBook>& years, int upperBound);
+
 
     YearBook& FindOrCreateYear(int year);
     const YearBook* FindYear(int year) const;

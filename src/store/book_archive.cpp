@@ -110,10 +110,27 @@ std::vector<Book::YearBook> Book::ReadYears(ArchiveReader& in) {
     return years;
 }
 
+// Every code a line holds must name a code of the dictionary; a damaged code would otherwise
+// end the program at the first screen or aggregation that looks it up.
+void Book::CheckLineCodes(const std::vector<YearBook>& years, int upperBound) {
+    auto valid = [upperBound](int code) { return code >= 0 && code <= upperBound; };
+    for (const YearBook& book : years) {
+        for (const MonthArray& lines : book.months) {
+            for (const LineRecord& line : lines) {
+                if (!valid(line.debitKamoku) || !valid(line.debitTekiyo) ||
+                    !valid(line.creditKamoku) || !valid(line.creditTekiyo)) {
+                    throw FormatError("line code outside the dictionary");
+                }
+            }
+        }
+    }
+}
+
 void Book::Load(ArchiveReader& in) {
     std::vector<YearBook> years = ReadYears(in);
     Dic dic;
     dic.Load(in);
+    CheckLineCodes(years, dic.GetUpperBound());
     // Taken over only once the whole file has read, so a damaged file leaves nothing behind.
     years_ = std::move(years);
     dic_ = std::move(dic);

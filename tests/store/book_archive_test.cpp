@@ -24,6 +24,8 @@ std::string Repeat(const std::string& hex, int times) {
 
 // The record of 1500 yen, debit 12, credit 10 with description 9, dated 3/15.
 const std::string kRecordHex = "00 00 00 00 00 70 97 40 0C 00 00 00 0A 00 09 00 0F 03";
+// A line that names only built-in codes, so it fits the dictionary of a new document.
+const std::string kBuiltinRecordHex = "00 00 00 00 00 70 97 40 09 00 00 00 09 00 09 00 0F 03";
 const std::string kYearHex =
     "00 00 D4 07 " + Repeat("FF FF", 2) + "00 00 " + kRecordHex + " " + Repeat("FF FF", 9);
 
@@ -93,7 +95,7 @@ TEST(BookArchive, ReadingAcceptsWhatTheStoreNeverWrites) {
         {"line upper bound below -1",
          "00 00 D4 07 " + Repeat("FF FF", 2) + "00 80 " + Repeat("FF FF", 9), 0, 0},
         {"more than 1000 lines",
-         "00 00 D4 07 " + Repeat("FF FF", 2) + "E8 03 " + Repeat(kRecordHex, 1001) +
+         "00 00 D4 07 " + Repeat("FF FF", 2) + "E8 03 " + Repeat(kBuiltinRecordHex, 1001) +
              Repeat("FF FF", 9),
          0, 1001},
     };
@@ -123,6 +125,7 @@ TEST(BookArchive, DamagedYearsBlocksAreFormatErrorsAndLeaveTheBookEmpty) {
         {"cut before the last month", year.substr(0, 44)},
         {"line count beyond the file", FromHex("00 00 D4 07 FF 7F") + dic},
         {"year count beyond the file", FromHex("FF 7F D4 07") + dic},
+        {"line code beyond the dictionary", year + dic},
         {"a year twice", FromHex("01 00 " + emptyYear + emptyYear) + dic},
         {"years descending", FromHex("01 00 " + emptyYear + "D3 07 " + Repeat("FF FF", 12)) + dic},
         {"cut inside the dictionary", year + dic.substr(0, 20)},
