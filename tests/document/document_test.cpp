@@ -54,6 +54,24 @@ TEST(Document, EmptyFileOpensAsNewDocumentTitledByItsName) {
     EXPECT_EQ(BookFileBytes(doc.GetBook()), BookFileBytes(CLedgoraDoc().GetBook()));
 }
 
+TEST(Document, FileWithoutAssociativeCodesShowsModifiedAfterItsFirstUpdate) {
+    TempDir dir;
+    WriteFileBytes(dir.File("old.ldg"), testing::FromHex(kNewDocumentHex));
+    CLedgoraDoc doc;
+    RecordingPrompter prompter;
+    ASSERT_TRUE(doc.OnOpenDocument(dir.File("old.ldg"), prompter));
+    EXPECT_FALSE(doc.IsModified());
+    doc.UpdateFromBook(true);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetBook().GetDic().GetSetting(kSettingDataMark), kDataMarkRenso);
+
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("old.ldg"), prompter));
+    CLedgoraDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(dir.File("old.ldg"), prompter));
+    reopened.UpdateFromBook(true);
+    EXPECT_FALSE(reopened.IsModified()) << "the upgrade runs once";
+}
+
 TEST(Document, OpenFailuresShowTheirMessageAndKeepTheDocument) {
     TempDir dir;
     std::string bad = testing::FromHex(kNewDocumentHex).substr(0, 40);
