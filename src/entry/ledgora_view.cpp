@@ -47,10 +47,11 @@ int CLedgoraView::ModeIndex() const {
 // --- Lifecycle ---
 
 void CLedgoraView::OnInitialUpdate(Canvas& surface, int clientWidth, int clientHeight) {
+    // A maximize that resizes at once reports the new size through OnSize.
+    client_ = {0, 0, clientWidth, clientHeight};
     if (services_.host.IsOnlyWindowOfDocument()) {
         services_.host.MaximizeFrame();
     }
-    client_ = {0, 0, clientWidth, clientHeight};
     ComputeMetrics(surface);
     params_ = GetBook().GetSpareParams();
     shown_ = true;

@@ -272,6 +272,48 @@ TEST_F(EntryDrawingTest, KeypadKeysAndColours) {
     }
     EXPECT_EQ(keys, "C789>=B456-/0123+*");
     EXPECT_EQ(green, 11);
+    // A quarter of cell 43 beyond it on both sides, inside the panel less its edges.
+    EXPECT_EQ(f_.View().Frame().CellRect(43), (Rect{375, 54, 486, 360}));
+    EXPECT_EQ(f_.View().PanelArea(), (Rect{0, 414, 782, 576}));
+    EXPECT_EQ(f_.View().KeypadRect(), (Rect{349, 415, 513, 574}));
+}
+
+TEST_F(EntryDrawingTest, OneLineScrollMovesThePixelsAndDrawsTheLineThatCameIn) {
+    for (int line = 0; line < 40; ++line) {
+        f_.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}});
+    }
+    OpenJournal();  // top row 32 of 41 lines
+    f_.State().topRow = 20;
+    f_.State().cursorRow = 25;
+    f_.View().RequestFullRedraw();
+    f_.Paint();
+    f_.State().topRow = 21;
+    f_.View().RequestBookScroll(+1);
+    f_.Paint();
+    ASSERT_EQ(f_.canvas.Count(Kind::Scroll), 1);
+    EXPECT_EQ(f_.canvas.ops().front().rect, f_.View().BookArea());
+    EXPECT_EQ(f_.canvas.ops().front().amount, -18);
+    std::vector<RecordingCanvas::Op> inBook = f_.canvas.OpsIn(f_.View().BookArea());
+    std::vector<int> rows;
+    for (const auto& op : inBook) {
+        if (op.kind == Kind::FramedRect) {
+            rows.push_back(f_.View().RowAt(op.rect.top));
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<int>(6, 37)));
+}
+
+TEST_F(EntryDrawingTest, LostPixelsAreDrawnAgain) {
+    OpenJournal();
+    Rect lost = f_.View().Frame().CellRect(3);
+    f_.canvas.Clear();
+    f_.View().OnPaint(f_.canvas, lost);
+    EXPECT_EQ(f_.canvas.Texts(), (std::vector<std::string>{"今月"}));
+    f_.canvas.Clear();
+    f_.View().OnPaint(f_.canvas, {0, 400, 10, 420});  // the panel title and the panel
+    EXPECT_EQ(f_.canvas.Texts().front(), "カレンダー");
+    EXPECT_FALSE(f_.canvas.OpsIn(f_.View().PanelArea()).empty());
+    EXPECT_TRUE(f_.canvas.OpsIn(f_.View().BookArea()).empty());
 }
 
 TEST_F(EntryDrawingTest, DictionaryCellsShowPrefixAndName) {
@@ -305,6 +347,62 @@ TEST_F(EntryDrawingTest, FrameCellsShowKeyLabelsInTheirStyles) {
     // The heading is drawn again, but its style shows no key label.
     EXPECT_EQ(f_.canvas.Texts(), (std::vector<std::string>{"今月(4)", "月日"}));
     EXPECT_EQ(f_.canvas.Count(Kind::FramedRect), 1);
+}
+
+}  // namespace
+}  // namespace ledgora
+
+namespace ledgora {
+namespace {
+
+TEST(EntryTemplatePanel, TemplatesShowTheirNamesInTheColourOfTheirAccount) {
+    ViewFixture f;
+    testing::BookBuilder& b = f.builder;
+    int genkin = b.Kamoku("現金", kClassAsset);
+    int syoumou = b.Kamoku("消耗品費", kClassExpense);
+    int mibarai = b.Kamoku("未払金", kClassLiability);
+    int siwake = b.KamokuGroup("【仕訳辞書】", kClassAsset);
+    auto text = [](int debit, int credit, const char* name) {
+        return std::to_string(debit) + ",19,20,3" + std::to_string(credit) + ",49,5" + name +
+               ",6,70,8,9";
+    };
+    struct Case {
+        std::string text;
+        std::string shown;
+        Rgb color;
+    } cases[] = {
+        {text(syoumou, genkin, "消耗品"), "消耗品", {128, 64, 0}},
+        {text(mibarai, genkin, "未払返済"), "未払返済", colors::kDebitLiability},
+        {text(0, 0, "空"), "空", colors::kBlack},
+        {text(syoumou, genkin, "【経費】"), "【経費】", colors::kBlack},
+        {text(syoumou, genkin, ""), std::to_string(syoumou), {128, 64, 0}},
+    };
+    for (const Case& c : cases) {
+        b.Kamoku(c.text, kClassAsset, "【仕訳辞書】");
+    }
+    f.GetBook().GetDic().SetSetting(11, 0);
+    f.Open();
+    ASSERT_EQ(f.GetBook().GetDic().SiwakeDicCode(), siwake);
+    f.State().cursorColumn = 1;
+    f.State().dicPath.Push(siwake);
+    f.View().RequestPanelRedraw();
+    f.Paint();
+    std::vector<std::pair<std::string, Rgb>> names;
+    int lightBlue = 0;
+    for (const auto& op : f.canvas.OpsIn(f.View().PanelArea())) {
+        if (op.kind == Kind::Text && op.text.size() > 1) {  // not the one-digit prefixes
+            names.emplace_back(op.text, op.color);
+        }
+        lightBlue += op.kind == Kind::FillRect && op.color == colors::kLightBlue;
+    }
+    ASSERT_EQ(names.size(), std::size(cases));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i].first, cases[i].shown) << i;
+        EXPECT_EQ(names[i].second, cases[i].color) << cases[i].shown;
+    }
+    EXPECT_EQ(lightBlue, 1);
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(61).caption), "仕訳登録");
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(90).caption), "仕訳を記入してください。");
 }
 
 }  // namespace
