@@ -1,0 +1,98 @@
+// Copying aggregation table rows as tab- or comma-separated text.
+#include "exchange/syukei_table_text.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "store/syukei_params.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kCellPeriod = 0;
+constexpr int kCellTitle = 10;
+constexpr int kCellSubtitle = 20;
+constexpr int kCellHeader = 30;
+constexpr int kCellTotals = 50;
+
+SyukeiCopyColumns Columns(int count, std::initializer_list<int> quoted) {
+    SyukeiCopyColumns columns;
+    columns.count = count;
+    for (int column : quoted) {
+        columns.quoted[column] = true;
+    }
+    return columns;
+}
+
+SyukeiCopyColumns TrendColumns(int kind, bool classSelected) {
+    if (classSelected) {
+        return Columns(kind == kKindSisan ? 5 : 2, {0});
+    }
+    return Columns(kind == kKindSisan ? 6 : 4, {0});
+}
+
+std::string Field(const std::string& text, bool quote) {
+    return quote ? "\"" + text + "\"" : text;
+}
+
+// The period, the title and, when there is one, the subtitle, joined by "："; one field.
+std::string TitleLine(const SyukeiCopySource& source, char separator) {
+    std::string title = source.caption(kCellPeriod) + "："_j + source.caption(kCellTitle);
+    std::string subtitle = source.caption(kCellSubtitle);
+    if (!subtitle.empty()) {
+        title += "："_j + subtitle;
+    }
+    return Field(title, separator == ',') + "\r\n";
+}
+
+// One line of n fields; quoted(column) tells which the comma form encloses.
+template <typename Text, typename Quoted>
+std::string Line(int count, char separator, Text text, Quoted quoted) {
+    std::string line;
+    for (int column = 0; column < count; ++column) {
+        if (column > 0) {
+            line += separator;
+        }
+        line += Field(text(column), separator == ',' && quoted(column));
+    }
+    return line + "\r\n";
+}
+
+}  // namespace
+
+SyukeiCopyColumns SyukeiCopyColumnsOf(int type, int kind, bool trendClassSelected) {
+    if (type == kTypeMototyo) {
+        return Columns(9, {0, 1, 2, 3, 4, 7});
+    }
+    if (type == kTypeMesai) {
+        return kind == kKindSisan ? Columns(5, {2}) : Columns(3, {0});
+    }
+    return TrendColumns(kind, trendClassSelected);
+}
+
+std::string SyukeiTableText(const SyukeiCopySource& source, int first, int last, char separator) {
+    const SyukeiCopyColumns& columns = source.columns;
+    auto quoted = [&columns](int column) { return columns.quoted[column]; };
+    auto always = [](int) { return true; };
+    std::string text;
+    for (int row = std::min(first, last); row <= std::max(first, last); ++row) {
+        if (row == 0) {
+            text += TitleLine(source, separator);
+            text += Line(
+                columns.count, separator,
+                [&](int column) { return source.caption(kCellHeader + column); }, always);
+        }
+        text += Line(
+            columns.count, separator, [&](int column) { return source.cellText(row, column); },
+            quoted);
+        if (row == source.rowCount - 1) {
+            text += Line(
+                columns.count, separator,
+                [&](int column) { return source.caption(kCellTotals + column); }, quoted);
+        }
+    }
+    return text;
+}
+
+}  // namespace ledgora
