@@ -9,7 +9,7 @@ struct ScreenMetrics {
     int charHeight = 0;
     int averageCharWidth = 0;
     int charUnit = 0;    // average character width + 3; the width unit of the frame
-    int lineHeight = 0;  // the height unit of the frame and the height of a book line
+    int lineHeight = 1;  // the height unit of the frame and the height of a book line; never 0
 };
 
 // The line height for a font of that height in a client area of that height: as tall as
