@@ -1,14 +1,14 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 RUN_DIR := build/run-books
+PREFIX ?= /usr/local
 
 .PHONY: run test deps-run deps-test release test-build fuzz bench format install clean
 
 run: deps-run release
 	mkdir -p $(RUN_DIR)
-	cp samples/sole-proprietor.ldg $(RUN_DIR)/sole-proprietor.ldg
-	@echo "The window is not built yet; this is the sample books as ledgora-cli dump shows them:"
-	build/release/src/cli/ledgora-cli dump $(RUN_DIR)/sole-proprietor.ldg
+	cp samples/sole-proprietor.ldg samples/corporate.ldg $(RUN_DIR)/
+	build/release/src/app/ledgora $(RUN_DIR)/sole-proprietor.ldg
 
 test: deps-test test-build
 	cd build/test && ctest --output-on-failure -j $(JOBS)
@@ -34,6 +34,12 @@ fuzz: deps-test
 bench: deps-test
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGORA_BENCH=ON -DLEDGORA_TESTS=OFF -DLEDGORA_APP=OFF
 	cmake --build build/bench -j $(JOBS)
+
+# The program, its help page, the desktop entry, the icon and the MIME type of *.ldg.
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+	if [ -z "$(DESTDIR)" ] && command -v update-mime-database >/dev/null; then update-mime-database $(PREFIX)/share/mime; fi
+	if [ -z "$(DESTDIR)" ] && command -v update-desktop-database >/dev/null; then update-desktop-database $(PREFIX)/share/applications; fi
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

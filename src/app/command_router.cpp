@@ -1,0 +1,145 @@
+// Which commands the program, the document and the view handle, and running them.
+#include "app/command_router.h"
+
+#include <map>
+#include <optional>
+
+#include "app/child_frame.h"
+#include "app/ledgora_app.h"
+#include "app/main_frame.h"
+#include "app/view_widget.h"
+#include "entry/ledgora_view.h"
+#include "shell/command_ids.h"
+#include "shell/help_topics.h"
+
+namespace ledgora {
+namespace {
+
+// The menu commands the views handle.
+std::optional<ViewCommand> ViewCommandOf(int command) {
+    using namespace command;
+    static const std::map<int, ViewCommand> table = {
+        {kOptionSkipDate, ViewCommand::OptionSkipDate},
+        {kOptionSkipTekiyo, ViewCommand::OptionSkipTekiyo},
+        {kOptionEra, ViewCommand::OptionEraDisplay},
+        {kOptionSiwakeRenso, ViewCommand::OptionRensoSiwake},
+        {kOptionKamokuRenso, ViewCommand::OptionRensoKamokuTekiyo},
+        {kOptionSiwakeAtEnd, ViewCommand::OptionRegisterAtEnd},
+        {kOptionAutoSiwake, ViewCommand::OptionAutoRegister},
+        {kOptionKanrenKyoka, ViewCommand::OptionKanrenKyoka},
+        {kEditCopy, ViewCommand::EditCopy},
+        {kEditPaste, ViewCommand::EditPaste},
+    };
+    auto found = table.find(command);
+    return found == table.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool IsProgramCommand(int command) {
+    using namespace command;
+    switch (command) {
+        case kFileNew:
+        case kFileOpen:
+        case kAppExit:
+        case kAppAbout:
+        case kHelpIndex:
+        case kContextHelp:
+        // The framework's undo and pane commands have no action here; their keys are taken.
+        case kEditUndo:
+        case kNextPane:
+        case kPrevPane:
+            return true;
+        default:
+            return command >= kRecentFirst && command < kRecentFirst + 10;
+    }
+}
+
+bool IsDocumentCommand(int command) {
+    using namespace command;
+    return command == kFileClose || command == kFileSave || command == kFileSaveAs;
+}
+
+}  // namespace
+
+CommandRouter::CommandRouter(CLedgoraApp& app, CMainFrame& frame) : app_(app), frame_(frame) {}
+
+CommandState CommandRouter::State(int command) const {
+    if (IsProgramCommand(command) || FindHelpTopic(command) != nullptr) {
+        return {true, false};
+    }
+    if (IsDocumentCommand(command)) {
+        return {frame_.ActiveFrame() != nullptr, false};
+    }
+    std::optional<ViewCommand> viewCommand = ViewCommandOf(command);
+    LedgoraViewWidget* view = frame_.ActiveView();
+    if (viewCommand && view != nullptr) {
+        return view->Core().QueryCommand(*viewCommand);
+    }
+    return {false, false};
+}
+
+void CommandRouter::Run(int command) {
+    if (!State(command).enabled || RunProgramCommand(command) || RunDocumentCommand(command)) {
+        return;
+    }
+    if (FindHelpTopic(command) != nullptr) {
+        app_.ShowHelpTopic(command);
+        return;
+    }
+    if (std::optional<ViewCommand> viewCommand = ViewCommandOf(command)) {
+        frame_.ActiveView()->Core().OnCommand(*viewCommand);
+    }
+}
+
+bool CommandRouter::RunProgramCommand(int command) {
+    using namespace command;
+    switch (command) {
+        case kFileNew:
+            app_.OnFileNew();
+            return true;
+        case kFileOpen:
+            app_.OnFileOpen();
+            return true;
+        case kAppExit:
+            frame_.close();
+            return true;
+        case kAppAbout:
+            app_.ShowAbout();
+            return true;
+        case kHelpIndex:
+        case kContextHelp:
+            app_.OpenHelpPage();
+            return true;
+        case kEditUndo:
+        case kNextPane:
+        case kPrevPane:
+            return true;
+        default:
+            break;
+    }
+    if (command >= kRecentFirst && command < kRecentFirst + 10) {
+        app_.OpenRecentFile(static_cast<std::size_t>(command - kRecentFirst));
+        return true;
+    }
+    return false;
+}
+
+bool CommandRouter::RunDocumentCommand(int command) {
+    if (!IsDocumentCommand(command)) {
+        return false;
+    }
+    CLedgoraDoc& doc = frame_.ActiveFrame()->Doc();
+    switch (command) {
+        case command::kFileClose:
+            app_.CloseDocument(doc);
+            break;
+        case command::kFileSave:
+            app_.SaveDocument(doc);
+            break;
+        default:
+            app_.SaveDocumentAs(doc);
+            break;
+    }
+    return true;
+}
+
+}  // namespace ledgora

@@ -1,0 +1,29 @@
+// Routes menu and accelerator commands to the program, the active document or the active view.
+#pragma once
+
+#include <string>
+
+#include "entry/view_command.h"
+
+namespace ledgora {
+
+class CLedgoraApp;
+class CMainFrame;
+
+class CommandRouter {
+public:
+    CommandRouter(CLedgoraApp& app, CMainFrame& frame);
+
+    // Enabled when something handles the command now; commands of features not built are not.
+    CommandState State(int command) const;
+    void Run(int command);
+
+private:
+    bool RunProgramCommand(int command);
+    bool RunDocumentCommand(int command);
+
+    CLedgoraApp& app_;
+    CMainFrame& frame_;
+};
+
+}  // namespace ledgora

@@ -1,0 +1,284 @@
+// The program object: start-up in its fixed order, documents and windows, program end.
+#include "app/ledgora_app.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "app/about_dialog.h"
+#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "app/qt_clipboard.h"
+#include "app/qt_dialogs.h"
+#include "app/qt_prompter.h"
+#include "app/qt_settings_store.h"
+#include "app/qt_text.h"
+#include "app/screen_font.h"
+#include "app/single_instance.h"
+#include "app/view_widget.h"
+#include "entry/ledgora_view.h"
+#include "platform/clock.h"
+#include "shell/command_line.h"
+#include "shell/document_commands.h"
+#include "shell/help_page.h"
+#include "shell/help_topics.h"
+#include "shell/recent_file_list.h"
+#include "shell/shell_texts.h"
+#include "shell/window_placement.h"
+
+namespace ledgora {
+namespace {
+
+std::vector<std::string> ProgramArguments(const QStringList& arguments) {
+    std::vector<std::string> result;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        result.push_back(QStringToPath(arguments[i]));
+    }
+    return result;
+}
+
+// The help page beside the program in the build tree, or in the installed data folder.
+QString ShippedHelpPage() {
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {dir.filePath(kHelpPageFile),
+                                     dir.filePath(QString("../share/ledgora/") + kHelpPageFile)}) {
+        if (QFileInfo::exists(candidate)) {
+            return QFileInfo(candidate).canonicalFilePath();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+CLedgoraApp::CLedgoraApp(AppServices services) : services_(std::move(services)) {
+    CreateServices();
+}
+
+CLedgoraApp::~CLedgoraApp() {
+    ending_ = true;
+    mainFrame_.reset();
+}
+
+void CLedgoraApp::CreateServices() {
+    auto parent = [this]() -> QWidget* { return mainFrame_.get(); };
+    if (services_.prompter == nullptr) {
+        ownPrompter_ = std::make_unique<QtPrompter>(parent);
+    }
+    if (services_.dialogs == nullptr) {
+        ownDialogs_ = std::make_unique<QtDialogs>(parent);
+    }
+    if (services_.clock == nullptr) {
+        ownClock_ = std::make_unique<SystemClock>();
+    }
+    if (services_.clipboard == nullptr) {
+        ownClipboard_ = std::make_unique<QtClipboard>();
+    }
+    prompter_ = services_.prompter ? services_.prompter : ownPrompter_.get();
+    dialogs_ = services_.dialogs ? services_.dialogs : ownDialogs_.get();
+    clock_ = services_.clock ? services_.clock : ownClock_.get();
+    clipboard_ = services_.clipboard ? services_.clipboard : ownClipboard_.get();
+}
+
+// --- Start-up ---
+
+bool CLedgoraApp::InitInstance(const QStringList& arguments) {
+    settings_ = std::make_unique<QtSettingsStore>();
+    std::optional<std::string> file = CommandLineFile(ProgramArguments(arguments));
+    if (!StartSingleInstance(file)) {
+        return false;
+    }
+    screenFont_ = ReadFontSetting(*settings_, kScreenFontSection);
+    printFont_ = ReadFontSetting(*settings_, kPrintFontSection);
+    recent_ = std::make_unique<RecentFileList>(*settings_);
+    commands_ = std::make_unique<DocumentCommands>(*prompter_, *dialogs_, *recent_, namer_);
+    mainFrame_ = std::make_unique<CMainFrame>(*this);
+    connect(instance_.get(), &SingleInstance::FileReceived, this, [this](const QString& path) {
+        OpenDocumentFile(QStringToPath(path));
+        mainFrame_->activateWindow();
+        mainFrame_->raise();
+    });
+    OpenAtStart(file);
+    std::optional<std::string> placement = settings_->GetString(kPlacementSection, kPlacementKey);
+    mainFrame_->ApplyPlacement(placement ? ParseWindowPos(*placement) : std::nullopt);
+    return true;
+}
+
+bool CLedgoraApp::StartSingleInstance(const std::optional<std::string>& file) {
+    instance_ = std::make_unique<SingleInstance>(services_.instanceFolder);
+    std::optional<QString> forwarded;
+    if (file) {
+        forwarded = QFileInfo(PathToQString(*file)).absoluteFilePath();
+    }
+    switch (instance_->Start(forwarded)) {
+        case SingleInstance::Outcome::First:
+            return true;
+        case SingleInstance::Outcome::Forwarded:
+            return false;
+        case SingleInstance::Outcome::AlreadyRunning:
+            break;
+    }
+    prompter_->Notice(ShellTexts::AlreadyRunning());
+    return false;
+}
+
+void CLedgoraApp::OpenAtStart(const std::optional<std::string>& file) {
+    if (file) {
+        OpenDocumentFile(*file);
+    } else if (!recent_->Paths().empty()) {
+        OpenDocumentFile(recent_->Paths().front());
+    }
+}
+
+// --- Documents ---
+
+CLedgoraDoc& CLedgoraApp::AddDocument(std::unique_ptr<CLedgoraDoc> doc) {
+    CLedgoraDoc& added = documents_.Add(std::move(doc));
+    OpenWindow(added);
+    return added;
+}
+
+void CLedgoraApp::OnFileNew() {
+    AddDocument(commands_->New());
+}
+
+void CLedgoraApp::OnFileOpen() {
+    if (std::optional<std::string> path = commands_->AskOpenPath()) {
+        OpenDocumentFile(*path);
+    }
+}
+
+void CLedgoraApp::OpenRecentFile(std::size_t index) {
+    if (index < recent_->Paths().size()) {
+        OpenDocumentFile(std::string(recent_->Paths()[index]));
+    }
+}
+
+CLedgoraDoc* CLedgoraApp::OpenDocumentFile(const std::string& path) {
+    if (CLedgoraDoc* open = documents_.FindByPath(NormalPath(path))) {
+        mainFrame_->Activate(*open);
+        return open;
+    }
+    std::unique_ptr<CLedgoraDoc> doc = commands_->Open(path);
+    mainFrame_->RebuildMenus();
+    return doc ? &AddDocument(std::move(doc)) : nullptr;
+}
+
+void CLedgoraApp::SaveDocument(CLedgoraDoc& doc) {
+    commands_->Save(doc);
+    mainFrame_->DocumentsChanged();
+}
+
+void CLedgoraApp::SaveDocumentAs(CLedgoraDoc& doc) {
+    commands_->SaveAs(doc);
+    mainFrame_->DocumentsChanged();
+}
+
+void CLedgoraApp::CloseDocument(CLedgoraDoc& doc) {
+    if (!commands_->SaveModified(doc)) {
+        return;
+    }
+    for (CChildFrame* frame : mainFrame_->FramesOf(doc)) {
+        frame->CloseWithoutQuestion();
+    }
+}
+
+bool CLedgoraApp::SaveAllModified() {
+    for (CChildFrame* frame : mainFrame_->Frames()) {
+        if (mainFrame_->FramesOf(frame->Doc()).front() == frame &&
+            !commands_->SaveModified(frame->Doc())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// --- Help ---
+
+void CLedgoraApp::ShowAbout() {
+    AboutDialog dialog(mainFrame_.get());
+    dialog.exec();
+}
+
+void CLedgoraApp::ShowHelpTopic(int command) {
+    if (const HelpTopic* topic = FindHelpTopic(command)) {
+        prompter_->Notice(topic->message);
+    }
+}
+
+void CLedgoraApp::OpenHelpPage() {
+    QString page = services_.helpPage.isEmpty() ? ShippedHelpPage() : services_.helpPage;
+    if (!page.isEmpty()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    }
+}
+
+// --- Windows ---
+
+bool CLedgoraApp::CanCloseWindow(CChildFrame& frame) {
+    if (WindowCount(frame.Doc()) > 1) {
+        return true;
+    }
+    return commands_->SaveModified(frame.Doc());
+}
+
+void CLedgoraApp::OnWindowDestroyed(CChildFrame& frame) {
+    CLedgoraDoc& doc = frame.Doc();
+    if (ending_) {
+        documents_.Remove(doc);
+        return;
+    }
+    mainFrame_->RemoveFrame(&frame);
+    if (mainFrame_->FramesOf(doc).empty()) {
+        documents_.Remove(doc);
+    }
+    mainFrame_->DocumentsChanged();
+}
+
+void CLedgoraApp::OnMainFrameClosed() {
+    settings_->SetString(kPlacementSection, kPlacementKey,
+                         FormatWindowPos(mainFrame_->CurrentPlacement()));
+    for (CChildFrame* frame : std::vector<CChildFrame*>(mainFrame_->Frames())) {
+        frame->CloseWithoutQuestion();
+    }
+    ExitInstance();
+}
+
+// Program end: the fonts are written back and the single-instance lock is released.
+void CLedgoraApp::ExitInstance() {
+    WriteFontSetting(*settings_, kScreenFontSection, screenFont_);
+    WriteFontSetting(*settings_, kPrintFontSection, printFont_);
+    settings_->Sync();
+    instance_.reset();
+}
+
+// --- ViewContext ---
+
+QFont CLedgoraApp::ScreenFont() const {
+    return ScreenFontFor(screenFont_);
+}
+
+int CLedgoraApp::WindowCount(const CLedgoraDoc& doc) const {
+    return static_cast<int>(mainFrame_->FramesOf(doc).size());
+}
+
+void CLedgoraApp::OpenWindow(CLedgoraDoc& doc) {
+    mainFrame_->AddFrame(new CChildFrame(*this, doc));
+}
+
+void CLedgoraApp::SendChangeNotice(const LedgoraViewWidget& sender, int notice, bool includeSelf) {
+    CLedgoraDoc& doc = const_cast<LedgoraViewWidget&>(sender).Doc();
+    for (CChildFrame* frame : mainFrame_->FramesOf(doc)) {
+        if (&frame->View() != &sender || includeSelf) {
+            frame->View().Core().OnChangeNotice(notice);
+        }
+    }
+}
+
+void CLedgoraApp::ViewStateChanged() {
+    mainFrame_->ScheduleCommandUpdate();
+}
+
+}  // namespace ledgora

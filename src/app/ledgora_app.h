@@ -1,0 +1,101 @@
+// The program object: start-up, the open documents, their windows and the per-user settings.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/app_services.h"
+#include "app/view_context.h"
+#include "shell/document_list.h"
+#include "shell/font_setting.h"
+#include "shell/untitled_namer.h"
+
+namespace ledgora {
+
+class CChildFrame;
+class CMainFrame;
+class DocumentCommands;
+class QtSettingsStore;
+class RecentFileList;
+class SingleInstance;
+
+class CLedgoraApp : public QObject, public ViewContext {
+    Q_OBJECT
+
+public:
+    explicit CLedgoraApp(AppServices services = {});
+    ~CLedgoraApp() override;
+
+    // The start-up sequence; false when the program must end at once.
+    bool InitInstance(const QStringList& arguments);
+
+    CMainFrame& MainFrame() { return *mainFrame_; }
+    const RecentFileList& Recent() const { return *recent_; }
+    std::size_t DocumentCount() const { return documents_.Count(); }
+
+    // --- Commands ---
+    void OnFileNew();
+    void OnFileOpen();
+    void OpenRecentFile(std::size_t index);
+    // Opens the file, or activates the window of the document that has it open.
+    CLedgoraDoc* OpenDocumentFile(const std::string& path);
+    void SaveDocument(CLedgoraDoc& doc);
+    void SaveDocumentAs(CLedgoraDoc& doc);
+    // The save question, then every window of the document closes.
+    void CloseDocument(CLedgoraDoc& doc);
+    void ShowAbout();
+    void ShowHelpTopic(int command);
+    void OpenHelpPage();
+
+    // --- Windows ---
+    bool CanCloseWindow(CChildFrame& frame);
+    void OnWindowDestroyed(CChildFrame& frame);
+    // Every modified document's question; false when one of them stays open.
+    bool SaveAllModified();
+    // The main window closes: its placement is kept and the program ends.
+    void OnMainFrameClosed();
+
+    // --- ViewContext ---
+    Prompter& GetPrompter() override { return *prompter_; }
+    Dialogs& GetDialogs() override { return *dialogs_; }
+    const Clock& GetClock() const override { return *clock_; }
+    Clipboard& GetClipboard() override { return *clipboard_; }
+    QFont ScreenFont() const override;
+    int WindowCount(const CLedgoraDoc& doc) const override;
+    void OpenWindow(CLedgoraDoc& doc) override;
+    void SendChangeNotice(const LedgoraViewWidget& sender, int notice, bool includeSelf) override;
+    void ViewStateChanged() override;
+
+private:
+    void CreateServices();
+    bool StartSingleInstance(const std::optional<std::string>& file);
+    void OpenAtStart(const std::optional<std::string>& file);
+    CLedgoraDoc& AddDocument(std::unique_ptr<CLedgoraDoc> doc);
+    void ExitInstance();
+
+    AppServices services_;
+    std::unique_ptr<Prompter> ownPrompter_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    std::unique_ptr<Clock> ownClock_;
+    std::unique_ptr<Clipboard> ownClipboard_;
+    Prompter* prompter_ = nullptr;
+    Dialogs* dialogs_ = nullptr;
+    const Clock* clock_ = nullptr;
+    Clipboard* clipboard_ = nullptr;
+
+    std::unique_ptr<QtSettingsStore> settings_;
+    std::unique_ptr<SingleInstance> instance_;
+    FontSetting screenFont_;
+    FontSetting printFont_;
+    std::unique_ptr<RecentFileList> recent_;
+    UntitledNamer namer_;
+    std::unique_ptr<DocumentCommands> commands_;
+    DocumentList documents_;
+    std::unique_ptr<CMainFrame> mainFrame_;
+    bool ending_ = false;
+};
+
+}  // namespace ledgora

@@ -1,0 +1,240 @@
+// The main window's book windows, menus, titles and placement.
+#include "app/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/child_frame.h"
+#include "app/command_router.h"
+#include "app/ledgora_app.h"
+#include "app/menu_bar_builder.h"
+#include "app/program_icon.h"
+#include "app/qt_text.h"
+#include "app/view_widget.h"
+#include "shell/command_ids.h"
+#include "shell/menu_table.h"
+#include "shell/recent_file_list.h"
+#include "shell/window_titles.h"
+#include "store/ledgora_doc.h"
+
+namespace ledgora {
+namespace {
+
+// Every command of both menu bars, in the order they appear.
+void CollectCommands(const std::vector<MenuEntry>& entries, std::vector<int>& commands) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.kind == MenuEntry::Kind::Command) {
+            commands.push_back(entry.command);
+        }
+        CollectCommands(entry.children, commands);
+    }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CLedgoraApp& app)
+    : app_(app), mdi_(new QMdiArea(this)), router_(std::make_unique<CommandRouter>(app, *this)) {
+    setWindowIcon(ProgramIcon());
+    setCentralWidget(mdi_);
+    mdi_->setBackground(QColor(128, 128, 128));
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        auto* frame = dynamic_cast<CChildFrame*>(window);
+        if (frame != nullptr && std::find(frames_.begin(), frames_.end(), frame) != frames_.end()) {
+            frame->View().Activated();
+        }
+        RefreshTitles();
+        UpdateCommandStates();
+    });
+    // A maximized MDI window adds its own title to the main window's; the program's title
+    // already names the active document, so it is put back.
+    connect(this, &QWidget::windowTitleChanged, this, [this](const QString& title) {
+        if (title != title_) {
+            setWindowTitle(title_);
+        }
+    });
+    CreateActions();
+    RebuildMenus();
+    RefreshTitles();
+}
+
+CMainFrame::~CMainFrame() {
+    // The windows go first, while the frame no longer follows activation.
+    disconnect(mdi_, nullptr, this, nullptr);
+    std::vector<CChildFrame*> frames = std::move(frames_);
+    frames_.clear();
+    for (CChildFrame* frame : frames) {
+        delete frame;
+    }
+}
+
+void CMainFrame::CreateActions() {
+    std::vector<int> commands;
+    CollectCommands(NoDocumentMenu(), commands);
+    CollectCommands(DocumentMenu(), commands);
+    for (const Accelerator& accelerator : Accelerators()) {
+        commands.push_back(accelerator.command);
+    }
+    for (int command : commands) {
+        if (actions_.count(command) != 0) {
+            continue;
+        }
+        auto* action = new QAction(this);
+        connect(action, &QAction::triggered, this, [this, command] { router_->Run(command); });
+        addAction(action);
+        actions_[command] = action;
+    }
+    for (const Accelerator& accelerator : Accelerators()) {
+        QList<QKeySequence> keys;
+        for (const std::string& key : accelerator.keys) {
+            keys.push_back(QKeySequence(QString::fromStdString(key), QKeySequence::PortableText));
+        }
+        actions_[accelerator.command]->setShortcuts(keys);
+    }
+}
+
+QAction* CMainFrame::Action(int command) const {
+    auto found = actions_.find(command);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+// --- Book windows ---
+
+void CMainFrame::AddFrame(CChildFrame* frame) {
+    frames_.push_back(frame);
+    mdi_->addSubWindow(frame);
+    frame->showMaximized();
+    frame->View().setFocus();
+    DocumentsChanged();
+}
+
+void CMainFrame::RemoveFrame(CChildFrame* frame) {
+    std::erase(frames_, frame);
+}
+
+std::vector<CChildFrame*> CMainFrame::FramesOf(const CLedgoraDoc& doc) const {
+    std::vector<CChildFrame*> frames;
+    for (CChildFrame* frame : Frames()) {
+        if (&frame->Doc() == &doc) {
+            frames.push_back(frame);
+        }
+    }
+    return frames;
+}
+
+CChildFrame* CMainFrame::ActiveFrame() const {
+    auto* active = dynamic_cast<CChildFrame*>(mdi_->activeSubWindow());
+    if (active != nullptr && std::find(frames_.begin(), frames_.end(), active) != frames_.end()) {
+        return active;
+    }
+    return frames_.empty() ? nullptr : frames_.back();
+}
+
+LedgoraViewWidget* CMainFrame::ActiveView() const {
+    CChildFrame* frame = ActiveFrame();
+    return frame != nullptr ? &frame->View() : nullptr;
+}
+
+void CMainFrame::Activate(CLedgoraDoc& doc) {
+    std::vector<CChildFrame*> frames = FramesOf(doc);
+    if (!frames.empty()) {
+        mdi_->setActiveSubWindow(frames.front());
+    }
+}
+
+void CMainFrame::DocumentsChanged() {
+    RebuildMenus();
+    RefreshTitles();
+}
+
+// --- Menus and command states ---
+
+void CMainFrame::RebuildMenus() {
+    MenuBarSource source;
+    source.menus = Frames().empty() ? &NoDocumentMenu() : &DocumentMenu();
+    source.action = [this](int command) { return Action(command); };
+    source.recentPaths = app_.Recent().Paths();
+    source.openRecent = [this](std::size_t index) {
+        router_->Run(command::kRecentFirst + static_cast<int>(index));
+    };
+    BuildMenuBar(*menuBar(), source);
+    UpdateCommandStates();
+}
+
+void CMainFrame::ScheduleCommandUpdate() {
+    if (updatePending_) {
+        return;
+    }
+    updatePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        updatePending_ = false;
+        UpdateCommandStates();
+    });
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (auto& [command, action] : actions_) {
+        CommandState state = router_->State(command);
+        action->setEnabled(state.enabled);
+        if (action->isCheckable()) {
+            action->setChecked(state.checked);
+        }
+    }
+}
+
+// --- Titles ---
+
+void CMainFrame::RefreshTitles() {
+    for (CChildFrame* frame : Frames()) {
+        std::vector<CChildFrame*> siblings = FramesOf(frame->Doc());
+        int number = static_cast<int>(std::find(siblings.begin(), siblings.end(), frame) -
+                                      siblings.begin()) +
+                     1;
+        frame->setWindowTitle(ToQString(
+            ChildFrameTitle(frame->Doc().GetTitle(), number, static_cast<int>(siblings.size()))));
+    }
+    CChildFrame* active = ActiveFrame();
+    std::string caption = active != nullptr ? FromQString(active->windowTitle()) : std::string();
+    title_ = ToQString(MainFrameTitle(caption));
+    setWindowTitle(title_);
+}
+
+// --- Placement and closing ---
+
+void CMainFrame::ApplyPlacement(const std::optional<WindowPlacement>& placement) {
+    if (!placement) {
+        // A first start: a normal rectangle to restore to, shown maximized.
+        QRect screen = this->screen()->availableGeometry();
+        resize(screen.size() * 3 / 4);
+        move(screen.center() - rect().center());
+        showMaximized();
+        return;
+    }
+    const Rect& normal = placement->normal;
+    setGeometry(normal.left, normal.top, normal.Width(), normal.Height());
+    if (StartsMaximized(*placement)) {
+        showMaximized();
+    } else {
+        show();
+    }
+}
+
+WindowPlacement CMainFrame::CurrentPlacement() const {
+    QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    return PlacementOnClose(isMaximized(), isMinimized(),
+                            {normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1});
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!app_.SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    app_.OnMainFrameClosed();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace ledgora

@@ -1,0 +1,167 @@
+// QPainter drawing of the canvas operations, with window-style exclusive right and bottom edges.
+#include "app/qt_canvas.h"
+
+#include "app/qt_text.h"
+
+namespace ledgora {
+namespace {
+
+QRect ToQRect(const Rect& rect) {
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+QColor ToQColor(Rgb color) {
+    return QColor(color.red, color.green, color.blue);
+}
+
+Qt::BrushStyle BrushOf(Hatch hatch) {
+    switch (hatch) {
+        case Hatch::Solid:
+            return Qt::SolidPattern;
+        case Hatch::Horizontal:
+            return Qt::HorPattern;
+        case Hatch::Vertical:
+            return Qt::VerPattern;
+        case Hatch::ForwardDiagonal:
+            return Qt::FDiagPattern;
+        case Hatch::BackwardDiagonal:
+            return Qt::BDiagPattern;
+        case Hatch::Cross:
+            return Qt::CrossPattern;
+        case Hatch::DiagonalCross:
+            return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+Qt::Alignment AlignmentOf(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case TextAlign::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case TextAlign::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QImage& image, const QFont& font) : image_(image), font_(font), metrics_(font) {}
+
+QtCanvas::~QtCanvas() {
+    if (painter_) {
+        painter_->end();
+    }
+}
+
+QPainter& QtCanvas::Painter() {
+    if (!painter_) {
+        painter_.emplace(&image_);
+        painter_->setFont(font_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+void QtCanvas::Touch(const QRect& rect) {
+    touched_ = touched_.united(rect);
+}
+
+void QtCanvas::FillRect(const Rect& rect, Rgb color) {
+    Painter().fillRect(ToQRect(rect), ToQColor(color));
+    Touch(ToQRect(rect));
+}
+
+// A line from the first point up to, but not including, the second.
+void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb color) {
+    QPainter& painter = Painter();
+    painter.setPen(QPen(ToQColor(color), 0));
+    int dx = (x2 > x1) - (x2 < x1);
+    int dy = (y2 > y1) - (y2 < y1);
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    painter.drawLine(x1, y1, x2 - dx, y2 - dy);
+    Touch(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                QPoint(std::max(x1, x2), std::max(y1, y2))));
+}
+
+void QtCanvas::DrawText(const Rect& rect, const std::string& text, TextAlign align, Rgb color) {
+    QPainter& painter = Painter();
+    painter.setPen(ToQColor(color));
+    painter.drawText(ToQRect(rect), AlignmentOf(align) | Qt::TextSingleLine, ToQString(text));
+    Touch(ToQRect(rect));
+}
+
+void QtCanvas::InvertRect(const Rect& rect) {
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(ToQRect(rect), Qt::white);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Touch(ToQRect(rect));
+}
+
+int QtCanvas::TextWidth(const std::string& text) const {
+    return metrics_.horizontalAdvance(ToQString(text));
+}
+
+FontMetrics QtCanvas::Metrics() const {
+    return {metrics_.height(), metrics_.averageCharWidth()};
+}
+
+// A hatch draws its lines in the fill colour over a white ground, as hatch brushes do.
+void QtCanvas::FillInside(const QRect& rect, const Fill& fill) {
+    QPainter& painter = Painter();
+    if (fill.hatch != Hatch::Solid) {
+        painter.fillRect(rect, Qt::white);
+    }
+    painter.fillRect(rect, QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
+}
+
+void QtCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fill) {
+    if (rect.IsEmpty()) {
+        return;
+    }
+    QRect area = ToQRect(rect);
+    FillInside(area, fill);
+    QPainter& painter = Painter();
+    painter.setPen(QPen(ToQColor(border), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    Touch(area);
+}
+
+void QtCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fill& fill) {
+    if (rect.IsEmpty()) {
+        return;
+    }
+    QRect area = ToQRect(rect);
+    QPainter& painter = Painter();
+    painter.setPen(QPen(ToQColor(border), 0));
+    if (fill.hatch != Hatch::Solid) {
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(area.adjusted(0, 0, -1, -1), radius, radius);
+    }
+    painter.setBrush(QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
+    painter.drawRoundedRect(area.adjusted(0, 0, -1, -1), radius, radius);
+    painter.setBrush(Qt::NoBrush);
+    Touch(area);
+}
+
+void QtCanvas::ScrollArea(const Rect& area, int dy) {
+    QRect region = ToQRect(area).intersected(image_.rect());
+    if (region.isEmpty() || dy == 0) {
+        return;
+    }
+    QImage moved = image_.copy(region);
+    QPainter& painter = Painter();
+    painter.save();
+    painter.setClipRect(region);
+    painter.drawImage(region.topLeft() + QPoint(0, dy), moved);
+    painter.restore();
+    Touch(region);
+}
+
+}  // namespace ledgora

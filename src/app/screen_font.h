@@ -1,0 +1,14 @@
+// The Qt font of a font record, with the fallbacks for faces that are not installed.
+#pragma once
+
+#include <QFont>
+
+#include "shell/font_setting.h"
+
+namespace ledgora {
+
+// The face of the record when installed, else IPAPMincho, else the system's default face.
+// A record without a font (height 0) stands for the default font with the face "ＦＡ Ｐ 明朝".
+QFont ScreenFontFor(const FontSetting& setting);
+
+}  // namespace ledgora

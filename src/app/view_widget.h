@@ -1,0 +1,79 @@
+// The widget of a book window: hosts the view core, its drawing surface and its scroll bars.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "platform/view_host.h"
+
+class QScrollBar;
+
+namespace ledgora {
+
+class CLedgoraDoc;
+class CLedgoraView;
+class ViewContext;
+
+class LedgoraViewWidget : public QWidget, public ViewHost {
+    Q_OBJECT
+
+public:
+    LedgoraViewWidget(CLedgoraDoc& doc, ViewContext& context, QWidget* parent = nullptr);
+    ~LedgoraViewWidget() override;
+
+    CLedgoraDoc& Doc() { return doc_; }
+    CLedgoraView& Core() { return *view_; }
+    // The persistent surface the view draws into.
+    const QImage& Surface() const { return surface_; }
+    void Activated();
+
+    // ViewHost
+    void Invalidate() override;
+    void CloseFrame() override;
+    void MaximizeFrame() override;
+    bool IsOnlyWindowOfDocument() const override;
+    void OpenWindowOnDocument() override;
+    void SendChangeNotice(int notice, bool includeSelf) override;
+    bool HasFocus() const override;
+    void PlaceScrollBar(ScrollBarId bar, const Rect& rect) override;
+    void ShowScrollBar(ScrollBarId bar, bool visible) override;
+    void SetScrollBar(ScrollBarId bar, int maximum, int position) override;
+    void SetBusyCursor(bool busy) override;
+    void SetInputMethodOpen(bool open) override;
+
+signals:
+    // The view asked its frame to close; the frame closes once the handler has returned.
+    void CloseRequested();
+    void MaximizeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QScrollBar* Bar(ScrollBarId bar) const;
+    void ConnectScrollBar(ScrollBarId id);
+    void NewSurface();
+    void AfterInput();
+
+    CLedgoraDoc& doc_;
+    ViewContext& context_;
+    QScrollBar* bookBar_;
+    QScrollBar* panelBar_;
+    std::unique_ptr<CLedgoraView> view_;
+    QImage surface_;
+    bool shown_ = false;
+    bool busy_ = false;
+    bool settingBar_ = false;
+};
+
+}  // namespace ledgora

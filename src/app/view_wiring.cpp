@@ -1,0 +1,10 @@
+// The screen modes' inputs and displays that the program installs in every view.
+#include "app/view_wiring.h"
+
+#include "entry/ledgora_view.h"
+
+namespace ledgora {
+
+void WireView(CLedgoraView&) {}
+
+}  // namespace ledgora

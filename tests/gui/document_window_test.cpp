@@ -1,0 +1,161 @@
+// Documents with windows: new, save and reopen, the save question, several windows, the notice.
+#include <QAction>
+#include <QMdiArea>
+#include <QTest>
+#include <filesystem>
+
+#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "app/view_widget.h"
+#include "app_fixture.h"
+#include "entry/ledgora_view.h"
+#include "shell/command_ids.h"
+#include "store/document_file.h"
+#include "store/ledgora_doc.h"
+#include "support/bytes.h"
+#include "text/cp932.h"
+
+namespace ledgora::testing {
+namespace {
+
+using DocumentWindowTest = AppFixture;
+
+std::string Title(QWidget& widget) {
+    return widget.windowTitle().toStdString();
+}
+
+TEST_F(DocumentWindowTest, NewDocumentsOpenMaximizedAsLedgor1AndLedgor2) {
+    ASSERT_TRUE(Start());
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    Flush();
+    ASSERT_EQ(Frame().Frames().size(), 1u);
+    CChildFrame& first = *Frame().Frames()[0];
+    EXPECT_EQ(Title(first), "Ledgor1");
+    EXPECT_TRUE(first.isMaximized());
+    EXPECT_EQ(Title(Frame()), "Ledgora - Ledgor1");
+    EXPECT_FALSE(first.Doc().IsModified());
+    // The entry screen shows today's month of the fixed clock.
+    EXPECT_EQ(first.View().Core().State().year, 2026);
+    EXPECT_EQ(first.View().Core().State().month, 3);
+    Screenshot();
+
+    Trigger(command::kFileNew);
+    ASSERT_EQ(Frame().Frames().size(), 2u);
+    EXPECT_EQ(Title(*Frame().Frames()[1]), "Ledgor2");
+    EXPECT_EQ(Title(Frame()), "Ledgora - Ledgor2");
+}
+
+TEST_F(DocumentWindowTest, SaveAsAndReopenKeepTheBytes) {
+    std::string book = SampleCopy("sole-proprietor.ldg");
+    ASSERT_TRUE(Start({QString::fromStdString(book)}));
+    dialogs.Answer(dir.File("copy"));
+    Trigger(command::kFileSaveAs);
+    const FileDialogRequest& request = dialogs.asked().at(0).request;
+    EXPECT_EQ(ToUtf8(request.title), "名前を付けて保存");
+    EXPECT_EQ(request.proposedName, book);
+    std::string saved = ReadFileBytes(dir.File("copy.LDG"));
+    EXPECT_EQ(Title(*Frame().Frames()[0]), "copy.LDG");
+
+    Trigger(command::kFileClose);
+    EXPECT_TRUE(Frame().Frames().empty());
+    dialogs.Answer(dir.File("copy.LDG"));
+    Trigger(command::kFileOpen);
+    ASSERT_EQ(Frame().Frames().size(), 1u);
+    EXPECT_EQ(ToUtf8(dialogs.asked().at(1).request.title), "開く");
+    Trigger(command::kFileSave);
+    EXPECT_EQ(ReadFileBytes(dir.File("copy.LDG")), saved);
+    EXPECT_EQ(BookFileBytes(Frame().Frames()[0]->Doc().GetBook()), saved);
+    EXPECT_TRUE(prompter.shown().empty());
+    Screenshot();
+}
+
+TEST_F(DocumentWindowTest, ClosingAModifiedDocumentAsksTheSaveQuestion) {
+    ASSERT_TRUE(Start());
+    Trigger(command::kFileNew);
+    CLedgoraDoc& doc = Frame().Frames()[0]->Doc();
+    doc.SetModifiedFlag(true);
+
+    prompter.AnswerSave(SaveAnswer::Cancel);
+    Trigger(command::kFileClose);
+    EXPECT_EQ(Frame().Frames().size(), 1u);
+
+    prompter.AnswerSave(SaveAnswer::Yes);
+    dialogs.Answer(dir.File("answered.ldg"));
+    Frame().Frames()[0]->close();
+    Flush();
+    EXPECT_TRUE(Frame().Frames().empty());
+    EXPECT_TRUE(std::filesystem::exists(dir.File("answered.ldg")));
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Ledgor1 への変更を保存しますか?",
+                                                          "Ledgor1 への変更を保存しますか?"}));
+    EXPECT_EQ(dialogs.asked().at(0).request.proposedName, "Ledgor1.LDG");
+    Screenshot();
+}
+
+TEST_F(DocumentWindowTest, ADocumentOnlyLookedAtClosesWithoutTheQuestion) {
+    ASSERT_TRUE(Start());
+    Trigger(command::kFileNew);
+    CChildFrame& frame = *Frame().Frames()[0];
+    frame.View().repaint();
+    Screenshot("looked-at");
+    EXPECT_FALSE(frame.Doc().IsModified());
+    Trigger(command::kFileClose);
+    EXPECT_TRUE(Frame().Frames().empty());
+    EXPECT_EQ(App().DocumentCount(), 0u);
+    EXPECT_TRUE(prompter.shown().empty());
+    Screenshot();
+}
+
+TEST_F(DocumentWindowTest, ExitAsksForEachModifiedDocumentAndCancelKeepsTheProgram) {
+    ASSERT_TRUE(Start());
+    Trigger(command::kFileNew);
+    Trigger(command::kFileNew);
+    Frame().Frames()[1]->Doc().SetModifiedFlag(true);
+    prompter.AnswerSave(SaveAnswer::Cancel);
+    Trigger(command::kAppExit);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Frame().Frames().size(), 2u);
+    prompter.AnswerSave(SaveAnswer::No);
+    Trigger(command::kAppExit);
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Ledgor2 への変更を保存しますか?",
+                                                          "Ledgor2 への変更を保存しますか?"}));
+    EXPECT_EQ(App().DocumentCount(), 0u);
+}
+
+TEST_F(DocumentWindowTest, AChangeInOneWindowClosesTheDocumentsOtherWindows) {
+    ASSERT_TRUE(Start());
+    Trigger(command::kFileNew);
+    CLedgoraDoc& doc = Frame().Frames()[0]->Doc();
+    App().OpenWindow(doc);
+    Flush();
+    ASSERT_EQ(Frame().Frames().size(), 2u);
+    EXPECT_EQ(Title(*Frame().Frames()[0]), "Ledgor1:1");
+    EXPECT_EQ(Title(*Frame().Frames()[1]), "Ledgor1:2");
+    Screenshot("two-windows");
+
+    LedgoraViewWidget& second = Frame().Frames()[1]->View();
+    CLedgoraView& core = second.Core();
+    doc.GetBook().SetAmountAt(core.State().year, core.State().month, 0, 1000);
+    second.repaint();
+    Flush();
+    ASSERT_EQ(Frame().Frames().size(), 1u);
+    EXPECT_EQ(&Frame().Frames()[0]->View(), &second);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(Title(*Frame().Frames()[0]), "Ledgor1");
+    EXPECT_TRUE(prompter.shown().empty());
+    Screenshot();
+}
+
+TEST_F(DocumentWindowTest, OpeningAnOpenFileActivatesItsWindow) {
+    std::string book = SampleCopy("corporate.ldg");
+    ASSERT_TRUE(Start({QString::fromStdString(book)}));
+    Trigger(command::kFileNew);
+    dialogs.Answer(book);
+    Trigger(command::kFileOpen);
+    ASSERT_EQ(Frame().Frames().size(), 2u);
+    EXPECT_EQ(Frame().ActiveFrame(), Frame().Frames()[0]);
+    EXPECT_EQ(Title(Frame()), "Ledgora - corporate.ldg");
+}
+
+}  // namespace
+}  // namespace ledgora::testing
