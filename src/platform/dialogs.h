@@ -1,6 +1,7 @@
-// Modal dialogs the core asks for; later screens add the number and item dialogs here.
+// Modal dialogs the core asks for: files, one whole number, one dictionary item.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -12,12 +13,71 @@ struct FileDialogRequest {
     std::string filterLabel;   // code page 932, as "Ledgor Files (*.ldg)"
 };
 
+// The number dialog (133): a prompt line and one whole-number box starting at the value.
+// Texts are code page 932; the box refuses text that is not an integer with the message
+// notInteger and stays open.
+struct NumberDialogRequest {
+    std::string title;
+    std::string prompt;
+    int initialValue = 0;
+    std::string notInteger;
+    std::string okLabel;
+    std::string cancelLabel;
+    std::string fontFace;
+    int fontPoints = 0;
+};
+
+// The item name dialogs: 130 (account root: class buttons, group box), 134 (description
+// root: group box) and 137 (inside a group, or changing an item: name and code only).
+constexpr int kItemDialogKamoku = 130;
+constexpr int kItemDialogTekiyo = 134;
+constexpr int kItemDialogPlain = 137;
+constexpr int kItemDialogClasses = 5;
+
+// What the form shows, top to bottom; empty texts belong to controls the dialog lacks.
+struct ItemNameDialogRequest {
+    int dialogId = kItemDialogPlain;
+    std::string title;
+    std::string classPrompt;                                  // 130
+    std::array<std::string, kItemDialogClasses> classLabels;  // 130, one choice
+    std::string groupLabel;                                   // 130 and 134, a check box
+    std::string namePrompt;
+    std::string rensoLabel;
+    std::string okLabel;
+    std::string cancelLabel;
+    std::string fontFace;
+    int fontPoints = 0;
+};
+
+// The values the item dialogs exchange; read back only on OK.
+struct ItemNameValues {
+    std::string name;
+    std::string renso;
+    int classButton = 0;  // 130: the chosen class button, 0..4
+    bool group = false;   // 130 and 134: the group check box
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // The chosen path, or nothing when cancelled.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+
+    // The dialogs below answer Cancel unless a service offers them, so a service that only
+    // needs file dialogs stays small.
+
+    // The whole number typed, or nothing on Cancel.
+    virtual std::optional<int> AskInteger(const NumberDialogRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
+    // Shows the values and lets them be edited; true on OK, with the values read back.
+    virtual bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) {
+        (void)request;
+        (void)values;
+        return false;
+    }
 };
 
 }  // namespace ledgora

@@ -1,0 +1,18 @@
+// The one place the entry screen's concerns are put together.
+#include "entry/input_wiring.h"
+
+#include <memory>
+
+#include "entry/input_dispatch.h"
+#include "entry/ledgora_view.h"
+
+namespace ledgora {
+
+InputDispatch& InstallEntryInput(CLedgoraView& view) {
+    auto input = std::make_unique<InputDispatch>(view);
+    InputDispatch& installed = *input;
+    view.SetInput(kScreenKinyu, std::move(input));
+    return installed;
+}
+
+}  // namespace ledgora

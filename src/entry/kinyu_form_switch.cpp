@@ -1,0 +1,25 @@
+// The other form lays its columns out anew and chooses the panel afresh.
+#include "entry/kinyu_form_switch.h"
+
+#include "entry/ledgora_view.h"
+#include "store/book.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kSettingSuitotyoForm = 11;
+
+}  // namespace
+
+void SwitchBookForm(CLedgoraView& view) {
+    SyukeiParams& params = view.Params();
+    params.SuitotyoForm = params.SuitotyoForm != 0 ? 0 : 1;
+    view.GetBook().GetDic().SetSetting(kSettingSuitotyoForm,
+                                       static_cast<std::uint32_t>(params.SuitotyoForm));
+    view.ForcePanelSwitch();
+    LayoutTable table = view.Table();
+    table.ApplyEntryRows(view.IsSuitotyoForm());
+    view.ApplyLayoutTable(table);
+}
+
+}  // namespace ledgora

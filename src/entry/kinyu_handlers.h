@@ -1,0 +1,42 @@
+// The concerns the entry screen's input hands work to: amounts, items, line operations,
+// templates, search and the remaining buttons. Each is installed by the code that
+// implements it; an event whose concern is absent has no effect.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "entry/layout_table.h"
+#include "entry/view_command.h"
+#include "platform/canvas.h"
+
+namespace ledgora {
+
+struct KinyuHandlers {
+    // Amount columns: the commit of the typed number, an operator key ("+-*/="), a click
+    // in the keypad.
+    std::function<bool()> commitAmount;
+    std::function<void(int op)> operatorKey;
+    std::function<void(Point)> keypadClick;
+
+    // Account and description columns: the commit of a position or associative code, a
+    // click on a dictionary item, and the panel's dictionary for a new cursor cell.
+    std::function<bool()> commitItem;
+    std::function<void(Point)> panelItemClick;
+    std::function<void()> switchDictionary;
+
+    // The automatic template registration of the line the new-line step leaves.
+    std::function<void(int row)> autoRegisterTemplate;
+
+    // Buttons handled outside the input dispatch, by frame cell.
+    std::array<std::function<void()>, kFrameCells> buttons;
+
+    std::function<void(Point)> rightButton;
+    std::function<void(int key)> shortcut;
+
+    // Menu commands other than the options (shortcut keys, copy, paste).
+    std::function<void(ViewCommand)> command;
+    std::function<CommandState(ViewCommand)> queryCommand;
+};
+
+}  // namespace ledgora

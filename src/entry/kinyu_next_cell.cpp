@@ -1,0 +1,131 @@
+// The rules of the next cell, the first that applies wins.
+#include "entry/kinyu_next_cell.h"
+
+#include "entry/input_dispatch.h"
+#include "entry/kinyu_cursor.h"
+#include "entry/kinyu_money_side.h"
+#include "entry/kinyu_new_line.h"
+#include "entry/ledgora_view.h"
+#include "store/book.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kSettingSkipTekiyo = 7;
+constexpr int kLastColumn = 5;
+constexpr int kKamokuColumn = 1;
+constexpr int kTekiyoColumn = 2;
+constexpr int kIncomeColumn = 3;
+constexpr int kExpenseColumn = 4;
+constexpr int kFlagsCreditTekiyo = 2;
+constexpr int kFlagsBothTekiyo = 3;
+
+}  // namespace
+
+KinyuNextCell::KinyuNextCell(InputDispatch& input)
+    : input_(input),
+      view_(input.View()),
+      row_(view_.State().cursorRow),
+      column_(view_.State().cursorColumn) {}
+
+void KinyuNextCell::Run() {
+    if (RemovesEmptyLine() || FinishesTemplateLine()) {
+        return;
+    }
+    int passed = PassedColumn();
+    if (FillsMoneySide(passed)) {
+        return;
+    }
+    if (passed >= kLastColumn) {
+        NewLineStep(input_);
+        return;
+    }
+    MoveCursorTo(view_, row_, passed + 1);
+}
+
+bool KinyuNextCell::RemovesEmptyLine() {
+    if (!view_.IsSuitotyoForm() || column_ != kKamokuColumn || !IsEmptyLine(row_)) {
+        return false;
+    }
+    bool onlyLine = view_.LineCount() == 1;
+    bool endAfterFilled = row_ == view_.LastLine() && row_ > 0 && !IsEmptyLine(row_ - 1);
+    if (!onlyLine && !endAfterFilled) {
+        const ViewState& state = view_.State();
+        view_.GetBook().RemoveLineAt(state.year, state.month, row_);
+        view_.RequestBookRedraw(row_);
+    }
+    return true;
+}
+
+bool KinyuNextCell::FinishesTemplateLine() {
+    const ViewState& state = view_.State();
+    if (!state.fromTemplate) {
+        return false;
+    }
+    int flags = state.tekiyoKinyuFlags;
+    bool asksCredit = flags == kFlagsCreditTekiyo || flags == kFlagsBothTekiyo;
+    if (!view_.IsSuitotyoForm() && asksCredit) {
+        bool toCredit = (column_ == kTekiyoColumn && Amount() != 0) || column_ == kIncomeColumn;
+        if (toCredit) {
+            MoveCursorTo(view_, row_, kLastColumn);
+        }
+        return toCredit;
+    }
+    if (Amount() == 0) {
+        return false;
+    }
+    NewLineStep(input_);
+    return true;
+}
+
+// The skips act on the column being passed, so one skip can lead into the next: an
+// expense line passes its empty "収入" cell, and a line whose amount is set passes "支出".
+int KinyuNextCell::PassedColumn() const {
+    int passed = column_;
+    bool fromKamoku = (column_ == kKamokuColumn || column_ == kExpenseColumn) &&
+                      view_.KindOfColumn(column_) == ColumnKind::Kamoku;
+    if (fromKamoku && view_.GetBook().GetDic().GetSetting(kSettingSkipTekiyo) != 0) {
+        ++passed;
+    }
+    if (!view_.IsSuitotyoForm()) {
+        return passed;
+    }
+    const ViewState& state = view_.State();
+    bool expenseLine = view_.GetBook().GetKamokuSideAt(state.year, state.month, row_) == 0;
+    if (passed == kTekiyoColumn && expenseLine) {
+        ++passed;
+    }
+    if (passed == kIncomeColumn && Amount() != 0) {
+        ++passed;
+    }
+    return passed;
+}
+
+bool KinyuNextCell::FillsMoneySide(int passed) {
+    const SyukeiParams& params = view_.Params();
+    bool modeOn = params.GenkinSyusi != 0 || params.SyusiFukusya != 0;
+    if (!view_.IsSuitotyoForm() || !modeOn || passed != kExpenseColumn) {
+        return false;
+    }
+    const ViewState& state = view_.State();
+    Book& book = view_.GetBook();
+    bool debit = book.GetAt(state.year, state.month, row_, kColDebitKamoku) != 0;
+    bool credit = book.GetAt(state.year, state.month, row_, kColCreditKamoku) != 0;
+    if (debit == credit || !FillMoneySide(view_)) {
+        return false;
+    }
+    NewLineStep(input_);
+    return true;
+}
+
+double KinyuNextCell::Amount() const {
+    const ViewState& state = view_.State();
+    return view_.GetBook().GetAmountAt(state.year, state.month, row_);
+}
+
+bool KinyuNextCell::IsEmptyLine(int row) const {
+    const ViewState& state = view_.State();
+    return view_.GetBook().IsLineEmpty(state.year, state.month, row);
+}
+
+}  // namespace ledgora

@@ -1,0 +1,133 @@
+// An entry window with its input installed, driven by events as the window delivers them.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entry/calendar_painter.h"
+#include "entry/input_dispatch.h"
+#include "entry/input_wiring.h"
+#include "entry/ledgora_view.h"
+#include "platform/dialogs.h"
+#include "store/ledgora_doc.h"
+#include "support/book_builder.h"
+#include "support/fixed_clock.h"
+#include "support/memory_services.h"
+#include "support/recording_canvas.h"
+#include "support/recording_prompter.h"
+#include "text/cp932.h"
+#include "view_fixture.h"
+
+namespace ledgora::testing {
+
+// Number dialogs answered from a queue (nothing = Cancel); every request is kept.
+class ScriptedNumberDialogs : public Dialogs {
+public:
+    void Answer(std::optional<int> value) { answers_.push_back(value); }
+
+    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return {}; }
+    std::optional<int> AskInteger(const NumberDialogRequest& request) override {
+        asked.push_back(request);
+        if (answers_.empty()) {
+            throw std::logic_error("unexpected number dialog: " + ToUtf8(request.prompt));
+        }
+        std::optional<int> answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+
+    std::vector<NumberDialogRequest> asked;
+
+private:
+    std::deque<std::optional<int>> answers_;
+};
+
+// 800 × 600 pixels: line height 18, 17 book lines, 9 panel rows. Every event is followed by
+// a paint, as the window's invalidation brings one.
+class InputFixture {
+public:
+    explicit InputFixture(CalendarDate today = {2004, 3, 15})
+        : clock(today), builder(doc.GetBook()) {}
+
+    Book& GetBook() { return doc.GetBook(); }
+    Dic& GetDic() { return doc.GetBook().GetDic(); }
+    CLedgoraView& View() { return *view; }
+    ViewState& State() { return view->State(); }
+    InputDispatch& Input() { return *input; }
+
+    // Shows the window in the journal form (false) or the cash-book form (true).
+    void Open(bool suitotyoForm = true) {
+        GetDic().SetSetting(11, suitotyoForm ? 1 : 0);
+        GetDic().FindSyukeiCodes();
+        view = std::make_unique<CLedgoraView>(
+            doc, ViewServices{prompter, clock, dialogs, clipboard, host});
+        input = &InstallEntryInput(*view);
+        view->OnInitialUpdate(canvas, 800, 600);
+        view->OnPaint(canvas, {0, 0, 800, 600});
+    }
+    void Paint() {
+        canvas.Clear();
+        view->OnPaint(canvas, {});
+    }
+
+    // Puts the cursor on a cell as a refresh would see it.
+    void Cursor(int row, int column) {
+        State().cursorRow = row;
+        State().cursorColumn = column;
+        Paint();
+    }
+    void Type(std::string_view characters) {
+        for (char c : characters) {
+            view->OnChar(static_cast<unsigned char>(c));
+            Paint();
+        }
+    }
+    void Key(int virtualKey) {
+        view->OnKeyDown(virtualKey);
+        Paint();
+    }
+    void Click(Point point) {
+        view->OnLButtonDown(point);
+        view->OnLButtonUp(point);
+        Paint();
+    }
+    void ClickCell(int cell) { Click(CellCenter(cell)); }
+
+    Point CellCenter(int cell) const {
+        const Rect& rect = view->Frame().CellRect(cell);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    Point BookPoint(int row, int column) const {
+        Rect rect = view->BookCellRect(row, column);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    Point CalendarPoint(int cell) const {
+        Rect rect = CalendarCellRect(view->PanelArea(), view->Metrics().lineHeight, cell);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    int DateAt(int row) { return GetBook().GetAt(State().year, State().month, row, kColDate); }
+    int CodeAt(int row, int column) {
+        return GetBook().GetAt(State().year, State().month, row, column);
+    }
+    std::vector<std::string> Shown() const { return prompter.Texts(); }
+
+    CLedgoraDoc doc;
+    RecordingPrompter prompter;
+    FixedClock clock;
+    ScriptedNumberDialogs dialogs;
+    MemoryClipboard clipboard;
+    RecordingHost host;
+    RecordingCanvas canvas;
+    BookBuilder builder;
+    std::unique_ptr<CLedgoraView> view;
+    InputDispatch* input = nullptr;
+};
+
+}  // namespace ledgora::testing
