@@ -1,0 +1,101 @@
+// The period caption and the dispatch of the fixed cells by table type.
+#include "aggregation/syukei_layout.h"
+
+#include "aggregation/amount_text.h"
+#include "aggregation/syukei_layout_parts.h"
+#include "dic/dic.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kSettingSettlementDay = 0;
+constexpr int kMonthEndSettlement = 31;
+
+// The tables count every year divisible by four as a leap year.
+int DaysOfMonth(int year, int month) {
+    switch (month) {
+        case 2:
+            return year % 4 == 0 ? 29 : 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return 31;
+    }
+}
+
+std::string MonthText(const Dic& dic, YearMonth month, const std::string& dayText) {
+    return StatementYearText(dic, month.year) + std::to_string(month.month) + "月"_j + dayText;
+}
+
+}  // namespace
+
+const std::string& SyukeiLayoutTexts::CellText(int cell) const {
+    static const std::string kNone;
+    switch (cell) {
+        case 0:
+            return period;
+        case 10:
+            return title;
+        case 20:
+            return subtitle;
+        default:
+            break;
+    }
+    if (cell >= 30 && cell <= 39) {
+        return header[cell - 30];
+    }
+    if (cell >= 50 && cell <= 59) {
+        return totals[cell - 50];
+    }
+    return kNone;
+}
+
+SyukeiLayoutTexts SyukeiLayout(const StatementTableSource& source) {
+    SyukeiLayoutTexts texts;
+    texts.period = SyukeiPeriodCaption(source);
+    switch (source.params.type) {
+        case kTypeSuii:
+            SuiiLayout(source, texts);
+            break;
+        case kTypeMesai:
+            MesaiLayout(source, texts);
+            break;
+        case kTypeMototyo:
+            MototyoLayout(source, texts);
+            break;
+        default:
+            break;
+    }
+    return texts;
+}
+
+std::string SyukeiPeriodCaption(const StatementTableSource& source) {
+    const SyukeiParams& params = source.params;
+    YearMonth start = params.currentPeriod.start;
+    YearMonth end = params.currentPeriod.end;
+    if (!(source.lastDataMonth < start) && end > source.lastDataMonth) {
+        end = source.lastDataMonth;
+    }
+    bool days = source.dic.GetSetting(kSettingSettlementDay) == kMonthEndSettlement;
+    std::string endDay = days ? std::to_string(DaysOfMonth(end.year, end.month)) + "日"_j : "";
+    std::string s = MonthText(source.dic, start, days ? "1" + "日"_j : "");
+    std::string e = MonthText(source.dic, end, endDay);
+    if (params.type == kTypeMesai && params.kind == kKindTaisyaku) {
+        return e + "現在"_j;
+    }
+    if (start == end && endDay.empty()) {
+        return s;
+    }
+    return s + "～"_j + e;
+}
+
+void SetTotalAmount(SyukeiLayoutTexts& texts, int column, double amount) {
+    texts.totals[column] = AmountText(amount);
+    texts.totalsAmount[column] = true;
+}
+
+}  // namespace ledgora

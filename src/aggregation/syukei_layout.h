@@ -1,0 +1,31 @@
+// The fixed cells of the aggregation screen around a table: period caption, title, subtitle,
+// header and totals row, and the column weights of the table rows.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "aggregation/statement_table_source.h"
+
+namespace ledgora {
+
+struct SyukeiLayoutTexts {
+    std::string period;                   // cell 0
+    std::string title;                    // cell 10
+    std::string subtitle;                 // cell 20
+    std::array<std::string, 10> header;   // cells 30..39
+    std::array<std::string, 10> totals;   // cells 50..59
+    std::array<bool, 10> totalsAmount{};  // totals cells that hold amounts (amount style)
+    std::array<int, 10> columnWeights{};  // columns of the header, body and totals rows
+
+    // The text of frame cell 0, 10, 20, 30..39 or 50..59; empty for any other cell.
+    const std::string& CellText(int cell) const;
+};
+
+// The captions and weights of the window's current table.
+SyukeiLayoutTexts SyukeiLayout(const StatementTableSource& source);
+
+// Cell 0: the period shown, cut at the last month with data; a balance sheet gives its date.
+std::string SyukeiPeriodCaption(const StatementTableSource& source);
+
+}  // namespace ledgora
