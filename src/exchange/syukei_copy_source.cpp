@@ -1,0 +1,21 @@
+// Binds the table copy to the statement table model of an aggregation window.
+#include "exchange/syukei_copy_source.h"
+
+#include "aggregation/statement_table.h"
+#include "aggregation/suii_syukei.h"
+
+namespace ledgora {
+
+SyukeiCopySource MakeSyukeiCopySource(const StatementTable& table,
+                                      const StatementTableSource& source) {
+    const SyukeiParams& params = source.params;
+    bool classSelected = params.type == kTypeSuii && SuiiSelectedClass(source.dic, params) != 0;
+    SyukeiCopySource copy;
+    copy.columns = SyukeiCopyColumnsOf(params.type, params.kind, classSelected);
+    copy.rowCount = static_cast<int>(table.rows.size());
+    copy.caption = [&table](int cell) { return table.layout.CellText(cell); };
+    copy.cellText = [&table](int row, int column) { return table.rows[row].cells[column].text; };
+    return copy;
+}
+
+}  // namespace ledgora
