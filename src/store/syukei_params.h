@@ -1,6 +1,7 @@
 // A window's aggregation parameters: screen mode, book form and what to aggregate over when.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace ledgora {
