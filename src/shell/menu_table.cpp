@@ -157,8 +157,13 @@ const std::vector<Accelerator>& Accelerators() {
 
 std::string RecentFileMenuText(int index, const std::string& path) {
     int number = index + 1;
-    std::string label = number < 10 ? "&" + std::to_string(number) : "1&0";
-    return label + " " + path;
+    std::string text = number < 10 ? "&" : "1&0";
+    if (number < 10) {
+        text += std::to_string(number);
+    }
+    text += ' ';
+    text += path;
+    return text;
 }
 
 }  // namespace ledgora

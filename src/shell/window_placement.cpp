@@ -60,7 +60,10 @@ std::string FormatWindowPos(const WindowPlacement& p) {
           static_cast<long long>(p.maxX), static_cast<long long>(p.maxY),
           static_cast<long long>(p.normal.left), static_cast<long long>(p.normal.top),
           static_cast<long long>(p.normal.right), static_cast<long long>(p.normal.bottom)}) {
-        text += (text.empty() ? "" : ",") + std::to_string(value);
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(value);
     }
     return text;
 }
