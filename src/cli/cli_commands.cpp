@@ -1,4 +1,4 @@
-// Command dispatch of ledgora-cli: new, resave, check, dump and export.
+// Command dispatch of ledgora-cli: new, resave, check, dump, report and export.
 #include "cli/cli_commands.h"
 
 #include <functional>
@@ -7,6 +7,7 @@
 
 #include "cli/book_dump.h"
 #include "cli/cli_export.h"
+#include "cli/cli_report.h"
 #include "cli/stream_prompter.h"
 #include "platform/fatal.h"
 #include "store/ledgora_doc.h"
@@ -89,6 +90,10 @@ int CommandExport(Context& context) {
     return RunExport(context.args, context.out, context.err, context.prompter);
 }
 
+int CommandReport(Context& context) {
+    return RunReport(context.args, context.out, context.err, context.prompter);
+}
+
 struct Command {
     std::size_t argumentCount;
     std::function<int(Context&)> run;
@@ -101,6 +106,7 @@ const std::map<std::string, Command>& Commands() {
         {"resave", {2, CommandResave, "resave IN OUT"}},
         {"check", {1, CommandCheck, "check FILE"}},
         {"dump", {1, CommandDump, "dump FILE"}},
+        {"report", {kOwnArguments, CommandReport, kReportUsage}},
         {"export", {kOwnArguments, CommandExport, kExportUsage}},
     };
     return commands;

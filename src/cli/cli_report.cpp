@@ -1,0 +1,237 @@
+// ledgora-cli report: options into window parameters, the aggregation run and its table text.
+#include "cli/cli_report.h"
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "aggregation/siwaketyo_check.h"
+#include "aggregation/statement_table.h"
+#include "aggregation/syukei.h"
+#include "aggregation/syukei_period.h"
+#include "cli/cli_options.h"
+#include "reports/statement_structure.h"
+#include "store/ledgora_doc.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+
+const char* const kReportUsage =
+    "report FILE [--type detail|trend|ledger] [--kind pl|bs|tb] [--granularity month|year|all]"
+    " [--year Y --month M] [--level1 N --level2 N] [--item1 CODE --item1-class K]"
+    " [--item2 CODE --item2-class K] [--profit] [--net-worth] [--description-trend]";
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+struct ReportOptions {
+    std::string file;
+    SyukeiParams params;
+    std::optional<int> year;
+    std::optional<int> month;
+};
+
+// The aggregation window's opening parameters: the P&L detail of the fiscal year, accounts
+// with their sub-accounts.
+SyukeiParams OpeningParams() {
+    SyukeiParams params;
+    params.screenMode = kScreenSyukei;
+    params.type = kTypeMesai;
+    params.kind = kKindSoneki;
+    params.level1 = kLevelKamoku;
+    params.level2 = kLevelKamokuSaimoku;
+    params.granularity = kGranularityYear;
+    return params;
+}
+
+std::optional<int> ReadChoice(const std::string& text, const std::vector<std::string>& names) {
+    auto found = std::find(names.begin(), names.end(), text);
+    if (found == names.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - names.begin());
+}
+
+using ValueReader = std::function<std::optional<int>(const std::string&)>;
+using ValueSetter = std::function<void(ReportOptions&, int)>;
+
+// An option with a value: the values it accepts, how it reads them and where they go.
+struct ValueOption {
+    const char* accepted;
+    ValueReader read;
+    ValueSetter set;
+};
+
+template <typename Field>
+ValueSetter Param(Field SyukeiParams::*field) {
+    return [field](ReportOptions& options, int value) {
+        options.params.*field = static_cast<Field>(value);
+    };
+}
+
+ValueReader Integer(int low, int high) {
+    return [low, high](const std::string& text) { return ParseCliNumber(text, low, high); };
+}
+
+ValueReader Choice(std::vector<std::string> names) {
+    return [names](const std::string& text) { return ReadChoice(text, names); };
+}
+
+const std::map<std::string, ValueOption>& ValueOptions() {
+    constexpr int kCodeLimit = 0x7fff;
+    static const std::map<std::string, ValueOption> options{
+        // In the order of the type numbers 推移 0, 明細 1, 元帳 2.
+        {"--type",
+         {"detail, trend or ledger", Choice({"trend", "detail", "ledger"}),
+          Param(&SyukeiParams::type)}},
+        {"--kind", {"pl, bs or tb", Choice({"pl", "bs", "tb"}), Param(&SyukeiParams::kind)}},
+        {"--granularity",
+         {"month, year or all", Choice({"month", "year", "all"}),
+          Param(&SyukeiParams::granularity)}},
+        // Breakdowns the engine refuses are left to its own message.
+        {"--level1", {"a number", Integer(INT_MIN, INT_MAX), Param(&SyukeiParams::level1)}},
+        {"--level2", {"a number", Integer(INT_MIN, INT_MAX), Param(&SyukeiParams::level2)}},
+        {"--item1", {"a code", Integer(0, kCodeLimit), Param(&SyukeiParams::item1)}},
+        {"--item1-class", {"0..6", Integer(0, 6), Param(&SyukeiParams::item1Class)}},
+        {"--item2", {"a code", Integer(0, kCodeLimit), Param(&SyukeiParams::item2)}},
+        {"--item2-class", {"0..6", Integer(0, 6), Param(&SyukeiParams::item2Class)}},
+        {"--year",
+         {"1..9999", Integer(1, 9999),
+          [](ReportOptions& options, int value) { options.year = value; }}},
+        {"--month",
+         {"1..12", Integer(1, 12),
+          [](ReportOptions& options, int value) { options.month = value; }}},
+    };
+    return options;
+}
+
+const std::map<std::string, std::int32_t SyukeiParams::*>& FlagOptions() {
+    static const std::map<std::string, std::int32_t SyukeiParams::*> flags{
+        {"--profit", &SyukeiParams::profitColumn},
+        {"--net-worth", &SyukeiParams::netWorthColumn},
+        {"--description-trend", &SyukeiParams::descriptionTrend},
+    };
+    return flags;
+}
+
+// Reads the value of the option at args[index] and moves index past it.
+bool ReadValue(const std::vector<std::string>& args, std::size_t& index, ReportOptions& options,
+               std::string& error) {
+    const std::string& name = args[index];
+    auto option = ValueOptions().find(name);
+    if (option == ValueOptions().end()) {
+        error = "unexpected " + name;
+        return false;
+    }
+    if (++index == args.size()) {
+        error = name + " needs a value";
+        return false;
+    }
+    std::optional<int> value = option->second.read(args[index]);
+    if (!value) {
+        error = name + " must be " + option->second.accepted;
+        return false;
+    }
+    option->second.set(options, *value);
+    return true;
+}
+
+// args: "report", FILE, options; error names what does not fit.
+std::optional<ReportOptions> ParseOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
+    if (args.size() < 2 || args[1].starts_with("--")) {
+        error = "missing FILE";
+        return std::nullopt;
+    }
+    ReportOptions options{args[1], OpeningParams(), {}, {}};
+    for (std::size_t index = 2; index < args.size(); ++index) {
+        auto flag = FlagOptions().find(args[index]);
+        if (flag != FlagOptions().end()) {
+            options.params.*(flag->second) = 1;
+        } else if (!ReadValue(args, index, options, error)) {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int UsageError(const std::string& error, std::ostream& err) {
+    err << "report: " << error << "\nusage: ledgora-cli " << kReportUsage << '\n';
+    return kExitUsage;
+}
+
+bool ItemsExist(const Dic& dic, const SyukeiParams& params) {
+    return params.item1 <= dic.GetUpperBound() && params.item2 <= dic.GetUpperBound();
+}
+
+// The window's current month: the one given, else the book's last month with data.
+void SetCurrentMonth(const Book& book, const ReportOptions& options, SyukeiParams& params) {
+    YearMonth last = LastDataMonth(book);
+    params.currentYear = static_cast<std::int16_t>(options.year.value_or(last.year));
+    params.currentMonth = static_cast<std::int16_t>(options.month.value_or(last.month));
+}
+
+bool HasStatementStructure(const Dic& dic) {
+    int revenueOffset = 0;
+    return CheckCorporateStructure(dic) || CheckSoleProprietorStructure(dic, revenueOffset);
+}
+
+// Columns 0..8 of a table line, tab-separated, in UTF-8.
+template <typename TextOf>
+void WriteColumns(std::ostream& out, TextOf textOf) {
+    for (int column = 0; column < kStatementColumns; ++column) {
+        out << (column == 0 ? "" : "\t") << ToUtf8(textOf(column));
+    }
+    out << '\n';
+}
+
+void WriteTable(std::ostream& out, const StatementTable& table) {
+    const SyukeiLayoutTexts& layout = table.layout;
+    out << ToUtf8(layout.period) << '\n'
+        << ToUtf8(layout.title) << '\n'
+        << ToUtf8(layout.subtitle) << '\n';
+    WriteColumns(out, [&layout](int column) { return layout.header[column]; });
+    for (const StatementRow& row : table.rows) {
+        WriteColumns(out, [&row](int column) { return row.cells[column].text; });
+    }
+    WriteColumns(out, [&layout](int column) { return layout.totals[column]; });
+}
+
+}  // namespace
+
+int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              Prompter& prompter) {
+    std::string error;
+    std::optional<ReportOptions> options = ParseOptions(args, error);
+    if (!options) {
+        return UsageError(error, err);
+    }
+    CLedgoraDoc doc;
+    if (!doc.OnOpenDocument(options->file, prompter)) {
+        return kExitFailed;
+    }
+    Book& book = doc.GetBook();
+    SyukeiParams& params = options->params;
+    if (!ItemsExist(book.GetDic(), params)) {
+        return UsageError("--item1 and --item2 must be codes of the dictionary", err);
+    }
+    SetCurrentMonth(book, *options, params);
+    if (!CheckSiwaketyo(book, prompter)) {
+        return kExitFailed;
+    }
+    SyukeiResults results;
+    if (!Syukei(book, params, results, prompter)) {
+        return kExitFailed;
+    }
+    StatementTableSource source =
+        MakeStatementTableSource(book, params, results, HasStatementStructure(book.GetDic()));
+    WriteTable(out, BuildStatementTable(source));
+    return kExitOk;
+}
+
+}  // namespace ledgora

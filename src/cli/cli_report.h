@@ -1,0 +1,21 @@
+// ledgora-cli report: one aggregation of a window, printed as tab-separated UTF-8 lines.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ledgora {
+
+class Prompter;
+
+// The argument synopsis shown in the usage text.
+extern const char* const kReportUsage;
+
+// Runs "report FILE [options]" (args start with "report"): checks the books, aggregates as a
+// window would and prints the period, title, subtitle, header, body rows and totals.
+// Returns 0, 1 after a message of the program, or 2 for options it does not understand.
+int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              Prompter& prompter);
+
+}  // namespace ledgora
