@@ -1,9 +1,10 @@
 // Body cells of the detail statements: row names, amounts on their sides, shares and buttons.
+#include "aggregation/syukei_cell_text_parts.h"
+
 #include <cmath>
 #include <cstdlib>
 
 #include "aggregation/syukei_cell_text.h"
-#include "aggregation/syukei_cell_text_parts.h"
 #include "dic/dic.h"
 #include "text/cp932.h"
 

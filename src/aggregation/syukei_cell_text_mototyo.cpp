@@ -1,6 +1,7 @@
 // Body cells of the ledgers: the ledger's own texts, aligned and in the counterpart's colour.
-#include "aggregation/mototyo_layout.h"
 #include "aggregation/syukei_cell_text_parts.h"
+
+#include "aggregation/mototyo_layout.h"
 
 namespace ledgora {
 namespace {

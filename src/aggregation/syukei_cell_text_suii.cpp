@@ -1,8 +1,9 @@
 // Body cells of the trend tables: the period end, class balances, profit, net worth and bars.
+#include "aggregation/syukei_cell_text_parts.h"
+
 #include <cmath>
 
 #include "aggregation/suii_syukei.h"
-#include "aggregation/syukei_cell_text_parts.h"
 #include "text/cp932.h"
 
 namespace ledgora {

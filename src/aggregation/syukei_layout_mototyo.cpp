@@ -1,6 +1,7 @@
 // Captions of the ledgers, taken from the ledger's own texts.
-#include "aggregation/mototyo_layout.h"
 #include "aggregation/syukei_layout_parts.h"
+
+#include "aggregation/mototyo_layout.h"
 
 namespace ledgora {
 

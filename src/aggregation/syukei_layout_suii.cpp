@@ -1,7 +1,8 @@
 // Captions of the trend tables: title, subtitle with the selection, header and totals.
+#include "aggregation/syukei_layout_parts.h"
+
 #include "aggregation/suii_syukei.h"
 #include "aggregation/syukei_cell_text.h"
-#include "aggregation/syukei_layout_parts.h"
 #include "dic/dic.h"
 #include "text/cp932.h"
 
