@@ -49,10 +49,16 @@ bool KinyuNextCell::RemovesEmptyLine() {
     }
     bool onlyLine = view_.LineCount() == 1;
     bool endAfterFilled = row_ == view_.LastLine() && row_ > 0 && !IsEmptyLine(row_ - 1);
-    if (!onlyLine && !endAfterFilled) {
-        const ViewState& state = view_.State();
-        view_.GetBook().RemoveLineAt(state.year, state.month, row_);
-        view_.RequestBookRedraw(row_);
+    if (onlyLine || endAfterFilled) {
+        return true;
+    }
+    const ViewState& state = view_.State();
+    view_.GetBook().RemoveLineAt(state.year, state.month, row_);
+    view_.RequestBookRedraw(row_);
+    // Without a following line the cursor takes the new last line at once, so that a key
+    // arriving before the next refresh still finds a line under it.
+    if (row_ > view_.LastLine()) {
+        MoveCursorTo(view_, view_.LastLine(), view_.StartColumn());
     }
     return true;
 }

@@ -205,6 +205,21 @@ TEST(InputMove, NextCellAndArrowRules) {
     }
 }
 
+TEST(InputMove, RemovingTheLastLineKeepsTheCursorOnALine) {
+    InputFixture f;
+    AddAccounts(f);
+    AddLines(f, {kIncome, kBlank, kBlank});
+    f.Open(true);
+    f.Cursor(2, 1);
+    // Two keys before the window paints again.
+    f.Input().KinyuInput(kVkRight);
+    f.Input().KinyuInput(kVkRight);
+    f.Paint();
+    EXPECT_EQ(f.View().LineCount(), 2);
+    EXPECT_EQ(f.State().cursorRow, 1);
+    EXPECT_EQ(f.State().cursorColumn, 1);
+}
+
 TEST(InputMove, TabAndTheArrowButtonsMoveAsKeys) {
     InputFixture f;
     f.Open(false);
