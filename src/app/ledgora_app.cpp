@@ -67,8 +67,9 @@ void CLedgoraApp::CreateServices() {
     if (services_.prompter == nullptr) {
         ownPrompter_ = std::make_unique<QtPrompter>(parent);
     }
+    prompter_ = services_.prompter ? services_.prompter : ownPrompter_.get();
     if (services_.dialogs == nullptr) {
-        ownDialogs_ = std::make_unique<QtDialogs>(parent);
+        ownDialogs_ = std::make_unique<QtDialogs>(parent, *prompter_);
     }
     if (services_.clock == nullptr) {
         ownClock_ = std::make_unique<SystemClock>();
@@ -76,7 +77,6 @@ void CLedgoraApp::CreateServices() {
     if (services_.clipboard == nullptr) {
         ownClipboard_ = std::make_unique<QtClipboard>();
     }
-    prompter_ = services_.prompter ? services_.prompter : ownPrompter_.get();
     dialogs_ = services_.dialogs ? services_.dialogs : ownDialogs_.get();
     clock_ = services_.clock ? services_.clock : ownClock_.get();
     clipboard_ = services_.clipboard ? services_.clipboard : ownClipboard_.get();

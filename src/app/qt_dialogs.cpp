@@ -1,14 +1,17 @@
-// Open and save dialogs over QFileDialog.
+// Open and save dialogs over QFileDialog; the number and item dialogs of their own files.
 #include "app/qt_dialogs.h"
 
 #include <QFileDialog>
 
+#include "app/qt_item_name_dialog.h"
+#include "app/qt_number_dialog.h"
 #include "app/qt_text.h"
 #include "shell/shell_texts.h"
 
 namespace ledgora {
 
-QtDialogs::QtDialogs(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
+QtDialogs::QtDialogs(std::function<QWidget*()> parent, Prompter& prompter)
+    : parent_(std::move(parent)), prompter_(prompter) {}
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request) {
     QString filters =
@@ -29,6 +32,14 @@ std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& request)
         return std::nullopt;
     }
     return QStringToPath(path);
+}
+
+std::optional<int> QtDialogs::AskInteger(const NumberDialogRequest& request) {
+    return RunNumberDialog(request, prompter_, parent_());
+}
+
+bool QtDialogs::EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) {
+    return RunItemNameDialog(request, values, parent_());
 }
 
 }  // namespace ledgora

@@ -1,4 +1,4 @@
-// The file dialogs of the program through Qt's own (translated) file dialog.
+// The dialogs of the program: Qt's own (translated) file dialogs, the number and item dialogs.
 #pragma once
 
 #include <functional>
@@ -9,17 +9,23 @@ class QWidget;
 
 namespace ledgora {
 
+class Prompter;
+
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(std::function<QWidget*()> parent);
+    // The number dialog's refusal goes through the prompter, as every message box does.
+    QtDialogs(std::function<QWidget*()> parent, Prompter& prompter);
 
     // Offers the request's file type and all files.
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     // Asks before replacing an existing file.
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+    std::optional<int> AskInteger(const NumberDialogRequest& request) override;
+    bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override;
 
 private:
     std::function<QWidget*()> parent_;
+    Prompter& prompter_;
 };
 
 }  // namespace ledgora

@@ -13,6 +13,8 @@ namespace {
 constexpr int kDefaultPixelHeight = 12;
 constexpr const char* kFallbackFace = "IPAPMincho";
 
+}  // namespace
+
 QString InstalledFace(const QString& wanted) {
     if (QFontDatabase::hasFamily(wanted)) {
         return wanted;
@@ -23,7 +25,13 @@ QString InstalledFace(const QString& wanted) {
     return QGuiApplication::font().family();
 }
 
-}  // namespace
+QFont DialogFont(const std::string& face, int points) {
+    QFont font(InstalledFace(ToQString(face)));
+    if (points > 0) {
+        font.setPointSize(points);
+    }
+    return font;
+}
 
 QFont ScreenFontFor(const FontSetting& setting) {
     if (setting.height == 0) {

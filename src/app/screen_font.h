@@ -11,4 +11,10 @@ namespace ledgora {
 // A record without a font (height 0) stands for the default font with the face "ＦＡ Ｐ 明朝".
 QFont ScreenFontFor(const FontSetting& setting);
 
+// The face when installed, else IPAPMincho, else the system's default face.
+QString InstalledFace(const QString& wanted);
+
+// The font of a dialog resource: the face (code page 932) at the size in points.
+QFont DialogFont(const std::string& face, int points);
+
 }  // namespace ledgora

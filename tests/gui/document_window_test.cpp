@@ -146,6 +146,31 @@ TEST_F(DocumentWindowTest, AChangeInOneWindowClosesTheDocumentsOtherWindows) {
     Screenshot();
 }
 
+TEST_F(DocumentWindowTest, TypingIntoTheBookReachesTheViewAndMarksTheDocumentModified) {
+    std::string book = SampleCopy("sole-proprietor.ldg");
+    ASSERT_TRUE(Start({QString::fromStdString(book)}));
+    CChildFrame& frame = *Frame().Frames()[0];
+    LedgoraViewWidget& view = frame.View();
+    const ViewState& state = view.Core().State();
+    int row = state.cursorRow;
+    ASSERT_EQ(state.cursorColumn, 1);
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::keyClicks(&view, "20");
+    QTest::keyClick(&view, Qt::Key_Return);
+    view.repaint();
+    Flush();
+    CLedgoraDoc& doc = frame.Doc();
+    EXPECT_EQ(doc.GetBook().GetAt(2026, 3, row, 0), 3 * 256 + 20);
+    EXPECT_TRUE(doc.IsModified());
+    Screenshot();
+
+    prompter.AnswerSave(SaveAnswer::No);
+    Trigger(command::kFileClose);
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{"sole-proprietor.ldg への変更を保存しますか?"});
+    EXPECT_TRUE(Frame().Frames().empty());
+}
+
 TEST_F(DocumentWindowTest, OpeningAnOpenFileActivatesItsWindow) {
     std::string book = SampleCopy("corporate.ldg");
     ASSERT_TRUE(Start({QString::fromStdString(book)}));

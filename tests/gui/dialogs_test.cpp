@@ -1,0 +1,112 @@
+// The number dialog and the item name dialogs, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+
+#include "app/qt_dialogs.h"
+#include "dicedit/item_name_dialog.h"
+#include "entry/number_dialog.h"
+#include "support/recording_prompter.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+// Runs the steps on the modal dialog once it shows, saving a screenshot of it first.
+void WhenShown(const std::string& shot, std::function<void(QDialog&)> steps) {
+    QTimer::singleShot(0, [shot, steps] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath(QString::fromStdString(shot)));
+        steps(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+}
+
+QPushButton* Button(QDialog& dialog, const char* utf8Label) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QString::fromUtf8(utf8Label)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+TEST(NumberDialog, RefusesTextThatIsNotAnIntegerAndStaysOpen) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    NumberDialog model(NumberKindPrompt(kNumberSettlementDay));
+    bool stayedOpen = false;
+    WhenShown("NumberDialog.png", [&](QDialog& dialog) {
+        auto* box = dialog.findChild<QLineEdit*>("number");
+        EXPECT_EQ(box->text(), "0");
+        box->setText("1x");
+        Button(dialog, "OK")->click();
+        stayedOpen = dialog.isVisible();
+        box->setText(" 15 ");
+        Button(dialog, "OK")->click();
+    });
+    EXPECT_EQ(model.Show(dialogs), 15);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"整数を入力してください。"});
+
+    WhenShown("NumberDialog-cancel.png",
+              [&](QDialog& dialog) { Button(dialog, "ｷｬﾝｾﾙ")->click(); });
+    EXPECT_EQ(model.Show(dialogs), std::nullopt);
+}
+
+TEST(ItemNameDialog, AccountRootDialogShowsTheProposedClassAndReturnsTheChosenOne) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    ItemNameDialog model(kItemDialogKamoku, true);
+    ItemNameValues values;
+    values.classButton = 4;
+    values.name = "旅費"_j;
+    bool expenseChosen = false;
+    WhenShown("ItemNameDialog-130.png", [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Ledgora");
+        expenseChosen = dialog.findChild<QRadioButton*>("class4")->isChecked();
+        dialog.findChild<QRadioButton*>("class0")->setChecked(true);
+        dialog.findChild<QCheckBox*>("group")->setChecked(true);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("name")->text().toStdString(), "旅費");
+        dialog.findChild<QLineEdit*>("name")->setText("現金");
+        dialog.findChild<QLineEdit*>("renso")->setText("gen");
+        Button(dialog, "OK")->click();
+    });
+    ASSERT_TRUE(dialogs.EditItemName(model.Request(), values));
+    EXPECT_TRUE(expenseChosen);
+    EXPECT_EQ(values.classButton, 0);
+    EXPECT_TRUE(values.group);
+    EXPECT_EQ(ToUtf8(values.name), "現金");
+    EXPECT_EQ(values.renso, "gen");
+}
+
+TEST(ItemNameDialog, PlainDialogHasOnlyNameAndCodeAndCancelChangesNothing) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    ItemNameDialog model(kItemDialogPlain, false);
+    ItemNameValues values;
+    values.name = "家賃"_j;
+    WhenShown("ItemNameDialog-137.png", [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QRadioButton*>(), nullptr);
+        EXPECT_EQ(dialog.findChild<QCheckBox*>(), nullptr);
+        dialog.findChild<QLineEdit*>("name")->setText("changed");
+        Button(dialog, "ｷｬﾝｾﾙ")->click();
+    });
+    EXPECT_FALSE(dialogs.EditItemName(model.Request(), values));
+    EXPECT_EQ(ToUtf8(values.name), "家賃");
+}
+
+}  // namespace
+}  // namespace ledgora
