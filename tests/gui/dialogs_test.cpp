@@ -7,12 +7,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <functional>
 
 #include "app/qt_dialogs.h"
+#include "app/qt_prompter.h"
 #include "dicedit/item_name_dialog.h"
 #include "entry/number_dialog.h"
 #include "support/recording_prompter.h"
@@ -106,6 +108,33 @@ TEST(ItemNameDialog, PlainDialogHasOnlyNameAndCodeAndCancelChangesNothing) {
     });
     EXPECT_FALSE(dialogs.EditItemName(model.Request(), values));
     EXPECT_EQ(ToUtf8(values.name), "家賃");
+}
+
+TEST(QtPrompter, BoxesCarryTheInformationIconAndJapaneseButtons) {
+    QtPrompter prompter([] { return nullptr; });
+    QMessageBox::StandardButton saveDefault = QMessageBox::NoButton;
+    QString noLabel;
+    WhenShown("SaveQuestion.png", [&](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        EXPECT_EQ(box.icon(), QMessageBox::Information);
+        EXPECT_EQ(box.windowTitle(), "Ledgora");
+        EXPECT_EQ(box.text().toStdString(), "Ledgor1 への変更を保存しますか?");
+        saveDefault = box.standardButton(box.defaultButton());
+        noLabel = box.button(QMessageBox::No)->text();
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(prompter.AskSave("Ledgor1 への変更を保存しますか?"_j), SaveAnswer::No);
+    EXPECT_EQ(saveDefault, QMessageBox::Yes);
+    EXPECT_EQ(noLabel.toStdString(), "いいえ(&N)");
+
+    QMessageBox::StandardButton questionDefault = QMessageBox::NoButton;
+    WhenShown("YesNoQuestion.png", [&](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        questionDefault = box.standardButton(box.defaultButton());
+        box.defaultButton()->click();
+    });
+    EXPECT_FALSE(prompter.AskYesNo("削除しますか?"_j));
+    EXPECT_EQ(questionDefault, QMessageBox::No);
 }
 
 }  // namespace

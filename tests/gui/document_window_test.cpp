@@ -171,6 +171,19 @@ TEST_F(DocumentWindowTest, TypingIntoTheBookReachesTheViewAndMarksTheDocumentMod
     EXPECT_TRUE(Frame().Frames().empty());
 }
 
+TEST_F(DocumentWindowTest, OptionItemsShowTheViewsCheckStateAndToggleIt) {
+    ASSERT_TRUE(Start());
+    Trigger(command::kFileNew);
+    QAction* era = Frame().Action(command::kOptionEra);
+    EXPECT_TRUE(era->isCheckable());
+    EXPECT_TRUE(era->isChecked());
+    Trigger(command::kOptionEra);
+    Frame().UpdateCommandStates();
+    EXPECT_FALSE(era->isChecked());
+    EXPECT_TRUE(Frame().Frames()[0]->Doc().IsModified());
+    Screenshot();
+}
+
 TEST_F(DocumentWindowTest, OpeningAnOpenFileActivatesItsWindow) {
     std::string book = SampleCopy("corporate.ldg");
     ASSERT_TRUE(Start({QString::fromStdString(book)}));
