@@ -20,11 +20,11 @@ deps-test:
 	scripts/install-deps.sh test
 
 release:
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGORA_TESTS=OFF
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGORA_TESTS=OFF -DLEDGORA_APP=ON
 	cmake --build build/release -j $(JOBS)
 
 test-build:
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEDGORA_SANITIZE=ON
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEDGORA_SANITIZE=ON -DLEDGORA_APP=ON
 	cmake --build build/test -j $(JOBS)
 
 fuzz: deps-test
