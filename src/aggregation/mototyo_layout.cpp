@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "aggregation/amount_text.h"
+#include "text/amount_text.h"
 #include "aggregation/mototyo_syukei.h"
 #include "dic/dic.h"
 #include "store/line_record.h"

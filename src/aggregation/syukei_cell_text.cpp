@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "aggregation/amount_text.h"
+#include "text/amount_text.h"
 #include "aggregation/syukei_cell_text_parts.h"
 #include "text/cp932.h"
 

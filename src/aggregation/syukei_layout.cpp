@@ -1,7 +1,7 @@
 // The period caption and the dispatch of the fixed cells by table type.
 #include "aggregation/syukei_layout.h"
 
-#include "aggregation/amount_text.h"
+#include "text/amount_text.h"
 #include "aggregation/syukei_layout_parts.h"
 #include "dic/dic.h"
 #include "text/cp932.h"

@@ -6,6 +6,7 @@
 
 #include "dic/dic.h"
 #include "dic/siwake_markers.h"
+#include "text/amount_text.h"
 #include "text/number_text.h"
 
 namespace ledgora {
@@ -148,9 +149,8 @@ int FindSiwakeUsingCode(const Dic& dic, int code) {
 
 int FindSiwakeByLine(const Dic& dic, int debitKamoku, int debitTekiyo, double amount,
                      int creditKamoku, int creditTekiyo) {
-    LineTexts line{std::to_string(debitKamoku), std::to_string(debitTekiyo),
-                   SiwakeAmountText(amount), std::to_string(creditKamoku),
-                   std::to_string(creditTekiyo)};
+    LineTexts line{std::to_string(debitKamoku), std::to_string(debitTekiyo), AmountText(amount),
+                   std::to_string(creditKamoku), std::to_string(creditTekiyo)};
     std::array<int, kMatchClassCount> first{};
     for (int position = 1; position <= GetSiwakeCount(dic); ++position) {
         MatchClass found = MatchTemplate(SiwakeTextAt(dic, position), line);

@@ -6,6 +6,7 @@
 
 #include "dic/dic.h"
 #include "dic/siwake_markers.h"
+#include "text/amount_text.h"
 #include "text/number_text.h"
 
 namespace ledgora {
@@ -32,23 +33,12 @@ bool IsCreditKinyu(int flags) {
     return flags == kKinyuCredit || flags == kKinyuBoth;
 }
 
-std::string SiwakeAmountText(double amount) {
-    double rounded = std::round(amount);
-    if (rounded == 0) {
-        return "0";
-    }
-    // Printed as a double so that any stored amount has a text.
-    char digits[400];
-    std::snprintf(digits, sizeof digits, "%.0f", rounded);
-    return digits;
-}
-
 std::string MakeSiwakeText(const SiwakeFields& fields) {
     int flags = fields.TekiyoKinyuFlags;
     int debitTekiyo = IsDebitKinyu(flags) ? int{kCodeKome} : fields.debitTekiyo;
     int creditTekiyo = IsCreditKinyu(flags) ? int{kCodeKome} : fields.creditTekiyo;
     return std::to_string(fields.debitKamoku) + ",1" + std::to_string(debitTekiyo) + ",2" +
-           SiwakeAmountText(fields.amount) + ",3" + std::to_string(fields.creditKamoku) + ",4" +
+           AmountText(fields.amount) + ",3" + std::to_string(fields.creditKamoku) + ",4" +
            std::to_string(creditTekiyo) + ",5" + fields.name + ",6" + fields.renso + ",7" +
            std::to_string(flags) + ",8" + fields.setumei + ",9";
 }

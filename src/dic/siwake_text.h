@@ -34,8 +34,6 @@ struct SiwakeFields {
 bool IsDebitKinyu(int flags);
 bool IsCreditKinyu(int flags);
 
-// An amount as a template stores it: the nearest whole number, "0" for zero, "-" before negatives.
-std::string SiwakeAmountText(double amount);
 
 // The template text of the fields; a side flagged for typing is written with description 9.
 std::string MakeSiwakeText(const SiwakeFields& fields);

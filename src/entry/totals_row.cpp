@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "entry/amount_text.h"
+#include "text/amount_text.h"
 #include "entry/cell_style.h"
 #include "entry/ledgora_view.h"
 #include "entry/month_totals.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "aggregation/amount_text.h"
+#include "text/amount_text.h"
 #include "platform/fatal.h"
 #include "store/book.h"
 

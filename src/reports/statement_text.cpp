@@ -1,7 +1,7 @@
 // Statement captions in code page 932, built from the settlement day and the era setting.
 #include "reports/statement_text.h"
 
-#include "aggregation/amount_text.h"
+#include "text/amount_text.h"
 #include "dic/dic.h"
 #include "text/cp932.h"
 #include "text/group_digits.h"

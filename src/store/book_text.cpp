@@ -4,27 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dic/class_color.h"
+#include "text/amount_text.h"
+
 namespace ledgora {
 namespace {
 
 constexpr Rgb kGrey{128, 128, 128};
-
-Rgb ClassColor(int dicClass) {
-    switch (dicClass) {
-        case kClassExpense:
-            return {128, 64, 0};
-        case kClassRevenue:
-            return {255, 0, 0};
-        case kClassAsset:
-            return {0, 128, 0};
-        case kClassLiability:
-            return {0, 0, 191};
-        case kClassCapital:
-            return {0, 84, 84};
-        default:
-            return kGrey;
-    }
-}
 
 bool IsProfitOrLoss(const Dic& dic, int code) {
     int dicClass = dic.GetAtClassByCode(code);
@@ -52,14 +38,7 @@ std::string Book::GetDateText(int year, int month, int line) {
 }
 
 std::string Book::GetAmountText(int year, int month, int line) {
-    double rounded = std::round(SelectLine(year, month, line).amount);
-    if (rounded == 0) {
-        return "0";
-    }
-    // Printed as a double so that any amount a file holds has a text.
-    char digits[400];
-    std::snprintf(digits, sizeof digits, "%.0f", rounded);
-    return digits;
+    return AmountText(SelectLine(year, month, line).amount);
 }
 
 const std::string& Book::GetStringAt(int year, int month, int line, int column) {
@@ -78,7 +57,7 @@ Rgb Book::GetColorAt(int year, int month, int line, int column) {
     } else if (column == kColCreditKamoku || column == kColCreditTekiyo) {
         kamoku = record.creditKamoku;
     }
-    return kamoku == 0 ? kGrey : ClassColor(dic_.GetAtClassByCode(kamoku));
+    return kamoku == 0 ? kGrey : ClassColor(dic_.GetAtClassByCode(kamoku), kGrey);
 }
 
 int Book::GetKamokuSide(int debitKamoku, int creditKamoku) const {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "aggregation/amount_text.h"
+#include "text/amount_text.h"
 #include "text/cp932.h"
 
 namespace ledgora::testing {

@@ -1,4 +1,4 @@
-// The text of an aggregated amount, before digit grouping.
+// The text of an amount: the nearest whole number, "-" before negatives, "0" for zero.
 #pragma once
 
 #include <string>

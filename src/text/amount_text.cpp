@@ -1,5 +1,5 @@
-// Amount texts of the aggregation tables.
-#include "aggregation/amount_text.h"
+// Amount texts of the screens, tables, exports and templates, before digit grouping.
+#include "text/amount_text.h"
 
 #include <cmath>
 #include <cstdio>
