@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "cli/cli_commands.h"
+#include "cli/cli_run.h"
 #include "exchange/text_export.h"
 #include "store/document_file.h"
 #include "support/book_builder.h"
@@ -18,18 +18,8 @@ using testing::ReadFileBytes;
 using testing::TempDir;
 using testing::WriteFileBytes;
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCommand(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    int exitCode = RunCli(args, out, err);
-    return {exitCode, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCommand;
 
 class CliExport : public ::testing::Test {
 protected:

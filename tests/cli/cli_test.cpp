@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "archive/archive_writer.h"
-#include "cli/cli_commands.h"
+#include "cli/cli_run.h"
 #include "store/book.h"
 #include "store/document_file.h"
 #include "support/bytes.h"
@@ -18,18 +18,8 @@ using testing::ReadFileBytes;
 using testing::TempDir;
 using testing::WriteFileBytes;
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCommand(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    int exitCode = RunCli(args, out, err);
-    return {exitCode, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCommand;
 
 // Opening a new document's file runs the associative-code upgrade, so ※ gets "1" and
 // numeric setting 100 becomes 4.
