@@ -3,10 +3,10 @@
 
 #include <utility>
 
-#include "text/amount_text.h"
 #include "aggregation/mototyo_syukei.h"
 #include "dic/dic.h"
 #include "store/line_record.h"
+#include "text/amount_text.h"
 #include "text/cp932.h"
 
 namespace ledgora {

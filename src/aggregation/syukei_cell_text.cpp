@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "text/amount_text.h"
 #include "aggregation/syukei_cell_text_parts.h"
+#include "text/amount_text.h"
 #include "text/cp932.h"
 
 namespace ledgora {

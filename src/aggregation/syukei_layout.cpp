@@ -1,9 +1,10 @@
 // The period caption and the dispatch of the fixed cells by table type.
 #include "aggregation/syukei_layout.h"
 
-#include "text/amount_text.h"
 #include "aggregation/syukei_layout_parts.h"
+#include "aggregation/syukei_period.h"
 #include "dic/dic.h"
+#include "text/amount_text.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -11,21 +12,6 @@ namespace {
 
 constexpr int kSettingSettlementDay = 0;
 constexpr int kMonthEndSettlement = 31;
-
-// The tables count every year divisible by four as a leap year.
-int DaysOfMonth(int year, int month) {
-    switch (month) {
-        case 2:
-            return year % 4 == 0 ? 29 : 28;
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        default:
-            return 31;
-    }
-}
 
 std::string MonthText(const Dic& dic, YearMonth month, const std::string& dayText) {
     return StatementYearText(dic, month.year) + std::to_string(month.month) + "月"_j + dayText;

@@ -50,6 +50,22 @@ SyukeiPeriod FiscalYear(int settlementMonth, int year) {
     return {At(year - 1, settlementMonth + 1), At(year, settlementMonth)};
 }
 
+int DaysOfMonth(int year, int month) {
+    switch (month) {
+        case 2: {
+            bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+            return leap ? 29 : 28;
+        }
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return 31;
+    }
+}
+
 YearMonth PrevMonth(YearMonth point) {
     return point.month == 1 ? At(point.year - 1, 12) : At(point.year, point.month - 1);
 }

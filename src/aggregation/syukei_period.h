@@ -15,6 +15,9 @@ int SettlementMonthOf(const Dic& dic);
 // The fiscal year named after the calendar year in which it ends.
 SyukeiPeriod FiscalYear(int settlementMonth, int year);
 
+// The number of days of a calendar month, with the Gregorian leap years.
+int DaysOfMonth(int year, int month);
+
 YearMonth PrevMonth(YearMonth point);
 YearMonth NextMonth(YearMonth point);
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "text/amount_text.h"
 #include "entry/cell_style.h"
 #include "entry/ledgora_view.h"
 #include "entry/month_totals.h"
+#include "text/amount_text.h"
 #include "text/cp932.h"
 
 namespace ledgora {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "text/amount_text.h"
 #include "platform/fatal.h"
 #include "store/book.h"
+#include "text/amount_text.h"
 
 namespace ledgora {
 namespace {

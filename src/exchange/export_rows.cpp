@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "text/amount_text.h"
 #include "store/book.h"
+#include "text/amount_text.h"
 
 namespace ledgora {
 namespace {

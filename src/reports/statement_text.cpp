@@ -1,8 +1,9 @@
 // Statement captions in code page 932, built from the settlement day and the era setting.
 #include "reports/statement_text.h"
 
-#include "text/amount_text.h"
+#include "aggregation/syukei_period.h"
 #include "dic/dic.h"
+#include "text/amount_text.h"
 #include "text/cp932.h"
 #include "text/group_digits.h"
 #include "text/year_text.h"
@@ -13,21 +14,6 @@ namespace {
 constexpr int kSettingSettlementDay = 0;
 constexpr int kSettingEra = 8;
 constexpr int kMonthEndSettlement = 31;
-
-// The statements count every year divisible by four as a leap year.
-int DaysOfMonth(int year, int month) {
-    switch (month) {
-        case 2:
-            return year % 4 == 0 ? 29 : 28;
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        default:
-            return 31;
-    }
-}
 
 bool HasDayTexts(const Dic& dic) {
     return dic.GetSetting(kSettingSettlementDay) == kMonthEndSettlement;

@@ -36,6 +36,19 @@ std::vector<std::pair<int, int>> EveryMonth(int firstYear, int lastYear) {
     return months;
 }
 
+// Period end days follow the Gregorian calendar: 2100 is no leap year, 2000 is one.
+TEST(SyukeiPeriod, DaysOfMonth) {
+    struct Case {
+        int year;
+        int month;
+        int days;
+    } cases[] = {{2024, 2, 29}, {2025, 2, 28}, {2100, 2, 28}, {2000, 2, 29},
+                 {2026, 4, 30}, {2026, 3, 31}, {2026, 12, 31}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DaysOfMonth(c.year, c.month), c.days) << c.year << "/" << c.month;
+    }
+}
+
 TEST(SyukeiPeriod, WholePeriodFollowsTheSettlementMonth) {
     struct Case {
         const char* name;
