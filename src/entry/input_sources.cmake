@@ -26,6 +26,12 @@ target_sources(ledgora_entry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_next_cell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_scroll.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/number_dialog.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/line_op_buttons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_op_sort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/month_nav_show.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/month_nav_step.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/number_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/year_book_create.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/year_book_delete.cpp)
 # The book check before an aggregation window and the prior-period test of changes.
 target_link_libraries(ledgora_entry PUBLIC ledgora_aggregation)

@@ -5,12 +5,14 @@
 
 #include "entry/input_dispatch.h"
 #include "entry/ledgora_view.h"
+#include "entry/line_op_buttons.h"
 
 namespace ledgora {
 
 InputDispatch& InstallEntryInput(CLedgoraView& view) {
     auto input = std::make_unique<InputDispatch>(view);
     InputDispatch& installed = *input;
+    InstallLineAndMonthButtons(installed);
     view.SetInput(kScreenKinyu, std::move(input));
     return installed;
 }

@@ -1,0 +1,48 @@
+// The upper rows move between months and years; the lower rows edit lines.
+#include "entry/line_op_buttons.h"
+
+#include <cstddef>
+#include <functional>
+
+#include "entry/input_dispatch.h"
+#include "entry/kinyu_blank_lines.h"
+#include "entry/ledgora_view.h"
+#include "entry/line_op_sort.h"
+#include "entry/month_nav_show.h"
+#include "entry/month_nav_step.h"
+#include "entry/year_book_create.h"
+#include "entry/year_book_delete.h"
+
+namespace ledgora {
+namespace {
+
+struct ViewButton {
+    int cell;
+    void (*action)(CLedgoraView&);
+};
+
+void RemoveBlankLinesButton(CLedgoraView& view) {
+    RemoveBlankLines(view);
+}
+
+constexpr ViewButton kViewButtons[] = {
+    {1, PrevMonth},       {3, ShowToday},
+    {4, PrevYear},        {7, DeleteYearBook},
+    {10, CreateYearBook}, {11, NextMonth},
+    {13, ShowLast},       {14, NextYear},
+    {15, SortByDate},     {74, RemoveBlankLinesButton},
+};
+
+}  // namespace
+
+void InstallLineAndMonthButtons(InputDispatch& input) {
+    CLedgoraView& view = input.View();
+    auto& buttons = input.Handlers().buttons;
+    for (const ViewButton& button : kViewButtons) {
+        buttons[static_cast<std::size_t>(button.cell)] = [&view, action = button.action] {
+            action(view);
+        };
+    }
+}
+
+}  // namespace ledgora
