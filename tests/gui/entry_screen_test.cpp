@@ -1,0 +1,177 @@
+// The entry screen in the real main window: both forms, typed and clicked dates, pending input.
+#include <QTest>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "app/view_widget.h"
+#include "app_fixture.h"
+#include "entry/calendar_painter.h"
+#include "entry/ledgora_view.h"
+#include "shell/command_ids.h"
+#include "store/book.h"
+#include "store/ledgora_doc.h"
+#include "text/cp932.h"
+
+namespace ledgora::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr int kSettingSuitotyoForm = 11;
+constexpr int kFormButton = 0;
+constexpr int kMonthCaption = 10;
+constexpr int kFirstHeading = 30;
+constexpr int kPanelTitle = 70;
+constexpr int kPrompt = 90;
+constexpr int kCalendarTenth = 9;
+constexpr int kCalendarToday = 31;     // 今
+constexpr int kCalendarPrevious = 32;  // 先
+
+int Date(int month, int day) {
+    return month * 256 + day;
+}
+
+QPoint Center(const Rect& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// A new document on 2026-03-18: its window shows the month with one blank line dated today.
+class EntryScreenTest : public AppFixture {
+protected:
+    void OpenNewBook() {
+        clock.Set({2026, 3, 18});
+        ASSERT_TRUE(Start());
+        Trigger(command::kFileNew);
+        ASSERT_EQ(Frame().Frames().size(), 1u);
+        view_ = &Frame().Frames()[0]->View();
+        view_->setFocus();
+        Settle();
+    }
+
+    CLedgoraView& Core() { return view_->Core(); }
+    const ViewState& State() { return Core().State(); }
+    std::string Caption(int cell) { return ToUtf8(Core().Frame().Cell(cell).caption); }
+    std::vector<std::string> Headings() {
+        std::vector<std::string> headings;
+        for (int column = 0; column < kScreenColumns; ++column) {
+            headings.push_back(Caption(kFirstHeading + column));
+        }
+        return headings;
+    }
+    int DateAt(int row) {
+        return view_->Doc().GetBook().GetAt(State().year, State().month, row, kColDate);
+    }
+
+    // Paints, so the refresh cycle has taken in the last event.
+    void Settle() {
+        view_->repaint();
+        Flush();
+    }
+    void Click(QPoint point) {
+        QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier, point);
+        Settle();
+    }
+    void ClickCell(int cell) { Click(Center(Core().Frame().CellRect(cell))); }
+    void ClickBook(int row, int column) { Click(Center(Core().BookCellRect(row, column))); }
+    void ClickCalendar(int cell) {
+        Click(Center(CalendarCellRect(Core().PanelArea(), Core().Metrics().lineHeight, cell)));
+    }
+    void Type(const char* digits) {
+        QTest::keyClicks(view_, digits);
+        Settle();
+    }
+    void Key(Qt::Key key) {
+        QTest::keyClick(view_, key);
+        Settle();
+    }
+
+    LedgoraViewWidget* view_ = nullptr;
+};
+
+TEST_F(EntryScreenTest, ANewBookOpensOnTodaysMonthInTheCashBookAndSwitchesToTheJournal) {
+    ASSERT_NO_FATAL_FAILURE(OpenNewBook());
+    EXPECT_EQ(State().year, 2026);
+    EXPECT_EQ(State().month, 3);
+    EXPECT_EQ(Caption(kMonthCaption), "令和8年3月度");
+    EXPECT_EQ(Caption(kFormButton), "出納帳");
+    EXPECT_EQ(Headings(), (Texts{"月日", "科目", "摘要", "収入", "支出", "収支科目"}));
+    EXPECT_EQ(DateAt(0), Date(3, 18));
+    Screenshot("cash-book");
+
+    ClickCell(kFormButton);
+    EXPECT_FALSE(Core().IsSuitotyoForm());
+    EXPECT_EQ(view_->Doc().GetBook().GetDic().GetSetting(kSettingSuitotyoForm), 0u);
+    EXPECT_EQ(Caption(kFormButton), "仕訳帳");
+    EXPECT_EQ(Caption(kMonthCaption), "令和8年3月度");
+    EXPECT_EQ(Headings(), (Texts{"月日", "借方科目", "借方摘要", "金額", "貸方科目", "貸方摘要"}));
+    EXPECT_TRUE(prompter.shown().empty());
+    Screenshot("journal");
+}
+
+TEST_F(EntryScreenTest, TypingADayInTheDateColumnEntersItAndMovesRight) {
+    ASSERT_NO_FATAL_FAILURE(OpenNewBook());
+    ClickBook(0, 0);
+    ASSERT_EQ(State().cursorColumn, 0);
+    EXPECT_EQ(Caption(kPrompt), "日付を記入してください。");
+    EXPECT_EQ(Caption(kPanelTitle), "カレンダー");
+    Type("1");
+    Type("5");
+    EXPECT_EQ(State().inputBuffer, "15");
+    EXPECT_EQ(DateAt(0), Date(3, 18));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(DateAt(0), Date(3, 15));
+    EXPECT_EQ(State().cursorRow, 0);
+    EXPECT_EQ(State().cursorColumn, 1);
+    EXPECT_TRUE(State().inputBuffer.empty());
+    EXPECT_TRUE(prompter.shown().empty());
+    Screenshot();
+}
+
+// 先 and 今 change only the month and keep the cursor on the date; a day keeps the month.
+TEST_F(EntryScreenTest, CalendarClicksSetTheDayOrTheMonth) {
+    ASSERT_NO_FATAL_FAILURE(OpenNewBook());
+    ClickBook(0, 0);
+    struct Step {
+        const char* name;
+        int cell;
+        int wantDate;
+        int wantColumn;
+        const char* shot;
+    };
+    const std::array<Step, 3> steps{{
+        {"先", kCalendarPrevious, Date(2, 18), 0, "previous"},
+        {"day 10", kCalendarTenth, Date(2, 10), 1, "day"},
+        {"今", kCalendarToday, Date(3, 10), 0, "today"},
+    }};
+    for (const Step& step : steps) {
+        if (State().cursorColumn != 0) {
+            ClickBook(0, 0);
+        }
+        ClickCalendar(step.cell);
+        EXPECT_EQ(DateAt(0), step.wantDate) << step.name;
+        EXPECT_EQ(State().cursorColumn, step.wantColumn) << step.name;
+        Screenshot(step.shot);
+    }
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(EntryScreenTest, PageDownWithATypedDigitCancelsTheEntry) {
+    ASSERT_NO_FATAL_FAILURE(OpenNewBook());
+    ClickBook(0, 0);
+    Type("1");
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(prompter.Texts(), Texts{"記入が完了していません。記入を中止します。"});
+    EXPECT_TRUE(State().inputBuffer.empty());
+    EXPECT_EQ(DateAt(0), Date(3, 18));
+    EXPECT_EQ(State().cursorColumn, 0);
+    Screenshot();
+
+    Key(Qt::Key_PageDown);  // nothing pending any more
+    EXPECT_EQ(prompter.Texts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ledgora::testing
