@@ -1,5 +1,10 @@
 # Input dispatch, cursor navigation, dates and the number dialog of the entry screen.
 target_sources(ledgora_entry PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/amount_calc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/amount_commit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/amount_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/amount_operator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/amount_side_swap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calendar_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/date_commit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/date_confirm.cpp
@@ -10,6 +15,7 @@ target_sources(ledgora_entry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/input_chars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_dispatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_wiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/keypad_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_blank_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_book_click.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_book_ends.cpp

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "entry/amount_entry.h"
 #include "entry/input_dispatch.h"
 #include "entry/ledgora_view.h"
 #include "entry/line_op_buttons.h"
@@ -12,6 +13,7 @@ namespace ledgora {
 InputDispatch& InstallEntryInput(CLedgoraView& view) {
     auto input = std::make_unique<InputDispatch>(view);
     InputDispatch& installed = *input;
+    InstallAmountEntry(installed);
     InstallLineAndMonthButtons(installed);
     view.SetInput(kScreenKinyu, std::move(input));
     return installed;

@@ -81,7 +81,7 @@ TEST(InputKeys, EachColumnKindTakesItsCharacters) {
     } cases[] = {
         {"description column, upper-cased", 2, "ab1", "AB1"},
         {"account column, half-width katakana", 1, "\xB1\xDF", "\xB1\xDF"},
-        {"amount column, digits only", 3, "a1-2", "12"},
+        {"amount column, digits only", 3, "a1x2", "12"},
         {"date column, digits only", 0, "x9", "9"},
     };
     for (const Case& c : cases) {
@@ -145,6 +145,7 @@ TEST(InputKeys, AmountAndItemColumnsCommitThroughTheirConcerns) {
 TEST(InputKeys, WithoutItsConcernTypedInputIsDropped) {
     InputFixture f;
     f.Open(false);
+    f.Input().Handlers().commitAmount = nullptr;
     f.Cursor(0, 3);
     f.Type("12\r");
     EXPECT_EQ(f.State().cursorColumn, 3);
