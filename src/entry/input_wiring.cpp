@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "entry/amount_entry.h"
+#include "entry/dicedit_wiring.h"
 #include "entry/input_dispatch.h"
 #include "entry/ledgora_view.h"
 #include "entry/line_op_buttons.h"
@@ -15,6 +16,7 @@ InputDispatch& InstallEntryInput(CLedgoraView& view) {
     InputDispatch& installed = *input;
     InstallAmountEntry(installed);
     InstallLineAndMonthButtons(installed);
+    InstallDicEditMode(installed);
     view.SetInput(kScreenKinyu, std::move(input));
     return installed;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dic/dic_path.h"
+#include "entry/dicedit_state.h"
 
 namespace ledgora {
 
@@ -73,6 +74,8 @@ struct ViewState {
     int tekiyoKinyuFlags = 0;
 
     bool KanrenKyoka = false;
+
+    DicEditState dicEdit;
 
     RedrawRequests redraw;
 };

@@ -1,0 +1,26 @@
+// The edit mode's display and input join the view; the entry screen reaches it by button.
+#include "entry/dicedit_wiring.h"
+
+#include <memory>
+
+#include "entry/dicedit_input.h"
+#include "entry/dicedit_mode.h"
+#include "entry/dicedit_screen.h"
+#include "entry/input_dispatch.h"
+#include "entry/ledgora_view.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kCellEditMode = 60;
+
+}  // namespace
+
+void InstallDicEditMode(InputDispatch& entry) {
+    CLedgoraView& view = entry.View();
+    view.SetDisplay(kScreenDicEdit, std::make_unique<DicEditScreen>(view));
+    view.SetInput(kScreenDicEdit, std::make_unique<DicEditInput>(view));
+    entry.Handlers().buttons[kCellEditMode] = [&view] { ToggleEditMode(view); };
+}
+
+}  // namespace ledgora
