@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "entry/layout_table.h"
 #include "entry/view_command.h"
@@ -24,6 +25,16 @@ struct KinyuHandlers {
     std::function<bool()> commitItem;
     std::function<void(Point)> panelItemClick;
     std::function<void()> switchDictionary;
+
+    // Journal templates chosen in the panel: entering the template at a position or by its
+    // associative code, registering the cursor line (ask: put the duplicate question;
+    // position 0: the default place) and changing the template at a position.
+    std::function<void(int position)> siwakeKinyu;
+    std::function<void(const std::string& renso)> siwakeKinyuByRenso;
+    std::function<void(int ask, int position)> siwakeToroku;
+    std::function<void(int position)> siwakeChange;
+    // An item chosen in the panel while searching or replacing.
+    std::function<void(int code)> setSearchItem;
 
     // The automatic template registration of the line the new-line step leaves.
     std::function<void(int row)> autoRegisterTemplate;

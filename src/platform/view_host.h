@@ -1,6 +1,9 @@
 // What a view asks of the window that hosts it: repaints, its frame, scroll bars, cursor, IME.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/canvas.h"
 
 namespace ledgora {
@@ -69,6 +72,15 @@ public:
     virtual void SetBusyCursor(bool busy) = 0;
     // Opens or closes the input method editor; closed while the book takes keys.
     virtual void SetInputMethodOpen(bool open) = 0;
+
+    // Shows a popup menu of the items (code page 932) at the client point, tracked with the
+    // right button; the index of the chosen item, or -1 when the menu was dismissed. A host
+    // without popup menus dismisses every one.
+    virtual int TrackPopupMenu(Point clientPoint, const std::vector<std::string>& items) {
+        (void)clientPoint;
+        (void)items;
+        return -1;
+    }
 };
 
 }  // namespace ledgora
