@@ -11,10 +11,17 @@ target_sources(ledgora_entry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/date_default.cpp
   ${CMAKE_CURRENT_LIST_DIR}/date_month_range.cpp
   ${CMAKE_CURRENT_LIST_DIR}/date_settlement_day.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dictionary_switch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_buffer_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_chars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_dispatch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_wiring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/item_commit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/item_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/item_register.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/item_right_click.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/item_write.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kanren_link.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keypad_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_blank_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_book_click.cpp
@@ -37,6 +44,7 @@ target_sources(ledgora_entry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/month_nav_show.cpp
   ${CMAKE_CURRENT_LIST_DIR}/month_nav_step.cpp
   ${CMAKE_CURRENT_LIST_DIR}/number_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/panel_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/year_book_create.cpp
   ${CMAKE_CURRENT_LIST_DIR}/year_book_delete.cpp)
 # The book check before an aggregation window and the prior-period test of changes.

@@ -6,6 +6,7 @@
 #include "entry/amount_entry.h"
 #include "entry/dicedit_wiring.h"
 #include "entry/input_dispatch.h"
+#include "entry/item_entry.h"
 #include "entry/ledgora_view.h"
 #include "entry/line_op_buttons.h"
 
@@ -15,6 +16,7 @@ InputDispatch& InstallEntryInput(CLedgoraView& view) {
     auto input = std::make_unique<InputDispatch>(view);
     InputDispatch& installed = *input;
     InstallAmountEntry(installed);
+    InstallItemEntry(installed);
     InstallLineAndMonthButtons(installed);
     InstallDicEditMode(installed);
     view.SetInput(kScreenKinyu, std::move(input));

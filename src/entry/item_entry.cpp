@@ -1,0 +1,58 @@
+// The item concern of the entry screen's input.
+#include "entry/item_entry.h"
+
+#include <array>
+
+#include "entry/dic_panel_groups.h"
+#include "entry/dictionary_switch.h"
+#include "entry/input_dispatch.h"
+#include "entry/item_commit.h"
+#include "entry/item_register.h"
+#include "entry/item_right_click.h"
+#include "entry/ledgora_view.h"
+#include "entry/panel_input.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kCellRegister = 61;
+constexpr int kCellUpGroup = 70;
+
+struct SwitchButton {
+    int cell;
+    int value;
+};
+
+constexpr std::array<SwitchButton, 4> kSwitchButtons{{
+    {62, kDicSwitchSiwake},
+    {71, kDicSwitchUriage},
+    {63, kDicSwitchSiire},
+    {72, kDicSwitchKeihi},
+}};
+
+// Cell 70 names the shown group; below the root it leads back up.
+void UpGroupButton(CLedgoraView& view) {
+    ColumnKind kind = view.CursorKind();
+    if (kind == ColumnKind::Kamoku || kind == ColumnKind::Tekiyo) {
+        UpGroup(view);
+    }
+}
+
+}  // namespace
+
+void InstallItemEntry(InputDispatch& input) {
+    KinyuHandlers& handlers = input.Handlers();
+    CLedgoraView& view = input.View();
+    handlers.commitItem = [&input] { return CommitItem(input); };
+    handlers.panelItemClick = [&input](Point point) { PanelItemClick(input, point); };
+    handlers.switchDictionary = [&view] { SwitchDictionary(view); };
+    handlers.rightButton = [&input](Point point) { RightClickMenu(input, point); };
+    handlers.buttons[kCellRegister] = [&input] { RegisterButton(input); };
+    handlers.buttons[kCellUpGroup] = [&view] { UpGroupButton(view); };
+    for (const SwitchButton& button : kSwitchButtons) {
+        int value = button.value;
+        handlers.buttons[button.cell] = [&view, value] { PressDicSwitch(view, value); };
+    }
+}
+
+}  // namespace ledgora

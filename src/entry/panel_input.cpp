@@ -1,0 +1,50 @@
+// A clicked item goes through the same commit as a typed position.
+#include "entry/panel_input.h"
+
+#include <cstdint>
+#include <string>
+
+#include "entry/input_dispatch.h"
+#include "entry/item_commit.h"
+#include "entry/ledgora_view.h"
+#include "entry/panel_painter.h"
+#include "entry/panel_position.h"
+#include "store/book.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kSettingSiwakeScroll = 28;
+
+}  // namespace
+
+void PanelItemClick(InputDispatch& input, Point point) {
+    CLedgoraView& view = input.View();
+    int position = PanelPositionAt(view, point);
+    if (position <= 0) {
+        return;
+    }
+    ViewState& state = view.State();
+    state.inputBuffer = std::to_string(position);
+    state.inputRow = state.cursorRow;
+    state.inputColumn = state.cursorColumn;
+    state.numberFlag = true;
+    if (CommitItem(input)) {
+        input.KinyuMove(kVkRight);
+    }
+}
+
+void ShowItemRowFirst(CLedgoraView& view, int position) {
+    if (position < 1) {
+        return;
+    }
+    int row = (position - 1) / kPanelColumns;
+    view.State().dicScrollRow = row;
+    view.RequestPanelRedraw();
+    if (view.IsSiwakeDicShown()) {
+        view.GetBook().GetDic().SetSetting(kSettingSiwakeScroll,
+                                           static_cast<std::uint32_t>(row * kPanelColumns));
+    }
+}
+
+}  // namespace ledgora
