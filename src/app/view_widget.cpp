@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "app/key_mapping.h"
 #include "app/qt_canvas.h"
+#include "app/qt_text.h"
 #include "app/view_context.h"
 #include "app/view_wiring.h"
 #include "entry/ledgora_view.h"
@@ -190,6 +192,15 @@ void LedgoraViewWidget::SetInputMethodOpen(bool open) {
     if (QGuiApplication::inputMethod() != nullptr) {
         QGuiApplication::inputMethod()->update(Qt::ImEnabled);
     }
+}
+
+int LedgoraViewWidget::TrackPopupMenu(Point clientPoint, const std::vector<std::string>& items) {
+    QMenu menu(this);
+    for (const std::string& item : items) {
+        menu.addAction(ToQString(item));
+    }
+    QAction* chosen = menu.exec(mapToGlobal(QPoint(clientPoint.x, clientPoint.y)));
+    return chosen == nullptr ? -1 : static_cast<int>(menu.actions().indexOf(chosen));
 }
 
 // --- Input ---

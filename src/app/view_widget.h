@@ -41,6 +41,7 @@ public:
     void SetScrollBar(ScrollBarId bar, int maximum, int position) override;
     void SetBusyCursor(bool busy) override;
     void SetInputMethodOpen(bool open) override;
+    int TrackPopupMenu(Point clientPoint, const std::vector<std::string>& items) override;
 
 signals:
     // The view asked its frame to close; the frame closes once the handler has returned.
