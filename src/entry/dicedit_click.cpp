@@ -8,6 +8,7 @@
 #include "dicedit/toroku_item.h"
 #include "entry/dic_panel_groups.h"
 #include "entry/dicedit_help.h"
+#include "entry/dicedit_input.h"
 #include "entry/dicedit_mode.h"
 #include "entry/dicedit_move_range.h"
 #include "entry/dicedit_target.h"
@@ -113,6 +114,7 @@ void DicEditClicker::ApplyFunction(int position) {
             moveRange_.Press(view_, position);
             return;
         case kEditChange:
+            target.siwakeChange = hooks_.siwakeChange;
             ChangeItem(target, position);
             return;
         case kEditDelete:

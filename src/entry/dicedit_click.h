@@ -7,11 +7,12 @@ namespace ledgora {
 
 class CLedgoraView;
 class DicEditMoveRange;
+struct DicEditHooks;
 
 class DicEditClicker {
 public:
-    DicEditClicker(CLedgoraView& view, DicEditMoveRange& moveRange)
-        : view_(view), moveRange_(moveRange) {}
+    DicEditClicker(CLedgoraView& view, DicEditMoveRange& moveRange, const DicEditHooks& hooks)
+        : view_(view), moveRange_(moveRange), hooks_(hooks) {}
 
     void Click(Point point);
 
@@ -29,6 +30,7 @@ private:
 
     CLedgoraView& view_;
     DicEditMoveRange& moveRange_;
+    const DicEditHooks& hooks_;
 };
 
 }  // namespace ledgora

@@ -12,7 +12,7 @@
 namespace ledgora {
 
 void DicEditInput::Click(Point point) {
-    DicEditClicker(view_, moveRange_).Click(point);
+    DicEditClicker(view_, moveRange_, hooks).Click(point);
 }
 
 void DicEditInput::OnChar(int character) {
@@ -25,8 +25,8 @@ void DicEditInput::OnChar(int character) {
 }
 
 void DicEditInput::OnShortcut(int key) {
-    if (shortcut) {
-        shortcut(key);
+    if (hooks.shortcut) {
+        hooks.shortcut(key);
     }
 }
 

@@ -10,6 +10,14 @@ namespace ledgora {
 
 class CLedgoraView;
 
+// What the edit screen hands to concerns implemented elsewhere; an empty hook does nothing.
+struct DicEditHooks {
+    // The shortcut keys of the edit screen.
+    std::function<void(int key)> shortcut;
+    // "変更" on a template: the template dialog for the position.
+    std::function<void(int position)> siwakeChange;
+};
+
 class DicEditInput : public ScreenInput {
 public:
     explicit DicEditInput(CLedgoraView& view) : view_(view) {}
@@ -26,8 +34,7 @@ public:
     void OnCommand(ViewCommand command) override;
     CommandState QueryCommand(ViewCommand command) const override;
 
-    // The shortcut keys of the edit screen, installed by the code that implements them.
-    std::function<void(int key)> shortcut;
+    DicEditHooks hooks;
 
 private:
     CLedgoraView& view_;

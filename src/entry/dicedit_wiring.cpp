@@ -19,7 +19,14 @@ constexpr int kCellEditMode = 60;
 void InstallDicEditMode(InputDispatch& entry) {
     CLedgoraView& view = entry.View();
     view.SetDisplay(kScreenDicEdit, std::make_unique<DicEditScreen>(view));
-    view.SetInput(kScreenDicEdit, std::make_unique<DicEditInput>(view));
+    auto input = std::make_unique<DicEditInput>(view);
+    // The template dialog is the entry screen's concern; its slot is read when it is needed.
+    input->hooks.siwakeChange = [&entry](int position) {
+        if (entry.Handlers().siwakeChange) {
+            entry.Handlers().siwakeChange(position);
+        }
+    };
+    view.SetInput(kScreenDicEdit, std::move(input));
     entry.Handlers().buttons[kCellEditMode] = [&view] { ToggleEditMode(view); };
 }
 

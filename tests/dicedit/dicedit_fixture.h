@@ -1,0 +1,188 @@
+// A window in the dictionary edit mode, driven by mouse events; item dialogs answer from a queue.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/archive_writer.h"
+#include "entry/input_dispatch.h"
+#include "entry/input_wiring.h"
+#include "entry/ledgora_view.h"
+#include "entry/panel_painter.h"
+#include "entry/view_fixture.h"
+#include "platform/dialogs.h"
+#include "store/ledgora_doc.h"
+#include "support/book_builder.h"
+#include "support/fixed_clock.h"
+#include "support/memory_services.h"
+#include "support/recording_canvas.h"
+#include "support/recording_prompter.h"
+#include "text/cp932.h"
+
+namespace ledgora::testing {
+
+// What one item dialog was shown with.
+struct AskedItem {
+    int dialogId = 0;
+    std::string name;  // UTF-8
+    std::string renso;
+    int classButton = 0;
+    bool group = false;
+};
+
+// Item dialogs answered OK with typed values, or Cancel; every dialog shown is kept.
+class ScriptedItemDialogs : public Dialogs {
+public:
+    // Typed values in UTF-8.
+    void Ok(std::string_view name, std::string_view renso = {}, int classButton = -1,
+            bool group = false) {
+        answers_.push_back(ItemNameValues{FromUtf8(name), FromUtf8(renso), classButton, group});
+    }
+    void Cancel() { answers_.push_back(std::nullopt); }
+
+    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return {}; }
+    bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override {
+        asked.push_back({request.dialogId, ToUtf8(values.name), ToUtf8(values.renso),
+                         values.classButton, values.group});
+        if (answers_.empty()) {
+            throw std::logic_error("unexpected item dialog " + std::to_string(request.dialogId));
+        }
+        std::optional<ItemNameValues> answer = answers_.front();
+        answers_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        int classButton = answer->classButton < 0 ? values.classButton : answer->classButton;
+        values = *answer;
+        values.classButton = classButton;
+        return true;
+    }
+    bool AllAnswered() const { return answers_.empty(); }
+
+    std::vector<AskedItem> asked;
+
+private:
+    std::deque<std::optional<ItemNameValues>> answers_;
+};
+
+// 800 × 600 pixels in the journal form: line height 18, 9 panel rows. Every event is
+// followed by a paint, as the window's invalidation brings one.
+class DicEditFixture {
+public:
+    DicEditFixture() : clock({2004, 3, 15}), builder(doc.GetBook()) {}
+
+    Book& GetBook() { return doc.GetBook(); }
+    Dic& GetDic() { return doc.GetBook().GetDic(); }
+    CLedgoraView& View() { return *view; }
+    ViewState& State() { return view->State(); }
+    const DicEditState& Edit() { return view->State().dicEdit; }
+
+    void Open() {
+        GetDic().SetSetting(11, 0);
+        GetDic().FindSyukeiCodes();
+        view = std::make_unique<CLedgoraView>(
+            doc, ViewServices{prompter, clock, dialogs, clipboard, host});
+        input = &InstallEntryInput(*view);
+        view->OnInitialUpdate(canvas, 800, 600);
+        view->OnPaint(canvas, {0, 0, 800, 600});
+    }
+    // Opens the window with the cursor in the column, the panel on the column's dictionary,
+    // and presses "辞書編集".
+    void OpenInEditMode(int column = 1) {
+        Open();
+        Cursor(0, column);
+        bool tekiyo = view->CursorKind() == ColumnKind::Tekiyo;
+        State().dicPath.Reset(tekiyo ? kCodeTekiyoRoot : kCodeKamokuRoot);
+        ClickCell(60);
+    }
+    void Paint() {
+        canvas.Clear();
+        view->OnPaint(canvas, {});
+    }
+    void Cursor(int row, int column) {
+        State().cursorRow = row;
+        State().cursorColumn = column;
+        Paint();
+    }
+
+    void Press(Point point) {
+        view->OnLButtonDown(point);
+        Paint();
+    }
+    void DragTo(Point point) {
+        view->OnMouseMove(point, true);
+        Paint();
+    }
+    void Release(Point point) {
+        view->OnLButtonUp(point);
+        Paint();
+    }
+    void Click(Point point) {
+        Press(point);
+        Release(point);
+    }
+    void ClickCell(int cell) { Click(CellCenter(cell)); }
+    void ClickItem(int position) { Click(PanelPoint(position)); }
+    void Type(char c) {
+        view->OnChar(static_cast<unsigned char>(c));
+        Paint();
+    }
+
+    Point CellCenter(int cell) const {
+        const Rect& rect = view->Frame().CellRect(cell);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    // The middle of the panel place of the 1-based position, as the panel is scrolled now.
+    Point PanelPoint(int position) const {
+        int index = position - 1;
+        int row = index / kPanelColumns - view->State().dicScrollRow;
+        const Rect& cell = view->Frame().CellRect(80 + index % kPanelColumns);
+        int lineHeight = view->Metrics().lineHeight;
+        return {(cell.left + cell.right) / 2,
+                view->PanelArea().top + row * lineHeight + lineHeight / 2};
+    }
+    Point BookPoint(int row, int column) const {
+        Rect rect = view->BookCellRect(row, column);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    // The UTF-8 names of a shown list, in order.
+    std::vector<std::string> Names(int code) {
+        std::vector<std::string> names;
+        for (int index = 1; index <= GetDic().GetShowUpperBound(code); ++index) {
+            names.push_back(ToUtf8(GetDic().GetAtStringByCode(GetDic().GetShowAt(code, index))));
+        }
+        return names;
+    }
+    std::vector<std::string> ShownNames() { return Names(State().dicPath.Current()); }
+    std::string Caption(int cell) const { return ToUtf8(view->Frame().Cell(cell).caption); }
+    int Style(int cell) const { return view->Frame().Cell(cell).style; }
+    std::vector<std::string> Shown() const { return prompter.Texts(); }
+
+    // The whole book as the data file would hold it: dictionary, settings and lines.
+    std::string Bytes() {
+        std::string bytes;
+        ArchiveWriter out(bytes);
+        GetBook().Serialize(out);
+        return bytes;
+    }
+
+    CLedgoraDoc doc;
+    RecordingPrompter prompter;
+    FixedClock clock;
+    ScriptedItemDialogs dialogs;
+    MemoryClipboard clipboard;
+    RecordingHost host;
+    RecordingCanvas canvas;
+    BookBuilder builder;
+    std::unique_ptr<CLedgoraView> view;
+    InputDispatch* input = nullptr;
+};
+
+}  // namespace ledgora::testing
