@@ -16,7 +16,7 @@ constexpr int kCellEditMode = 60;
 
 }  // namespace
 
-void InstallDicEditMode(InputDispatch& entry) {
+DicEditInput& InstallDicEditMode(InputDispatch& entry) {
     CLedgoraView& view = entry.View();
     view.SetDisplay(kScreenDicEdit, std::make_unique<DicEditScreen>(view));
     auto input = std::make_unique<DicEditInput>(view);
@@ -26,8 +26,10 @@ void InstallDicEditMode(InputDispatch& entry) {
             entry.Handlers().siwakeChange(position);
         }
     };
+    DicEditInput& installed = *input;
     view.SetInput(kScreenDicEdit, std::move(input));
     entry.Handlers().buttons[kCellEditMode] = [&view] { ToggleEditMode(view); };
+    return installed;
 }
 
 }  // namespace ledgora

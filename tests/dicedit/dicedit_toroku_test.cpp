@@ -258,20 +258,28 @@ TEST(DicEditToroku, RefusalsLeaveTheDictionaryUnchanged) {
     }
 }
 
+struct InvalidRensoCase {
+    const char* typed;
+    const char* reopenedWith;  // upper case, two-byte characters kept whole
+};
+
 TEST(DicEditToroku, InvalidOrTakenCodesReopenTheDialogWithWhatWasTyped) {
-    const char* const invalid[] = {"b!", "Ａ", "A B", "\xef\xbd\xa1", "-1"};  // last-but-one: ｡
-    for (const char* renso : invalid) {
-        SCOPED_TRACE(renso);
+    const InvalidRensoCase cases[] = {
+        {"b!", "B!"}, {"Ａ", "Ａ"}, {"A B", "A B"}, {"｡", "｡"}, {"-1", "-1"}, {"ビr", "ビR"},
+    };
+    for (const InvalidRensoCase& c : cases) {
+        SCOPED_TRACE(c.typed);
         DicEditFixture f;
         StartToroku(f, 1, "交通費");
         std::string before = f.Bytes();
-        f.dialogs.Ok("バス代", renso);
+        f.dialogs.Ok("バス代", c.typed);
         f.dialogs.Ok("バス代", "d");  // 電車代 has D
         f.dialogs.Cancel();
         f.ClickItem(1);
         EXPECT_EQ(f.Shown(), (Texts{kInvalidRenso, "同じ連想コードがすでにあります。"}));
         ASSERT_EQ(f.dialogs.asked.size(), 3u);
         EXPECT_EQ(f.dialogs.asked[1].name, "バス代");
+        EXPECT_EQ(f.dialogs.asked[1].renso, c.reopenedWith);
         EXPECT_EQ(f.dialogs.asked[2].renso, "D");
         EXPECT_EQ(f.Bytes(), before);
     }
