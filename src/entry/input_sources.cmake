@@ -39,7 +39,10 @@ target_sources(ledgora_entry PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_next_cell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kinyu_scroll.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_op_blank_cell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_op_buttons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_op_copy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/line_op_money_modes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/line_op_sort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/month_nav_show.cpp
   ${CMAKE_CURRENT_LIST_DIR}/month_nav_step.cpp

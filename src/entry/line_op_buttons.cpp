@@ -7,6 +7,9 @@
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_blank_lines.h"
 #include "entry/ledgora_view.h"
+#include "entry/line_op_blank_cell.h"
+#include "entry/line_op_copy.h"
+#include "entry/line_op_money_modes.h"
 #include "entry/line_op_sort.h"
 #include "entry/month_nav_show.h"
 #include "entry/month_nav_step.h"
@@ -19,6 +22,19 @@ namespace {
 struct ViewButton {
     int cell;
     void (*action)(CLedgoraView&);
+};
+
+// Buttons that edit the cursor cell and move on from it through the input.
+struct InputButton {
+    int cell;
+    void (*action)(InputDispatch&);
+};
+
+constexpr InputButton kInputButtons[] = {
+    {5, ToggleSyusiFukusya},
+    {6, ToggleGenkinSyusi},
+    {66, BlankCell},
+    {67, CopyFromAbove},
 };
 
 void RemoveBlankLinesButton(CLedgoraView& view) {
@@ -41,6 +57,11 @@ void InstallLineAndMonthButtons(InputDispatch& input) {
     for (const ViewButton& button : kViewButtons) {
         buttons[static_cast<std::size_t>(button.cell)] = [&view, action = button.action] {
             action(view);
+        };
+    }
+    for (const InputButton& button : kInputButtons) {
+        buttons[static_cast<std::size_t>(button.cell)] = [&input, action = button.action] {
+            action(input);
         };
     }
 }

@@ -1,0 +1,158 @@
+// An entry window whose item dialogs and popup menu answer from queues, for the account and
+// description tests.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "archive/archive_writer.h"
+#include "input_fixture.h"
+
+namespace ledgora::testing {
+
+// One answer of an item dialog: what is typed and chosen before OK.
+struct ItemAnswer {
+    std::string name;  // UTF-8
+    std::string renso = {};
+    int dicClass = kClassExpense;  // only dialog 130 reads it
+    bool group = false;            // only dialogs 130 and 134 read it
+};
+
+// Item dialogs answered from a queue (nothing = Cancel); every request and the values it
+// was opened with are kept.
+class ScriptedItemDialogs : public ScriptedNumberDialogs {
+public:
+    void Answer(std::optional<ItemAnswer> answer) { answers_.push_back(std::move(answer)); }
+
+    bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override {
+        requests.push_back(request);
+        opened.push_back(values);
+        if (answers_.empty()) {
+            throw std::logic_error("unexpected item dialog: " + ToUtf8(request.namePrompt));
+        }
+        std::optional<ItemAnswer> answer = answers_.front();
+        answers_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        values.name = FromUtf8(answer->name);
+        values.renso = answer->renso;
+        values.classButton = answer->dicClass - 1;
+        values.group = answer->group;
+        return true;
+    }
+    bool AllAnswered() const { return answers_.empty(); }
+
+    std::vector<ItemNameDialogRequest> requests;
+    std::vector<ItemNameValues> opened;
+
+private:
+    std::deque<std::optional<ItemAnswer>> answers_;
+};
+
+// A host whose popup menus choose from a queue (-1 = dismissed when the queue is empty).
+class PopupHost : public RecordingHost {
+public:
+    void Choose(int item) { choices_.push_back(item); }
+
+    int TrackPopupMenu(Point clientPoint, const std::vector<std::string>& items) override {
+        menuPoints.push_back(clientPoint);
+        for (const std::string& item : items) {
+            menuItems.push_back(ToUtf8(item));
+        }
+        if (choices_.empty()) {
+            return -1;
+        }
+        int choice = choices_.front();
+        choices_.pop_front();
+        return choice;
+    }
+
+    std::vector<Point> menuPoints;
+    std::vector<std::string> menuItems;
+
+private:
+    std::deque<int> choices_;
+};
+
+class ItemFixture : public InputFixture {
+public:
+    static constexpr int kMenuToroku = 0;
+    static constexpr int kMenuChange = 1;
+
+    // Shows the window in the journal form (false) or the cash-book form (true).
+    void Open(bool suitotyoForm = false) {
+        GetDic().SetSetting(11, suitotyoForm ? 1 : 0);
+        GetDic().FindSyukeiCodes();
+        view = std::make_unique<CLedgoraView>(
+            doc, ViewServices{prompter, clock, itemDialogs, clipboard, popupHost});
+        input = &InstallEntryInput(*view);
+        view->OnInitialUpdate(canvas, 800, 600);
+        view->OnPaint(canvas, {0, 0, 800, 600});
+    }
+
+    // The centre of the panel place of the 1-based position, which must be on screen.
+    Point PanelPoint(int position) const {
+        int row = (position - 1) / 5 - view->State().dicScrollRow;
+        const Rect& cell = view->Frame().CellRect(80 + (position - 1) % 5);
+        int lineHeight = view->Metrics().lineHeight;
+        return {(cell.left + cell.right) / 2, cell.top + row * lineHeight + lineHeight / 2};
+    }
+    void ClickItem(int position) { Click(PanelPoint(position)); }
+    void RightClick(Point point, int menuItem) {
+        popupHost.Choose(menuItem);
+        view->OnRButtonDown(point);
+        Paint();
+    }
+
+    // Every line and the whole dictionary as the data file holds them.
+    std::string BookBytes() const {
+        std::string bytes;
+        ArchiveWriter out(bytes);
+        doc.GetBook().Serialize(out);
+        return bytes;
+    }
+
+    int Top() const { return view->State().dicPath.Current(); }
+    int Member(int position) { return GetDic().GetShowAt(Top(), position); }
+    std::string NameOf(int code) { return ToUtf8(GetDic().GetAtStringByCode(code)); }
+    int Code(const char* utf8Name, int dicClass) {
+        return GetDic().FindCodeByNameAndClass(FromUtf8(utf8Name), dicClass);
+    }
+    // Debit account, debit description, credit account, credit description of a line.
+    std::vector<int> Items(int row) {
+        return {CodeAt(row, kColDebitKamoku), CodeAt(row, kColDebitTekiyo),
+                CodeAt(row, kColCreditKamoku), CodeAt(row, kColCreditTekiyo)};
+    }
+
+    ScriptedItemDialogs itemDialogs;
+    PopupHost popupHost;
+};
+
+// A description group of the description dictionary and its members, made as a file holds
+// them; the builder knows descriptions of the root only.
+inline int TekiyoGroup(Dic& dic, const char* utf8Name, std::initializer_list<const char*> members) {
+    auto add = [&dic](const char* name, int signedClass, int shownIn) {
+        int code = dic.AppendCode();
+        dic.SetAtStringByCode(code, FromUtf8(name));
+        dic.SetAtSignedClassByCode(code, signedClass);
+        dic.SetAtGroupParentByCode(code, shownIn == kCodeTekiyoRoot ? 0 : shownIn);
+        if (dic.GetAtCObByCode(shownIn) == nullptr) {
+            dic.SetAtCObByCode(shownIn, ShowList{0});
+        }
+        dic.GetAtCObByCode(shownIn)->push_back(static_cast<std::uint16_t>(code));
+        return code;
+    };
+    int group = add(utf8Name, -kClassTekiyo, kCodeTekiyoRoot);
+    dic.SetAtCObByCode(group, ShowList{0});
+    for (const char* member : members) {
+        add(member, kClassTekiyo, group);
+    }
+    return group;
+}
+
+}  // namespace ledgora::testing
