@@ -52,7 +52,8 @@ void ToggleGenkinSyusi(InputDispatch& input) {
     Prompter& prompter = view.Services().prompter;
     if (!view.IsSuitotyoForm()) {
         prompter.Notice(
-            "現金収支は出納帳でのみ利用できます。\n\n解説：\n現金収入や現金での支払いを一時にまとめて記入するとき利用します。"_j);
+            "現金収支は出納帳でのみ利用できます。\n\n解説：\n"
+            "現金収入や現金での支払いを一時にまとめて記入するとき利用します。"_j);
         return;
     }
     SyukeiParams& params = view.Params();
@@ -74,7 +75,8 @@ void ToggleSyusiFukusya(InputDispatch& input) {
     CLedgoraView& view = input.View();
     if (!view.IsSuitotyoForm()) {
         view.Services().prompter.Notice(
-            "収支複写は出納帳でのみ利用できます。\n\n解説：\n預金口座などへの収入や支出を一時にまとめて記入するとき利用します。"_j);
+            "収支複写は出納帳でのみ利用できます。\n\n解説：\n"
+            "預金口座などへの収入や支出を一時にまとめて記入するとき利用します。"_j);
         return;
     }
     SyukeiParams& params = view.Params();
