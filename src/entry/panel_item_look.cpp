@@ -3,12 +3,13 @@
 
 #include <string_view>
 
+#include "dic/siwake_markers.h"
+#include "dic/siwake_text.h"
 #include "entry/ledgora_view.h"
 #include "entry/screen_colors.h"
 #include "store/book.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
-#include "text/number_text.h"
 
 namespace ledgora {
 namespace {
@@ -16,34 +17,22 @@ namespace {
 constexpr int kSettingRensoSiwake = 33;
 constexpr int kSettingRensoKamokuTekiyo = 34;
 
-// The fields of a template text the panel needs: its four codes and its name.
+// The fields of a template text the panel needs: its four codes, its name and its first field.
 struct TemplateSummary {
     int codes[4] = {0, 0, 0, 0};  // debit account, debit description, credit account, credit
     std::string name;
     std::string firstField;
 };
 
-// Reads "d,1dt,2amount,3c,4ct,5name,6…"; a text that does not decode keeps the codes 0.
 TemplateSummary SummarizeTemplate(std::string_view text) {
+    SiwakeFields fields = DecodeSiwakeText(text);
     TemplateSummary summary;
-    std::size_t at[7] = {};
-    for (int marker = 1; marker <= 6; ++marker) {
-        at[marker] = text.find("," + std::to_string(marker));
-        if (at[marker] == std::string_view::npos) {
-            return summary;
-        }
-    }
-    summary.firstField = std::string(text.substr(0, at[1]));
-    bool ordered = at[1] > 0 && at[1] + 2 < at[2] && at[2] + 2 < at[3] && at[3] + 2 < at[4] &&
-                   at[4] + 2 < at[5] && at[5] + 1 < at[6];
-    if (!ordered) {
-        return summary;
-    }
-    std::size_t starts[4] = {0, at[1] + 2, at[3] + 2, at[4] + 2};
-    for (int field = 0; field < 4; ++field) {
-        summary.codes[field] = static_cast<int>(ReadLeadingInteger(text.substr(starts[field])));
-    }
-    summary.name = std::string(text.substr(at[5] + 2, at[6] - at[5] - 2));
+    summary.codes[0] = fields.debitKamoku;
+    summary.codes[1] = fields.debitTekiyo;
+    summary.codes[2] = fields.creditKamoku;
+    summary.codes[3] = fields.creditTekiyo;
+    summary.name = fields.name;
+    summary.firstField = std::string(SiwakeMarkers(text).Field(1));
     return summary;
 }
 
