@@ -114,6 +114,8 @@ void DicEditClicker::ApplyFunction(int position) {
             moveRange_.Press(view_, position);
             return;
         case kEditChange:
+            // A new name shows in the book lines too.
+            target.redraw = [this] { view_.RequestFullRedraw(); };
             target.siwakeChange = hooks_.siwakeChange;
             ChangeItem(target, position);
             return;

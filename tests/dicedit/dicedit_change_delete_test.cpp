@@ -1,6 +1,7 @@
 // Changing and deleting items in the edit mode, and deleting a group's items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,18 @@ TEST(DicEditChange, ChangesTheNameOrTheCodeAfterItsQuestions) {
         EXPECT_EQ(f.GetDic().GetAtRensoStrByCode(code), c.newRenso);
         EXPECT_EQ(f.Edit().EditFunction, kEditNone);
     }
+}
+
+// The book lines that show a renamed item are drawn again with the new name.
+TEST(DicEditChange, ARenamedItemIsRedrawnInTheBookLines) {
+    DicEditFixture f;
+    Start(f, 62);
+    f.prompter.AnswerYes();
+    f.dialogs.Ok("食料費");
+    f.Press(f.PanelPoint(2));
+    Texts book = f.canvas.TextsIn(f.View().BookArea());
+    EXPECT_NE(std::find(book.begin(), book.end(), "食料費"), book.end());
+    EXPECT_EQ(std::find(book.begin(), book.end(), "食費"), book.end());
 }
 
 struct ChangeRefusalCase {
