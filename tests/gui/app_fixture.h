@@ -1,4 +1,4 @@
-// The real program object over recorded messages, scripted file dialogs and a fixed clock,
+// The real program object over recorded messages, scripted dialogs and a fixed clock,
 // with its settings and single-instance lock in a temporary folder.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ledgora_app.h"
-#include "shell/scripted_file_dialogs.h"
+#include "scripted_app_dialogs.h"
 #include "support/fixed_clock.h"
 #include "support/memory_services.h"
 #include "support/recording_prompter.h"
@@ -43,7 +43,7 @@ protected:
 
     TempDir dir;
     RecordingPrompter prompter;
-    ScriptedFileDialogs dialogs;
+    ScriptedAppDialogs dialogs;
     FixedClock clock{{2026, 3, 15}};
     MemoryClipboard clipboard;
 

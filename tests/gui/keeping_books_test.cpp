@@ -1,0 +1,658 @@
+// A new user keeps a month of books in the real window, saves them, dumps and reopens the file.
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "app/view_widget.h"
+#include "app_fixture.h"
+#include "cli/cli_commands.h"
+#include "entry/calendar_painter.h"
+#include "entry/keypad_painter.h"
+#include "entry/ledgora_view.h"
+#include "entry/panel_painter.h"
+#include "shell/command_ids.h"
+#include "store/book.h"
+#include "store/ledgora_doc.h"
+#include "support/recording_canvas.h"
+#include "text/cp932.h"
+
+namespace ledgora::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+enum EntryCell : int {
+    kFormButton = 0,
+    kPrevMonth = 1,
+    kThisMonth = 3,
+    kPrevYear = 4,
+    kGenkinSyusi = 6,
+    kDeleteYear = 7,
+    kYearLabel = 10,
+    kNextMonth = 11,
+    kNextYear = 14,
+    kSortByDate = 15,
+    kMismatch = 50,
+    kFirstTotal = 52,
+    kSecondTotal = 53,
+    kLineCounter = 55,
+    kDicEdit = 60,
+    kRegister = 61,
+    kBlank = 66,
+    kCopy = 67,
+    kUpGroup = 70,
+    kRemoveBlankLines = 74,
+    kPanelFirst = 80,
+};
+
+// Buttons of the dictionary edit mode.
+enum EditCell : int {
+    kChangeButton = 62,
+    kDeleteButton = 65,
+    kMoveButton = 71,
+};
+
+// The codes the registrations hand out, in the order the user registers the items.
+enum RegisteredCode : int {
+    kKotsuhi = 10,  // 交通費, later 旅費交通費
+    kDensha = 11,   // 電車代
+    kGenkin = 12,   // 現金
+    kUriage = 13,   // 売上
+    kFutsu = 14,    // 普通預金 (group)
+    kEkimae = 15,   // 駅前支店, in 普通預金
+    kZappi = 16,    // 雑費, deleted again
+};
+constexpr int kNoDescription = 9;  // ※
+constexpr int kSettingGenkinSyusi = 12;
+
+// How many times, 10 ms apart, a popup menu is waited for.
+constexpr int kPopupWaits = 100;
+
+constexpr int kDay18 = 3 * 256 + 18;
+constexpr int kDay5 = 3 * 256 + 5;
+
+QPoint Center(const Rect& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The entries of the dump's "codes" array, one object each.
+std::vector<std::string> CodeEntries(const std::string& dump) {
+    std::size_t begin = dump.find("\"codes\":[") + 9;
+    std::size_t end = dump.find("],\"numeric\"");
+    std::vector<std::string> entries;
+    while (begin < end) {
+        std::size_t close = dump.find('}', begin) + 1;
+        entries.push_back(dump.substr(begin, close - begin));
+        begin = close + 1;
+    }
+    return entries;
+}
+
+class KeepingBooksTest : public AppFixture {
+protected:
+    CLedgoraView& Core() { return view_->Core(); }
+    const ViewState& State() { return Core().State(); }
+    Book& GetBook() { return view_->Doc().GetBook(); }
+    Dic& GetDic() { return GetBook().GetDic(); }
+    std::string Caption(int cell) { return ToUtf8(Core().Frame().Cell(cell).caption); }
+    const LineRecord& Line(int row) {
+        return GetBook().MonthLines(State().year, State().month).at(static_cast<std::size_t>(row));
+    }
+    int LineCount() { return Core().LineCount(); }
+    // Debit account, debit description, credit account, credit description.
+    std::vector<int> Items(int row) {
+        const LineRecord& line = Line(row);
+        return {line.debitKamoku, line.debitTekiyo, line.creditKamoku, line.creditTekiyo};
+    }
+    int CodeOf(const char* name, int dicClass) {
+        return GetDic().FindCodeByNameAndClass(FromUtf8(name), dicClass);
+    }
+    // The names of the panel's current shown list, in order.
+    Texts PanelNames() {
+        Texts names;
+        int top = State().dicPath.Current();
+        for (int position = 1; position <= GetDic().GetShowUpperBound(top); ++position) {
+            names.push_back(ToUtf8(GetDic().GetAtStringByCode(GetDic().GetShowAt(top, position))));
+        }
+        return names;
+    }
+    // The messages shown since the last call.
+    Texts NewMessages() {
+        Texts all = prompter.Texts();
+        Texts since(all.begin() + static_cast<std::ptrdiff_t>(seenMessages_), all.end());
+        seenMessages_ = all.size();
+        return since;
+    }
+
+    // --- Input as the user gives it ---
+
+    // Paints, so the refresh cycle has taken in the last event.
+    void Settle() {
+        view_->repaint();
+        Flush();
+    }
+    void Click(QPoint point) {
+        QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier, point);
+        Settle();
+    }
+    // A button, which must be clickable.
+    void ClickCell(int cell) {
+        QPoint center = Center(Core().Frame().CellRect(cell));
+        ASSERT_TRUE(Core().IsCellHit(cell, {center.x(), center.y()})) << Caption(cell);
+        Click(center);
+    }
+    void ClickBook(int row, int column) { Click(Center(Core().BookCellRect(row, column))); }
+    void Type(const char* text) {
+        QTest::keyClicks(view_, text);
+        Settle();
+    }
+    void Enter() {
+        QTest::keyClick(view_, Qt::Key_Return);
+        Settle();
+    }
+    void ClickCalendarDay(int day) {
+        Click(Center(CalendarCellRect(Core().PanelArea(), Core().Metrics().lineHeight, day - 1)));
+    }
+    void ClickKeypad(const std::string& keys) {
+        for (char key : keys) {
+            ASSERT_NO_FATAL_FAILURE(ClickKey(key));
+        }
+    }
+    void ClickKey(char key) {
+        for (int row = 0; row < kKeypadRows; ++row) {
+            for (int column = 0; column < kKeypadColumns; ++column) {
+                if (KeypadKey(row, column) == key) {
+                    Click(Center(KeypadKeyRect(Core().KeypadRect(), row, column)));
+                    return;
+                }
+            }
+        }
+        FAIL() << "no keypad key " << key;
+    }
+    // The centre of the panel place of the 1-based position, which must be on screen.
+    QPoint PanelPoint(int position) {
+        int row = (position - 1) / kPanelColumns - State().dicScrollRow;
+        const Rect& cell = Core().Frame().CellRect(kPanelFirst + (position - 1) % kPanelColumns);
+        int lineHeight = Core().Metrics().lineHeight;
+        return {(cell.left + cell.right) / 2, cell.top + row * lineHeight + lineHeight / 2};
+    }
+    int PositionOf(const char* name) {
+        Texts names = PanelNames();
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            if (names[index] == name) {
+                return static_cast<int>(index) + 1;
+            }
+        }
+        ADD_FAILURE() << name << " is not in the panel";
+        return 1;
+    }
+    void ClickItem(const char* name) { Click(PanelPoint(PositionOf(name))); }
+    // The register button with the item dialog answered.
+    void Register(ItemAnswer answer) {
+        dialogs.AnswerItem(std::move(answer));
+        ClickCell(kRegister);
+    }
+    // A right click at the point whose popup menu is answered by clicking the item.
+    void RightClickAndChoose(QPoint point, const QString& item) {
+        QTimer::singleShot(0, [this, item] { ChooseInPopup(item, kPopupWaits); });
+        QTest::mouseClick(view_, Qt::RightButton, Qt::NoModifier, point);
+        Settle();
+    }
+    // Runs inside the menu's own event loop, once the menu is up.
+    void ChooseInPopup(const QString& item, int waits) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            if (waits > 0) {
+                QTimer::singleShot(10, [this, item, waits] { ChooseInPopup(item, waits - 1); });
+            }
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            popupItems_.push_back(action->text().toStdString());
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text() == item) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                  menu->actionGeometry(action).center());
+                return;
+            }
+        }
+        menu->close();
+    }
+    // Drags in the panel from one position to another with the left button held.
+    void DragInPanel(int from, int to) {
+        QTest::mousePress(view_, Qt::LeftButton, Qt::NoModifier, PanelPoint(from));
+        QTest::mouseMove(view_, PanelPoint(to));
+        QTest::mouseRelease(view_, Qt::LeftButton, Qt::NoModifier, PanelPoint(to));
+        Settle();
+    }
+
+    // The texts the view draws in each of the first book lines, in drawing order (a date is
+    // its "/", then month and day).
+    std::vector<Texts> BookTexts(int rows) {
+        RecordingCanvas canvas;
+        Core().RequestFullRedraw();
+        Core().OnPaint(canvas, {});
+        std::vector<Texts> texts;
+        for (int row = 0; row < rows; ++row) {
+            Rect band = Core().BookCellRect(row, 0);
+            band.right = Core().BookCellRect(row, kScreenColumns - 1).right;
+            texts.push_back(canvas.TextsIn(band));
+        }
+        Core().RequestFullRedraw();  // the window's own surface is drawn again
+        Settle();
+        return texts;
+    }
+
+    // --- The steps ---
+
+    void NewDocument();
+    void RegisterTheExpenseItems();
+    void RegisterTheIncomeItems();
+    void RegisterAnItemByRightClick();
+    void EnterCashBookAmounts();
+    void EnterACompoundEntry();
+    void EnterACashLine();
+    void CopyALine();
+    void BlankAndRemoveALine();
+    void RedateAndSort();
+    void VisitOtherMonths();
+    void CreateAndDeleteAYear();
+    void RenameAnItem();
+    void MoveTwoItems();
+    void DeleteItems();
+    void SaveAndDump();
+    void ReopenAndRead();
+
+    LedgoraViewWidget* view_ = nullptr;
+    std::size_t seenMessages_ = 0;
+    Texts popupItems_;
+    std::string savedPath_;
+};
+
+void KeepingBooksTest::NewDocument() {
+    clock.Set({2026, 3, 18});
+    ASSERT_TRUE(Start());
+    Trigger(command::kFileNew);
+    ASSERT_EQ(Frame().Frames().size(), 1u);
+    view_ = &Frame().Frames()[0]->View();
+    view_->setFocus();
+    Settle();
+    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
+    EXPECT_EQ(Caption(kFormButton), "出納帳");
+    EXPECT_EQ(LineCount(), 1);
+    EXPECT_EQ(Line(0).date, kDay18);
+    EXPECT_EQ(State().cursorColumn, 1);
+    EXPECT_TRUE(PanelNames().empty());
+    Screenshot("1-new");
+}
+
+// Each item registered from the register button lands in the cell the cursor is on.
+void KeepingBooksTest::RegisterTheExpenseItems() {
+    Register({"交通費", kClassExpense});
+    EXPECT_EQ(State().cursorColumn, 2);
+    Register({"電車代"});
+    EXPECT_EQ(State().cursorColumn, 4);  // 収入 is skipped on an expense line
+    ClickBook(0, 5);
+    Register({"現金", kClassAsset});
+    EXPECT_EQ(Items(0), (std::vector<int>{kKotsuhi, kDensha, kGenkin, kNoDescription}));
+    ASSERT_EQ(LineCount(), 2);
+    EXPECT_EQ(State().cursorRow, 1);
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("2a-expense-items");
+}
+
+// A revenue account turns the line into income; a group opens, and its member is written.
+void KeepingBooksTest::RegisterTheIncomeItems() {
+    Register({"売上", kClassRevenue});
+    ClickBook(1, 5);
+    Register({"普通預金", kClassAsset, true});
+    EXPECT_EQ(State().dicPath.Current(), kFutsu);
+    EXPECT_EQ(Caption(kUpGroup), "普通預金");
+    Register({"駅前支店"});
+    EXPECT_EQ(Items(1), (std::vector<int>{kEkimae, kNoDescription, kUriage, kNoDescription}));
+    ASSERT_EQ(LineCount(), 3);
+    EXPECT_EQ(State().cursorRow, 2);
+    EXPECT_EQ(State().cursorColumn, 1);
+    EXPECT_EQ(PanelNames(), (Texts{"普通預金", "売上", "現金", "交通費"}));
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("2b-income-items");
+}
+
+// The place after the last item, right-clicked, takes an account without writing it.
+void KeepingBooksTest::RegisterAnItemByRightClick() {
+    dialogs.AnswerItem(ItemAnswer{"雑費", kClassExpense});
+    RightClickAndChoose(PanelPoint(5), "登録");
+    EXPECT_EQ(popupItems_, (Texts{"登録", "変更"}));
+    EXPECT_EQ(PanelNames(), (Texts{"普通預金", "売上", "現金", "交通費", "雑費"}));
+    EXPECT_EQ(CodeOf("雑費", kClassExpense), kZappi);
+    EXPECT_TRUE(Line(2).IsEmpty());
+
+    std::vector<int> dialogIds;
+    for (const ItemNameDialogRequest& request : dialogs.itemRequests) {
+        dialogIds.push_back(request.dialogId);
+    }
+    EXPECT_EQ(dialogIds, (std::vector<int>{kItemDialogKamoku, kItemDialogTekiyo, kItemDialogKamoku,
+                                           kItemDialogKamoku, kItemDialogKamoku, kItemDialogPlain,
+                                           kItemDialogKamoku}));
+    EXPECT_TRUE(dialogs.AllAnswered());
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("2c-right-click");
+}
+
+// An amount clicked on the keypad and one worked out with the calculator.
+void KeepingBooksTest::EnterCashBookAmounts() {
+    ClickBook(0, 4);
+    EXPECT_EQ(Caption(kUpGroup), "電卓");
+    ASSERT_NO_FATAL_FAILURE(ClickKeypad("480>"));
+    EXPECT_EQ(Line(0).amount, 480);
+    EXPECT_EQ(State().cursorColumn, 5);
+    Screenshot("3a-keypad");
+
+    ClickBook(1, 3);
+    Type("100+");
+    EXPECT_EQ(Line(1).amount, 100);
+    EXPECT_EQ(State().inputBuffer, "+");
+    Type("50=");
+    EXPECT_EQ(Line(1).amount, 150);
+    EXPECT_TRUE(State().inputBuffer.empty());
+    EXPECT_EQ(Caption(kFirstTotal), "150");
+    EXPECT_EQ(Caption(kSecondTotal), "480");
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("3b-calculator");
+}
+
+// In the journal form: a debit-only line, out of balance until the credit line follows.
+void KeepingBooksTest::EnterACompoundEntry() {
+    ClickCell(kFormButton);
+    ASSERT_FALSE(Core().IsSuitotyoForm());
+    ClickBook(2, 1);
+    ClickItem("交通費");
+    ClickItem("電車代");
+    Type("300");
+    Enter();
+    EXPECT_EQ(State().cursorColumn, 4);
+    Enter();
+    Enter();
+    ASSERT_EQ(State().cursorRow, 3);
+    EXPECT_EQ(Caption(kMismatch), "3行目で不一致");
+    Screenshot("4a-debit-only");
+
+    Enter();
+    Enter();
+    Type("300");
+    Enter();
+    ClickItem("現金");
+    Enter();
+    EXPECT_EQ(Items(2), (std::vector<int>{kKotsuhi, kDensha, 0, 0}));
+    EXPECT_EQ(Items(3), (std::vector<int>{0, 0, kGenkin, kNoDescription}));
+    EXPECT_EQ(Line(3).amount, 300);
+    EXPECT_EQ(Caption(kMismatch), "");
+    ASSERT_EQ(State().cursorRow, 4);
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("4b-journal");
+}
+
+// Back in the cash-book form, 現金収支 fills the money side when 支出 is left.
+void KeepingBooksTest::EnterACashLine() {
+    ClickCell(kFormButton);
+    ClickCell(kGenkinSyusi);
+    ClickItem("交通費");
+    ClickItem("電車代");
+    Type("200");
+    Enter();
+    EXPECT_EQ(Items(4), (std::vector<int>{kKotsuhi, kDensha, kGenkin, kNoDescription}));
+    EXPECT_EQ(Line(4).amount, 200);
+    EXPECT_EQ(State().cursorRow, 5);
+    ClickCell(kGenkinSyusi);
+    EXPECT_EQ(GetDic().GetSetting(kSettingGenkinSyusi), 0u);
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("4c-genkin-syusi");
+}
+
+// 複写 takes each item from the line above; the amount is typed.
+void KeepingBooksTest::CopyALine() {
+    ClickCell(kCopy);
+    ClickCell(kCopy);
+    Type("120");
+    Enter();
+    ClickCell(kCopy);
+    EXPECT_EQ(Items(5), (std::vector<int>{kKotsuhi, kDensha, kGenkin, kNoDescription}));
+    EXPECT_EQ(Line(5).amount, 120);
+    ASSERT_EQ(State().cursorRow, 6);
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("5a-copied");
+}
+
+// One copy too many: the line is blanked after the question, then the blank line removed.
+void KeepingBooksTest::BlankAndRemoveALine() {
+    ClickCell(kCopy);
+    ClickCell(kCopy);
+    Type("120");
+    Enter();
+    ClickCell(kCopy);
+    ASSERT_EQ(LineCount(), 8);
+    ClickBook(6, 1);
+    prompter.AnswerYes();
+    ClickCell(kBlank);
+    EXPECT_TRUE(Line(6).IsEmpty());
+    EXPECT_EQ(Line(6).date, kDay18);
+    EXPECT_EQ(State().cursorColumn, 1);
+    EXPECT_EQ(NewMessages(), Texts{"この行を空白にしますか。"});
+    Screenshot("5b-blanked");
+
+    ClickCell(kRemoveBlankLines);
+    ASSERT_EQ(LineCount(), 7);
+    EXPECT_TRUE(Line(6).IsEmpty());
+    EXPECT_EQ(Line(5).amount, 120);
+    Screenshot("5c-blank-lines-removed");
+}
+
+// The copied line was for the 5th: a calendar click re-dates it and the month is sorted.
+void KeepingBooksTest::RedateAndSort() {
+    ClickBook(5, 0);
+    prompter.AnswerYes();
+    ClickCalendarDay(5);
+    EXPECT_EQ(Line(5).date, kDay5);
+    ClickCell(kSortByDate);
+    EXPECT_EQ(Line(0).date, kDay5);
+    EXPECT_EQ(Line(0).amount, 120);
+    EXPECT_EQ(Line(1).amount, 480);
+    EXPECT_EQ(LineCount(), 7);
+    EXPECT_EQ(NewMessages(), Texts{"この行は記入済みです。日付を上書きしますか。"});
+    Screenshot("5d-sorted");
+}
+
+void KeepingBooksTest::VisitOtherMonths() {
+    ClickCell(kPrevMonth);
+    EXPECT_EQ(Caption(kYearLabel), "令和8年2月度");
+    Screenshot("6a-february");
+    ClickCell(kNextMonth);
+    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
+    EXPECT_EQ(LineCount(), 7);
+    EXPECT_EQ(NewMessages(), Texts{});
+}
+
+// The year label creates 2025; 翌年 and 前年 step between the two years; 2025 is deleted.
+void KeepingBooksTest::CreateAndDeleteAYear() {
+    prompter.AnswerYes();
+    dialogs.AnswerNumber(2025);
+    ClickCell(kYearLabel);
+    EXPECT_EQ(Caption(kYearLabel), "令和7年1月度");
+    EXPECT_EQ(ToUtf8(dialogs.numberRequests.at(0).prompt), "西暦年号を入力してください。");
+    Screenshot("6b-new-year");
+    ClickCell(kNextYear);
+    EXPECT_EQ(Caption(kYearLabel), "令和8年1月度");
+    ClickCell(kPrevYear);
+    EXPECT_EQ(Caption(kYearLabel), "令和7年1月度");
+
+    prompter.AnswerYes();
+    ClickCell(kDeleteYear);
+    EXPECT_EQ(Caption(kYearLabel), "令和8年1月度");
+    EXPECT_FALSE(GetBook().HasYear(2025));
+    ClickCell(kThisMonth);
+    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
+    EXPECT_EQ(LineCount(), 7);
+    EXPECT_EQ(NewMessages(),
+              (Texts{"仕訳帳作成\n\n仕訳帳は年単位で作成できます。会計年度単位ではないので注意して"
+                     "ください。\n\n新しい年の仕訳帳を作成しますか？",
+                     "仕訳帳削除\n\n表示中の仕訳帳を年単位で削除します。会計年度単位ではないので"
+                     "注意してください。\n\n2025年の仕訳帳を削除しますか？"}));
+    Screenshot("6c-back-to-march");
+}
+
+// In the edit mode: 交通費, used since the 5th, becomes 旅費交通費 in the panel and the book.
+void KeepingBooksTest::RenameAnItem() {
+    ClickBook(State().cursorRow, 1);
+    ClickCell(kDicEdit);
+    ASSERT_EQ(Core().ScreenModeNow(), kScreenDicEdit);
+    Screenshot("7a-edit-mode");
+
+    ClickCell(kChangeButton);
+    prompter.AnswerYes();
+    dialogs.AnswerItem(ItemAnswer{"旅費交通費"});
+    ClickItem("交通費");
+    EXPECT_EQ(ToUtf8(dialogs.itemOpened.back().name), "交通費");
+    EXPECT_EQ(dialogs.itemRequests.back().dialogId, kItemDialogPlain);
+    EXPECT_EQ(ToUtf8(GetDic().GetAtStringByCode(kKotsuhi)), "旅費交通費");
+    EXPECT_EQ(NewMessages(),
+              Texts{"(交通費)はすでに2026年3月5日に使用しています。変更するとそれらの表示も"
+                    "変更後のものとなります。それでも変更しますか。"});
+}
+
+// 現金 and 旅費交通費, chosen by dragging, go to the front.
+void KeepingBooksTest::MoveTwoItems() {
+    ClickCell(kMoveButton);
+    DragInPanel(PositionOf("現金"), PositionOf("旅費交通費"));
+    EXPECT_EQ(State().dicEdit.MoveFrom, 3);
+    EXPECT_EQ(State().dicEdit.MoveTo, 4);
+    Screenshot("7b-move-range");
+    Click(PanelPoint(1));
+    EXPECT_EQ(PanelNames(), (Texts{"現金", "旅費交通費", "普通預金", "売上", "雑費"}));
+    EXPECT_EQ(NewMessages(), Texts{});
+}
+
+// 雑費 was never used and goes; 売上 is used and stays, with the reason.
+void KeepingBooksTest::DeleteItems() {
+    ClickCell(kDeleteButton);
+    prompter.AnswerYes();
+    prompter.AnswerYes();
+    ClickItem("雑費");
+    ClickCell(kDeleteButton);
+    prompter.AnswerYes();
+    prompter.AnswerYes();
+    ClickItem("売上");
+    EXPECT_EQ(PanelNames(), (Texts{"現金", "旅費交通費", "普通預金", "売上"}));
+    EXPECT_EQ(NewMessages(),
+              (Texts{"(雑費)を削除します。", "削除した項目は復元できません。よろしいですね。",
+                     "(売上)を削除します。", "削除した項目は復元できません。よろしいですね。",
+                     "(売上)は2026年3月18日に使用しているので削除できません。"}));
+    Screenshot("7c-edited");
+    ClickCell(kDicEdit);
+    EXPECT_EQ(Core().ScreenModeNow(), kScreenKinyu);
+    EXPECT_TRUE(prompter.AllAnswered());
+    EXPECT_TRUE(dialogs.AllAnswered());
+}
+
+// The dump of the saved file: every line as stored, and the items the user made.
+void KeepingBooksTest::SaveAndDump() {
+    dialogs.Answer(dir.File("household"));
+    Trigger(command::kFileSave);
+    EXPECT_EQ(ToUtf8(dialogs.asked().back().request.title), "名前を付けて保存");
+    EXPECT_EQ(dialogs.asked().back().request.proposedName, "Ledgor1.LDG");
+    EXPECT_FALSE(view_->Doc().IsModified());
+    savedPath_ = dir.File("household.LDG");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCli({"dump", savedPath_}, out, err), 0) << err.str();
+    std::string dump = out.str();
+
+    // January and February keep the blank line their visit gave them.
+    EXPECT_EQ(dump.substr(0, dump.find("\"codes\"")),
+              "{\"years\":[{\"year\":2026,\"months\":[[[0,0,0,0,0,257]],[[0,0,0,0,0,513]],["
+              "[120,10,11,12,9,773],"  // 3/5 旅費交通費 電車代 / 現金 ※
+              "[480,10,11,12,9,786],"  // 3/18 旅費交通費 電車代 / 現金 ※
+              "[150,15,9,13,9,786],"   // 駅前支店 ※ / 売上 ※
+              "[300,10,11,0,0,786],"   // the compound entry's debit line
+              "[300,0,0,12,9,786],"    // and its credit line
+              "[200,10,11,12,9,786],"  // the 現金収支 line
+              "[0,0,0,0,0,786]],"      // the trailing blank line
+              "[],[],[],[],[],[],[],[],[]]}],");
+
+    // The file had no data mark, so reading it numbers the top-level items as their codes.
+    std::vector<std::string> codes = CodeEntries(dump);
+    ASSERT_EQ(codes.size(), 17u);
+    std::vector<std::string> made{codes[1], codes[2]};
+    made.insert(made.end(), codes.begin() + kKotsuhi, codes.end());
+    EXPECT_EQ(made,
+              (Texts{
+                  R"({"name":"科目辞書","class":0,"parent":0,"shown":[12,10,14,13],"renso":""})",
+                  R"({"name":"摘要辞書","class":0,"parent":0,"shown":[11,9],"renso":""})",
+                  R"({"name":"旅費交通費","class":5,"parent":0,"shown":null,"renso":"2"})",
+                  R"({"name":"電車代","class":6,"parent":0,"shown":null,"renso":"1"})",
+                  R"({"name":"現金","class":1,"parent":0,"shown":null,"renso":"1"})",
+                  R"({"name":"売上","class":4,"parent":0,"shown":null,"renso":"4"})",
+                  R"({"name":"普通預金","class":-1,"parent":0,"shown":[15],"renso":"3"})",
+                  R"({"name":"駅前支店","class":1,"parent":14,"shown":null,"renso":"1"})",
+                  R"({"name":"","class":0,"parent":0,"shown":null,"renso":""})",
+              }));
+    Screenshot("8-saved");
+}
+
+// A new window on the file shows the month as it was left.
+void KeepingBooksTest::ReopenAndRead() {
+    Trigger(command::kFileClose);
+    ASSERT_TRUE(Frame().Frames().empty());
+    dialogs.Answer(savedPath_);
+    Trigger(command::kFileOpen);
+    ASSERT_EQ(Frame().Frames().size(), 1u);
+    EXPECT_EQ(Frame().Frames()[0]->windowTitle().toStdString(), "household.LDG");
+    view_ = &Frame().Frames()[0]->View();
+    view_->setFocus();
+    Settle();
+    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
+    EXPECT_EQ(Caption(kLineCounter), "7 / 7");
+    std::vector<Texts> rows = BookTexts(7);
+    EXPECT_EQ(rows, (std::vector<Texts>{
+                        {"/", "3", "5", "旅費交通費", "電車代", "120", "現金"},
+                        {"/", "3", "18", "旅費交通費", "電車代", "480", "現金"},
+                        {"/", "3", "18", "売上", "※", "150", "駅前支店"},
+                        {"/", "3", "18", "旅費交通費", "電車代", "300"},
+                        {"/", "3", "18", "現金", "※", "300"},
+                        {"/", "3", "18", "旅費交通費", "電車代", "200", "現金"},
+                        {"/", "3", "18", "0"},
+                    }));
+    // Reading the file gave it its data mark, which is a change to save.
+    EXPECT_TRUE(view_->Doc().IsModified());
+    EXPECT_TRUE(prompter.AllAnswered());
+    Screenshot("9-reopened");
+}
+
+TEST_F(KeepingBooksTest, ANewUserKeepsAMonthSavesItAndReadsItBack) {
+    ASSERT_NO_FATAL_FAILURE(NewDocument());
+    ASSERT_NO_FATAL_FAILURE(RegisterTheExpenseItems());
+    ASSERT_NO_FATAL_FAILURE(RegisterTheIncomeItems());
+    ASSERT_NO_FATAL_FAILURE(RegisterAnItemByRightClick());
+    ASSERT_NO_FATAL_FAILURE(EnterCashBookAmounts());
+    ASSERT_NO_FATAL_FAILURE(EnterACompoundEntry());
+    ASSERT_NO_FATAL_FAILURE(EnterACashLine());
+    ASSERT_NO_FATAL_FAILURE(CopyALine());
+    ASSERT_NO_FATAL_FAILURE(BlankAndRemoveALine());
+    ASSERT_NO_FATAL_FAILURE(RedateAndSort());
+    ASSERT_NO_FATAL_FAILURE(VisitOtherMonths());
+    ASSERT_NO_FATAL_FAILURE(CreateAndDeleteAYear());
+    ASSERT_NO_FATAL_FAILURE(RenameAnItem());
+    ASSERT_NO_FATAL_FAILURE(MoveTwoItems());
+    ASSERT_NO_FATAL_FAILURE(DeleteItems());
+    ASSERT_NO_FATAL_FAILURE(SaveAndDump());
+    ASSERT_NO_FATAL_FAILURE(ReopenAndRead());
+}
+
+}  // namespace
+}  // namespace ledgora::testing
