@@ -10,3 +10,9 @@ add_executable(paste_replay ${PROJECT_SOURCE_DIR}/fuzz/paste_fuzz.cpp
                             ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
 target_link_libraries(paste_replay PRIVATE ledgora_exchange)
 add_test(NAME fuzz_replay_paste COMMAND paste_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/paste)
+
+add_executable(siwake_text_replay ${PROJECT_SOURCE_DIR}/fuzz/siwake_text_fuzz.cpp
+                                  ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+target_link_libraries(siwake_text_replay PRIVATE ledgora_dic)
+add_test(NAME fuzz_replay_siwake_text
+         COMMAND siwake_text_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/siwake_text)
