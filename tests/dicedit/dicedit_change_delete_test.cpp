@@ -92,9 +92,9 @@ TEST(DicEditChange, ChangesTheNameOrTheCodeAfterItsQuestions) {
         f.dialogs.Ok(c.typed, c.renso);
         f.ClickItem(c.position);
         EXPECT_EQ(f.Shown(), c.shown);
-        ASSERT_EQ(f.dialogs.asked.size(), 1u);
-        EXPECT_EQ(f.dialogs.asked[0].dialogId, kItemDialogPlain);
-        EXPECT_EQ(f.dialogs.asked[0].name, oldName);
+        ASSERT_EQ(f.dialogs.itemRequests.size(), 1u);
+        EXPECT_EQ(f.dialogs.itemRequests[0].dialogId, kItemDialogPlain);
+        EXPECT_EQ(ToUtf8(f.dialogs.itemOpened[0].name), oldName);
         EXPECT_EQ(ToUtf8(f.GetDic().GetAtStringByCode(code)), c.newName);
         EXPECT_EQ(f.GetDic().GetAtRensoStrByCode(code), c.newRenso);
         EXPECT_EQ(f.Edit().EditFunction, kEditNone);
@@ -165,7 +165,7 @@ TEST(DicEditChange, RefusalsLeaveTheDictionaryUnchanged) {
         }
         f.ClickItem(c.position);
         EXPECT_EQ(f.Shown(), c.shown);
-        EXPECT_EQ(f.dialogs.asked.size(), c.dialogOpens ? 1u : 0u);
+        EXPECT_EQ(f.dialogs.itemRequests.size(), c.dialogOpens ? 1u : 0u);
         EXPECT_EQ(f.Bytes(), before);
     }
 }
@@ -288,7 +288,7 @@ TEST(DicEditChange, TemplatesGoToTheTemplateDialogAndAreNamedByTheirFields) {
     f.ClickCell(62);
     f.ClickItem(2);
     EXPECT_EQ(changed, std::vector<int>{2});
-    EXPECT_TRUE(f.dialogs.asked.empty());
+    EXPECT_TRUE(f.dialogs.itemRequests.empty());
 
     f.ClickCell(65);
     Answer(f, {false});

@@ -1,10 +1,8 @@
 // A window in the dictionary edit mode, driven by mouse events; item dialogs answer from a queue.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,53 +20,21 @@
 #include "support/memory_services.h"
 #include "support/recording_canvas.h"
 #include "support/recording_prompter.h"
+#include "support/scripted_dialogs.h"
 #include "text/cp932.h"
 
 namespace ledgora::testing {
 
-// What one item dialog was shown with.
-struct AskedItem {
-    int dialogId = 0;
-    std::string name;  // UTF-8
-    std::string renso;
-    int classButton = 0;
-    bool group = false;
-};
-
-// Item dialogs answered OK with typed values, or Cancel; every dialog shown is kept.
-class ScriptedItemDialogs : public Dialogs {
+// Item dialogs scripted as typed: a 0-based class button, where -1 leaves the proposed one.
+class ScriptedEditDialogs : public ScriptedDialogs {
 public:
     // Typed values in UTF-8.
     void Ok(std::string_view name, std::string_view renso = {}, int classButton = -1,
             bool group = false) {
-        answers_.push_back(ItemNameValues{FromUtf8(name), FromUtf8(renso), classButton, group});
+        int dicClass = classButton < 0 ? ItemAnswer::kProposedClass : classButton + 1;
+        AnswerItem(ItemAnswer{std::string(name), std::string(renso), dicClass, group});
     }
-    void Cancel() { answers_.push_back(std::nullopt); }
-
-    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return {}; }
-    bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override {
-        asked.push_back({request.dialogId, ToUtf8(values.name), ToUtf8(values.renso),
-                         values.classButton, values.group});
-        if (answers_.empty()) {
-            throw std::logic_error("unexpected item dialog " + std::to_string(request.dialogId));
-        }
-        std::optional<ItemNameValues> answer = answers_.front();
-        answers_.pop_front();
-        if (!answer) {
-            return false;
-        }
-        int classButton = answer->classButton < 0 ? values.classButton : answer->classButton;
-        values = *answer;
-        values.classButton = classButton;
-        return true;
-    }
-    bool AllAnswered() const { return answers_.empty(); }
-
-    std::vector<AskedItem> asked;
-
-private:
-    std::deque<std::optional<ItemNameValues>> answers_;
+    void Cancel() { AnswerItem(std::nullopt); }
 };
 
 // 800 × 600 pixels in the journal form: line height 18, 9 panel rows. Every event is
@@ -176,7 +142,7 @@ public:
     CLedgoraDoc doc;
     RecordingPrompter prompter;
     FixedClock clock;
-    ScriptedItemDialogs dialogs;
+    ScriptedEditDialogs dialogs;
     MemoryClipboard clipboard;
     RecordingHost host;
     RecordingCanvas canvas;

@@ -121,9 +121,9 @@ TEST(DicEditToroku, RegistersANewItemAtTheClickedPlace) {
         int group = f.State().dicPath.Current();
         f.dialogs.Ok(c.typed, c.renso, c.classButton, c.asGroup);
         f.ClickItem(c.position);
-        ASSERT_EQ(f.dialogs.asked.size(), 1u);
-        EXPECT_EQ(f.dialogs.asked[0].dialogId, c.dialogId);
-        EXPECT_EQ(f.dialogs.asked[0].classButton, c.proposedButton);
+        ASSERT_EQ(f.dialogs.itemRequests.size(), 1u);
+        EXPECT_EQ(f.dialogs.itemRequests[0].dialogId, c.dialogId);
+        EXPECT_EQ(f.dialogs.itemOpened[0].classButton, c.proposedButton);
         EXPECT_EQ(f.ShownNames(), c.names);
         int code = f.GetDic().GetShowAt(group, c.position);
         EXPECT_EQ(f.GetDic().GetAtClassByCode(code), c.dicClass);
@@ -147,8 +147,8 @@ TEST(DicEditToroku, RenzokuRegistersOneAfterAnotherUntilCancelled) {
     EXPECT_EQ(f.ShownNames(),
               (Texts{"現金", "家賃", "水道代", "電気代", "食費", "交通費", "通信費"}));
     EXPECT_EQ(f.Edit().EditFunction, kEditToroku);
-    EXPECT_EQ(f.dialogs.asked.size(), 4u);
-    EXPECT_EQ(f.dialogs.asked[1].name, "");  // the next dialog starts empty
+    EXPECT_EQ(f.dialogs.itemRequests.size(), 4u);
+    EXPECT_EQ(ToUtf8(f.dialogs.itemOpened[1].name), "");  // the next dialog starts empty
 }
 
 struct TakeOverCase {
@@ -254,7 +254,7 @@ TEST(DicEditToroku, RefusalsLeaveTheDictionaryUnchanged) {
         f.ClickItem(1);
         EXPECT_EQ(f.Shown(), c.shown);
         EXPECT_EQ(f.Bytes(), before);
-        EXPECT_EQ(f.dialogs.asked.size(), 1u);  // none of these reopens the dialog
+        EXPECT_EQ(f.dialogs.itemRequests.size(), 1u);  // none of these reopens the dialog
     }
 }
 
@@ -277,10 +277,10 @@ TEST(DicEditToroku, InvalidOrTakenCodesReopenTheDialogWithWhatWasTyped) {
         f.dialogs.Cancel();
         f.ClickItem(1);
         EXPECT_EQ(f.Shown(), (Texts{kInvalidRenso, "同じ連想コードがすでにあります。"}));
-        ASSERT_EQ(f.dialogs.asked.size(), 3u);
-        EXPECT_EQ(f.dialogs.asked[1].name, "バス代");
-        EXPECT_EQ(f.dialogs.asked[1].renso, c.reopenedWith);
-        EXPECT_EQ(f.dialogs.asked[2].renso, "D");
+        ASSERT_EQ(f.dialogs.itemRequests.size(), 3u);
+        EXPECT_EQ(ToUtf8(f.dialogs.itemOpened[1].name), "バス代");
+        EXPECT_EQ(ToUtf8(f.dialogs.itemOpened[1].renso), c.reopenedWith);
+        EXPECT_EQ(ToUtf8(f.dialogs.itemOpened[2].renso), "D");
         EXPECT_EQ(f.Bytes(), before);
     }
 }

@@ -1,12 +1,14 @@
 // The item dialogs' models: which dialog, what the form shows, what comes back.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dic/dic.h"
 #include "dicedit/item_name_dialog.h"
 #include "platform/view_host.h"
+#include "support/scripted_dialogs.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -31,31 +33,18 @@ public:
     std::vector<std::string> events;
 };
 
-// Shows what the form was given, then answers OK with the scripted values or Cancel.
-class ScriptedItemDialogs : public Dialogs {
+// Scripted item dialogs that note each opening among the input method switches.
+class ImeNotingDialogs : public testing::ScriptedDialogs {
 public:
-    ScriptedItemDialogs(ImeHost& host, bool ok, ItemNameValues typed)
-        : host_(host), ok_(ok), typed_(std::move(typed)) {}
+    explicit ImeNotingDialogs(ImeHost& host) : host_(host) {}
 
-    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return {}; }
     bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override {
         host_.events.push_back("dialog " + std::to_string(request.dialogId));
-        shownRequest = request;
-        shownValues = values;
-        if (ok_) {
-            values = typed_;
-        }
-        return ok_;
+        return ScriptedDialogs::EditItemName(request, values);
     }
-
-    ItemNameDialogRequest shownRequest;
-    ItemNameValues shownValues;
 
 private:
     ImeHost& host_;
-    bool ok_;
-    ItemNameValues typed_;
 };
 
 TEST(ItemNameDialog, RegistrationChoosesByColumnAndShownList) {
@@ -112,12 +101,13 @@ TEST(ItemNameDialog, FormTextsOfEachDialog) {
 
 TEST(ItemNameDialog, AccountRootShowsTheProposedClassAndReturnsTheChosenOne) {
     ImeHost host;
-    ScriptedItemDialogs dialogs(host, true, {FromUtf8("預金"), "YK", 0, true});
+    ImeNotingDialogs dialogs(host);
+    dialogs.AnswerItem(testing::ItemAnswer{"預金", "YK", kClassAsset, true});
     ItemNameFields fields{FromUtf8("前回"), "ZK", kClassExpense, false};
     EXPECT_TRUE(ItemNameDialog(130, true).Show(dialogs, host, fields));
-    EXPECT_EQ(dialogs.shownValues.classButton, 4);
-    EXPECT_EQ(ToUtf8(dialogs.shownValues.name), "前回");
-    EXPECT_EQ(dialogs.shownValues.renso, "ZK");
+    EXPECT_EQ(dialogs.itemOpened.at(0).classButton, 4);
+    EXPECT_EQ(ToUtf8(dialogs.itemOpened.at(0).name), "前回");
+    EXPECT_EQ(dialogs.itemOpened.at(0).renso, "ZK");
     EXPECT_EQ(ToUtf8(fields.name), "預金");
     EXPECT_EQ(fields.renso, "YK");
     EXPECT_EQ(fields.dicClass, kClassAsset);
@@ -141,7 +131,12 @@ TEST(ItemNameDialog, ValuesTheDialogDoesNotOfferStay) {
     };
     for (const Case& c : cases) {
         ImeHost host;
-        ScriptedItemDialogs dialogs(host, c.ok, {FromUtf8("新名"), "NEW", 0, true});
+        ImeNotingDialogs dialogs(host);
+        if (c.ok) {
+            dialogs.AnswerItem(testing::ItemAnswer{"新名", "NEW", kClassAsset, true});
+        } else {
+            dialogs.AnswerItem(std::nullopt);
+        }
         ItemNameFields fields{FromUtf8("旧名"), "OLD", kClassTekiyo, false};
         EXPECT_EQ(ItemNameDialog(c.id, false).Show(dialogs, host, fields), c.ok) << c.name;
         EXPECT_EQ(ToUtf8(fields.name), c.wantName) << c.name;

@@ -88,7 +88,7 @@ TEST(DateRange, SettlementDayButton) {
         f.Open();
         c.yes ? f.prompter.AnswerYes() : f.prompter.AnswerNo();
         for (std::optional<int> number : c.numbers) {
-            f.dialogs.Answer(number);
+            f.dialogs.AnswerNumber(number);
         }
         f.ClickCell(17);
         EXPECT_EQ(f.GetDic().GetSetting(0), c.wantDay) << c.name;
@@ -96,8 +96,8 @@ TEST(DateRange, SettlementDayButton) {
         EXPECT_EQ(f.Shown(), c.wantShown) << c.name;
         EXPECT_EQ(ToUtf8(f.View().Frame().Cell(17).caption), std::to_string(c.wantDay) + "日決算")
             << c.name;
-        ASSERT_EQ(f.dialogs.asked.size(), c.numbers.size()) << c.name;
-        for (const NumberDialogRequest& request : f.dialogs.asked) {
+        ASSERT_EQ(f.dialogs.numberRequests.size(), c.numbers.size()) << c.name;
+        for (const NumberDialogRequest& request : f.dialogs.numberRequests) {
             EXPECT_EQ(ToUtf8(request.prompt), "決算日を入力してください。") << c.name;
             EXPECT_EQ(request.title, "Ledgora") << c.name;
             EXPECT_EQ(request.initialValue, 0) << c.name;
@@ -135,10 +135,10 @@ TEST(DateRange, AskNumberKinds) {
         InputFixture f;
         f.Open();
         for (std::optional<int> number : c.numbers) {
-            f.dialogs.Answer(number);
+            f.dialogs.AnswerNumber(number);
         }
         EXPECT_EQ(AskNumber(f.View().Services(), c.kind), c.want) << c.wantPrompt;
-        EXPECT_EQ(ToUtf8(f.dialogs.asked.front().prompt), c.wantPrompt);
+        EXPECT_EQ(ToUtf8(f.dialogs.numberRequests.front().prompt), c.wantPrompt);
         EXPECT_EQ(f.Shown(), c.wantShown) << c.wantPrompt;
     }
 }

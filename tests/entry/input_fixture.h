@@ -1,10 +1,7 @@
 // An entry window with its input installed, driven by events as the window delivers them.
 #pragma once
 
-#include <deque>
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,33 +17,11 @@
 #include "support/memory_services.h"
 #include "support/recording_canvas.h"
 #include "support/recording_prompter.h"
+#include "support/scripted_dialogs.h"
 #include "text/cp932.h"
 #include "view_fixture.h"
 
 namespace ledgora::testing {
-
-// Number dialogs answered from a queue (nothing = Cancel); every request is kept.
-class ScriptedNumberDialogs : public Dialogs {
-public:
-    void Answer(std::optional<int> value) { answers_.push_back(value); }
-
-    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return {}; }
-    std::optional<int> AskInteger(const NumberDialogRequest& request) override {
-        asked.push_back(request);
-        if (answers_.empty()) {
-            throw std::logic_error("unexpected number dialog: " + ToUtf8(request.prompt));
-        }
-        std::optional<int> answer = answers_.front();
-        answers_.pop_front();
-        return answer;
-    }
-
-    std::vector<NumberDialogRequest> asked;
-
-private:
-    std::deque<std::optional<int>> answers_;
-};
 
 // 800 × 600 pixels: line height 18, 17 book lines, 9 panel rows. Every event is followed by
 // a paint, as the window's invalidation brings one.
@@ -121,7 +96,7 @@ public:
     CLedgoraDoc doc;
     RecordingPrompter prompter;
     FixedClock clock;
-    ScriptedNumberDialogs dialogs;
+    ScriptedDialogs dialogs;
     MemoryClipboard clipboard;
     RecordingHost host;
     RecordingCanvas canvas;

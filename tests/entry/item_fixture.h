@@ -4,8 +4,6 @@
 
 #include <deque>
 #include <initializer_list>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,46 +11,6 @@
 #include "input_fixture.h"
 
 namespace ledgora::testing {
-
-// One answer of an item dialog: what is typed and chosen before OK.
-struct ItemAnswer {
-    std::string name;  // UTF-8
-    std::string renso = {};
-    int dicClass = kClassExpense;  // only dialog 130 reads it
-    bool group = false;            // only dialogs 130 and 134 read it
-};
-
-// Item dialogs answered from a queue (nothing = Cancel); every request and the values it
-// was opened with are kept.
-class ScriptedItemDialogs : public ScriptedNumberDialogs {
-public:
-    void Answer(std::optional<ItemAnswer> answer) { answers_.push_back(std::move(answer)); }
-
-    bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override {
-        requests.push_back(request);
-        opened.push_back(values);
-        if (answers_.empty()) {
-            throw std::logic_error("unexpected item dialog: " + ToUtf8(request.namePrompt));
-        }
-        std::optional<ItemAnswer> answer = answers_.front();
-        answers_.pop_front();
-        if (!answer) {
-            return false;
-        }
-        values.name = FromUtf8(answer->name);
-        values.renso = answer->renso;
-        values.classButton = answer->dicClass - 1;
-        values.group = answer->group;
-        return true;
-    }
-    bool AllAnswered() const { return answers_.empty(); }
-
-    std::vector<ItemNameDialogRequest> requests;
-    std::vector<ItemNameValues> opened;
-
-private:
-    std::deque<std::optional<ItemAnswer>> answers_;
-};
 
 // A host whose popup menus choose from a queue (-1 = dismissed when the queue is empty).
 class PopupHost : public RecordingHost {
@@ -89,7 +47,7 @@ public:
         GetDic().SetSetting(11, suitotyoForm ? 1 : 0);
         GetDic().FindSyukeiCodes();
         view = std::make_unique<CLedgoraView>(
-            doc, ViewServices{prompter, clock, itemDialogs, clipboard, popupHost});
+            doc, ViewServices{prompter, clock, dialogs, clipboard, popupHost});
         input = &InstallEntryInput(*view);
         view->OnInitialUpdate(canvas, 800, 600);
         view->OnPaint(canvas, {0, 0, 800, 600});
@@ -129,7 +87,6 @@ public:
                 CodeAt(row, kColCreditKamoku), CodeAt(row, kColCreditTekiyo)};
     }
 
-    ScriptedItemDialogs itemDialogs;
     PopupHost popupHost;
 };
 

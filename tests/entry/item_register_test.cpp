@@ -64,10 +64,10 @@ TEST(ItemRegister, TheButtonRegistersAtTheFirstPlaceAndWritesTheItem) {
         f.builder.Lines(2004, 3, {{"3/1", c.column == 2 ? "食費" : ""}});
         f.Open(c.suitotyoForm);
         f.Cursor(0, c.column);
-        f.itemDialogs.Answer(c.answer);
+        f.dialogs.AnswerItem(c.answer);
         f.ClickCell(kRegisterButton);
-        ASSERT_EQ(f.itemDialogs.requests.size(), 1u);
-        EXPECT_EQ(f.itemDialogs.requests[0].dialogId, c.dialogId);
+        ASSERT_EQ(f.dialogs.itemRequests.size(), 1u);
+        EXPECT_EQ(f.dialogs.itemRequests[0].dialogId, c.dialogId);
         int code = f.Code(c.answer.name.c_str(), c.dicClass);
         ASSERT_NE(code, 0);
         int root = c.dicClass == kClassTekiyo ? kCodeTekiyoRoot : kCodeKamokuRoot;
@@ -88,7 +88,7 @@ TEST(ItemRegister, ANewAccountIsKnownAtOnceAsTheSwitchesSpecialCode) {
     f.builder.Lines(2004, 3, {{"3/1"}});
     f.Open(false);
     f.Cursor(0, 1);
-    f.itemDialogs.Answer(ItemAnswer{"現金", "", kClassAsset});
+    f.dialogs.AnswerItem(ItemAnswer{"現金", "", kClassAsset});
     f.ClickCell(kRegisterButton);
     EXPECT_EQ(f.GetDic().GenkinCode(), f.Code("現金", kClassAsset));
 }
@@ -98,7 +98,7 @@ TEST(ItemRegister, AGroupOpensAndItsChildIsRegisteredInsideAndWritten) {
     f.builder.Lines(2004, 3, {{"3/1"}});
     f.Open(false);
     f.Cursor(0, 1);
-    f.itemDialogs.Answer(ItemAnswer{"普通預金", "F", kClassAsset, true});
+    f.dialogs.AnswerItem(ItemAnswer{"普通預金", "F", kClassAsset, true});
     f.ClickCell(kRegisterButton);
     int group = f.Code("普通預金", kClassAsset);
     ASSERT_NE(group, 0);
@@ -107,13 +107,13 @@ TEST(ItemRegister, AGroupOpensAndItsChildIsRegisteredInsideAndWritten) {
     EXPECT_EQ(f.CodeAt(0, kColDebitKamoku), 0);
     EXPECT_EQ(f.State().cursorColumn, 1);
 
-    f.itemDialogs.Answer(ItemAnswer{"駅前銀行", "1"});
+    f.dialogs.AnswerItem(ItemAnswer{"駅前銀行", "1"});
     f.ClickCell(kRegisterButton);
-    ASSERT_EQ(f.itemDialogs.requests.size(), 2u);
-    EXPECT_EQ(f.itemDialogs.requests[1].dialogId, kItemDialogPlain);
-    EXPECT_EQ(ToUtf8(f.itemDialogs.requests[1].namePrompt),
+    ASSERT_EQ(f.dialogs.itemRequests.size(), 2u);
+    EXPECT_EQ(f.dialogs.itemRequests[1].dialogId, kItemDialogPlain);
+    EXPECT_EQ(ToUtf8(f.dialogs.itemRequests[1].namePrompt),
               "科目名と連想コードを入力してください。");
-    EXPECT_EQ(f.itemDialogs.opened[1].classButton, kClassAsset - 1);  // the group's class
+    EXPECT_EQ(f.dialogs.itemOpened[1].classButton, kClassAsset - 1);  // the group's class
     int child = f.Code("駅前銀行", kClassAsset);
     ASSERT_NE(child, 0);
     EXPECT_EQ(f.GetDic().GetAtGroupParentByCode(child), group);
@@ -128,7 +128,7 @@ TEST(ItemRegister, AnItemAlreadyShownIsWrittenWithANotice) {
     f.builder.Lines(2004, 3, {{"3/1"}});
     f.Open(false);
     f.Cursor(0, 1);
-    f.itemDialogs.Answer(ItemAnswer{"現金", "", kClassAsset});
+    f.dialogs.AnswerItem(ItemAnswer{"現金", "", kClassAsset});
     f.ClickCell(kRegisterButton);
     EXPECT_EQ(f.Shown(), Texts{"(現金)はすでに表示中の辞書にあります。"});
     EXPECT_EQ(f.GetDic().GetShowUpperBound(kCodeKamokuRoot), 1);
@@ -143,16 +143,16 @@ TEST(ItemRegister, AWrongAssociativeCodeReopensTheDialogWithWhatWasTyped) {
     f.Open(false);
     f.Cursor(0, 1);
     std::string before = f.BookBytes();
-    f.itemDialogs.Answer(ItemAnswer{"交通費", "a-1", kClassExpense});
-    f.itemDialogs.Answer(ItemAnswer{"交通費", "s", kClassExpense});
-    f.itemDialogs.Answer(std::nullopt);
+    f.dialogs.AnswerItem(ItemAnswer{"交通費", "a-1", kClassExpense});
+    f.dialogs.AnswerItem(ItemAnswer{"交通費", "s", kClassExpense});
+    f.dialogs.AnswerItem(std::nullopt);
     f.ClickCell(kRegisterButton);
     EXPECT_EQ(f.Shown(), (Texts{"連想コードが不正です。連想コードは半角の英字・数字・カナからなる"
                                 "文字列でなければなりません。",
                                 "同じ連想コードがすでにあります。"}));
-    ASSERT_EQ(f.itemDialogs.opened.size(), 3u);
-    EXPECT_EQ(ToUtf8(f.itemDialogs.opened[1].name), "交通費");
-    EXPECT_EQ(f.itemDialogs.opened[1].renso, "A-1");
+    ASSERT_EQ(f.dialogs.itemOpened.size(), 3u);
+    EXPECT_EQ(ToUtf8(f.dialogs.itemOpened[1].name), "交通費");
+    EXPECT_EQ(f.dialogs.itemOpened[1].renso, "A-1");
     EXPECT_EQ(f.BookBytes(), before);
     EXPECT_EQ(f.State().cursorColumn, 1);
 }
@@ -197,14 +197,14 @@ TEST(ItemRegister, RefusalsChangeNothing) {
         f.Cursor(0, c.column);
         std::string before = f.BookBytes();
         for (const ItemAnswer& answer : c.answers) {
-            f.itemDialogs.Answer(answer);
+            f.dialogs.AnswerItem(answer);
         }
         if (c.column == 1 && c.answers.empty()) {
-            f.itemDialogs.Answer(std::nullopt);
+            f.dialogs.AnswerItem(std::nullopt);
         }
         f.ClickCell(kRegisterButton);
         EXPECT_EQ(f.Shown(), c.shown);
-        EXPECT_TRUE(f.itemDialogs.AllAnswered());
+        EXPECT_TRUE(f.dialogs.AllAnswered());
         EXPECT_EQ(f.BookBytes(), before);
         EXPECT_EQ(f.State().cursorColumn, c.column);
     }
@@ -225,7 +225,7 @@ TEST(ItemRegister, WithTheTemplateDictionaryShownTheButtonRegistersTheLine) {
     EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kRegisterButton).caption), "仕訳登録");
     f.ClickCell(kRegisterButton);
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 0}}));
-    EXPECT_TRUE(f.itemDialogs.requests.empty());
+    EXPECT_TRUE(f.dialogs.itemRequests.empty());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(ItemRightClick, RegisterPutsTheItemAtThePlaceClickedWithoutWritingIt) {
     AddBook(f);
     f.Open(false);
     f.Cursor(1, 1);
-    f.itemDialogs.Answer(ItemAnswer{"交通費", "", kClassExpense});
+    f.dialogs.AnswerItem(ItemAnswer{"交通費", "", kClassExpense});
     f.RightClick(f.PanelPoint(2), ItemFixture::kMenuToroku);
     EXPECT_EQ(f.popupHost.menuItems, (Texts{"登録", "変更"}));
     EXPECT_EQ(f.NameOf(f.Member(2)), "交通費");
@@ -35,10 +35,10 @@ TEST(ItemRightClick, RegisterPutsTheItemAtThePlaceClickedWithoutWritingIt) {
     EXPECT_EQ(f.State().cursorColumn, 1);
 
     f.Cursor(1, 5);  // a place after the last description appends there
-    f.itemDialogs.Answer(ItemAnswer{"三月分"});
+    f.dialogs.AnswerItem(ItemAnswer{"三月分"});
     f.RightClick(f.PanelPoint(7), ItemFixture::kMenuToroku);
     EXPECT_EQ(f.NameOf(f.Member(3)), "三月分");
-    EXPECT_EQ(f.itemDialogs.requests.back().dialogId, kItemDialogTekiyo);
+    EXPECT_EQ(f.dialogs.itemRequests.back().dialogId, kItemDialogTekiyo);
 }
 
 TEST(ItemRightClick, ChangeRenamesTheItemClickedAndGivesItANewCode) {
@@ -47,20 +47,20 @@ TEST(ItemRightClick, ChangeRenamesTheItemClickedAndGivesItANewCode) {
     f.Open(false);
     f.Cursor(1, 1);
     f.prompter.AnswerYes();  // 食費 is used on 3/1
-    f.itemDialogs.Answer(ItemAnswer{"食料費", "sh"});
+    f.dialogs.AnswerItem(ItemAnswer{"食料費", "sh"});
     f.RightClick(f.PanelPoint(2), ItemFixture::kMenuChange);
     EXPECT_EQ(f.Shown(),
               Texts{"(食費)はすでに2004年3月1日に使用しています。変更するとそれらの表示も変更後の"
                     "ものとなります。それでも変更しますか。"});
-    ASSERT_EQ(f.itemDialogs.opened.size(), 1u);
-    EXPECT_EQ(ToUtf8(f.itemDialogs.opened[0].name), "食費");
-    EXPECT_EQ(f.itemDialogs.requests[0].dialogId, kItemDialogPlain);
+    ASSERT_EQ(f.dialogs.itemOpened.size(), 1u);
+    EXPECT_EQ(ToUtf8(f.dialogs.itemOpened[0].name), "食費");
+    EXPECT_EQ(f.dialogs.itemRequests[0].dialogId, kItemDialogPlain);
     EXPECT_EQ(f.NameOf(f.CodeAt(0, kColDebitKamoku)), "食料費");
     EXPECT_EQ(f.GetDic().GetAtRensoStrByCode(f.CodeAt(0, kColDebitKamoku)), "SH");
 
     std::string before = f.BookBytes();
     f.prompter.AnswerYes();
-    f.itemDialogs.Answer(std::nullopt);
+    f.dialogs.AnswerItem(std::nullopt);
     f.RightClick(f.PanelPoint(2), ItemFixture::kMenuChange);
     EXPECT_EQ(f.BookBytes(), before);
 }
@@ -112,7 +112,7 @@ TEST(ItemRightClick, UnsuitableColumnsAndPointsExplainTheWay) {
         std::string before = f.BookBytes();
         f.RightClick(c.inPanel ? f.PanelPoint(1) : f.BookPoint(1, 3), c.menuItem);
         EXPECT_EQ(f.Shown(), Texts{c.shown});
-        EXPECT_TRUE(f.itemDialogs.requests.empty());
+        EXPECT_TRUE(f.dialogs.itemRequests.empty());
         EXPECT_EQ(f.BookBytes(), before);
     }
 }
@@ -127,7 +127,7 @@ TEST(ItemRightClick, ADismissedMenuDoesNothing) {
     f.View().OnRButtonDown(point);
     EXPECT_EQ(f.popupHost.menuPoints, std::vector<Point>{point});
     EXPECT_TRUE(f.Shown().empty());
-    EXPECT_TRUE(f.itemDialogs.requests.empty());
+    EXPECT_TRUE(f.dialogs.itemRequests.empty());
     EXPECT_EQ(f.BookBytes(), before);
 }
 

@@ -230,14 +230,14 @@ TEST(YearBook, CreatingAYear) {
         Show(f, 2003, 6);
         c.yes ? f.prompter.AnswerYes() : f.prompter.AnswerNo();
         for (std::optional<int> year : c.years) {
-            f.dialogs.Answer(year);
+            f.dialogs.AnswerNumber(year);
         }
         f.ClickCell(kYearLabel);
         EXPECT_EQ(f.Shown(), c.wantShown) << c.name;
         EXPECT_EQ(f.State().year, c.wantYear) << c.name;
         EXPECT_EQ(f.State().month, c.wantYear == 2003 ? 6 : 1) << c.name;
         EXPECT_EQ(Years(f.GetBook()), c.wantYears) << c.name;
-        EXPECT_EQ(f.dialogs.asked.size(), c.years.size()) << c.name;
+        EXPECT_EQ(f.dialogs.numberRequests.size(), c.years.size()) << c.name;
         EXPECT_FALSE(f.doc.IsModified()) << c.name;
     }
 }
@@ -248,11 +248,11 @@ TEST(YearBook, ACreatedEmptyYearStopsTheYearSteps) {
     f.GetDic().SetSetting(8, 1);
     f.Open(false);
     f.prompter.AnswerYes();
-    f.dialogs.Answer(1989);
+    f.dialogs.AnswerNumber(1989);
     f.ClickCell(kYearLabel);
     EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kYearLabel).caption), "平成1年1月度");
     f.prompter.AnswerYes();
-    f.dialogs.Answer(2004);
+    f.dialogs.AnswerNumber(2004);
     f.ClickCell(kYearLabel);
     ShowMonth(f.View(), 2003, 1);
     f.Paint();

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/ledgora_app.h"
-#include "scripted_app_dialogs.h"
 #include "support/fixed_clock.h"
 #include "support/memory_services.h"
 #include "support/recording_prompter.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 
 class QMenuBar;
@@ -43,7 +43,7 @@ protected:
 
     TempDir dir;
     RecordingPrompter prompter;
-    ScriptedAppDialogs dialogs;
+    ScriptedDialogs dialogs;
     FixedClock clock{{2026, 3, 15}};
     MemoryClipboard clipboard;
 

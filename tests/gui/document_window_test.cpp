@@ -48,9 +48,9 @@ TEST_F(DocumentWindowTest, NewDocumentsOpenMaximizedAsLedgor1AndLedgor2) {
 TEST_F(DocumentWindowTest, SaveAsAndReopenKeepTheBytes) {
     std::string book = SampleCopy("sole-proprietor.ldg");
     ASSERT_TRUE(Start({QString::fromStdString(book)}));
-    dialogs.Answer(dir.File("copy"));
+    dialogs.AnswerFile(dir.File("copy"));
     Trigger(command::kFileSaveAs);
-    const FileDialogRequest& request = dialogs.asked().at(0).request;
+    const FileDialogRequest& request = dialogs.fileRequests.at(0).request;
     EXPECT_EQ(ToUtf8(request.title), "名前を付けて保存");
     EXPECT_EQ(request.proposedName, book);
     std::string saved = ReadFileBytes(dir.File("copy.LDG"));
@@ -58,10 +58,10 @@ TEST_F(DocumentWindowTest, SaveAsAndReopenKeepTheBytes) {
 
     Trigger(command::kFileClose);
     EXPECT_TRUE(Frame().Frames().empty());
-    dialogs.Answer(dir.File("copy.LDG"));
+    dialogs.AnswerFile(dir.File("copy.LDG"));
     Trigger(command::kFileOpen);
     ASSERT_EQ(Frame().Frames().size(), 1u);
-    EXPECT_EQ(ToUtf8(dialogs.asked().at(1).request.title), "開く");
+    EXPECT_EQ(ToUtf8(dialogs.fileRequests.at(1).request.title), "開く");
     Trigger(command::kFileSave);
     EXPECT_EQ(ReadFileBytes(dir.File("copy.LDG")), saved);
     EXPECT_EQ(BookFileBytes(Frame().Frames()[0]->Doc().GetBook()), saved);
@@ -80,14 +80,14 @@ TEST_F(DocumentWindowTest, ClosingAModifiedDocumentAsksTheSaveQuestion) {
     EXPECT_EQ(Frame().Frames().size(), 1u);
 
     prompter.AnswerSave(SaveAnswer::Yes);
-    dialogs.Answer(dir.File("answered.ldg"));
+    dialogs.AnswerFile(dir.File("answered.ldg"));
     Frame().Frames()[0]->close();
     Flush();
     EXPECT_TRUE(Frame().Frames().empty());
     EXPECT_TRUE(std::filesystem::exists(dir.File("answered.ldg")));
     EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Ledgor1 への変更を保存しますか?",
                                                           "Ledgor1 への変更を保存しますか?"}));
-    EXPECT_EQ(dialogs.asked().at(0).request.proposedName, "Ledgor1.LDG");
+    EXPECT_EQ(dialogs.fileRequests.at(0).request.proposedName, "Ledgor1.LDG");
     Screenshot();
 }
 
@@ -188,7 +188,7 @@ TEST_F(DocumentWindowTest, OpeningAnOpenFileActivatesItsWindow) {
     std::string book = SampleCopy("corporate.ldg");
     ASSERT_TRUE(Start({QString::fromStdString(book)}));
     Trigger(command::kFileNew);
-    dialogs.Answer(book);
+    dialogs.AnswerFile(book);
     Trigger(command::kFileOpen);
     ASSERT_EQ(Frame().Frames().size(), 2u);
     EXPECT_EQ(Frame().ActiveFrame(), Frame().Frames()[0]);

@@ -295,12 +295,12 @@ void KeepingBooksTest::NewDocument() {
 
 // Each item registered from the register button lands in the cell the cursor is on.
 void KeepingBooksTest::RegisterTheExpenseItems() {
-    Register({"交通費", kClassExpense});
+    Register({"交通費", "", kClassExpense});
     EXPECT_EQ(State().cursorColumn, 2);
     Register({"電車代"});
     EXPECT_EQ(State().cursorColumn, 4);  // 収入 is skipped on an expense line
     ClickBook(0, 5);
-    Register({"現金", kClassAsset});
+    Register({"現金", "", kClassAsset});
     EXPECT_EQ(Items(0), (std::vector<int>{kKotsuhi, kDensha, kGenkin, kNoDescription}));
     ASSERT_EQ(LineCount(), 2);
     EXPECT_EQ(State().cursorRow, 1);
@@ -310,9 +310,9 @@ void KeepingBooksTest::RegisterTheExpenseItems() {
 
 // A revenue account turns the line into income; a group opens, and its member is written.
 void KeepingBooksTest::RegisterTheIncomeItems() {
-    Register({"売上", kClassRevenue});
+    Register({"売上", "", kClassRevenue});
     ClickBook(1, 5);
-    Register({"普通預金", kClassAsset, true});
+    Register({"普通預金", "", kClassAsset, true});
     EXPECT_EQ(State().dicPath.Current(), kFutsu);
     EXPECT_EQ(Caption(kUpGroup), "普通預金");
     Register({"駅前支店"});
@@ -327,7 +327,7 @@ void KeepingBooksTest::RegisterTheIncomeItems() {
 
 // The place after the last item, right-clicked, takes an account without writing it.
 void KeepingBooksTest::RegisterAnItemByRightClick() {
-    dialogs.AnswerItem(ItemAnswer{"雑費", kClassExpense});
+    dialogs.AnswerItem(ItemAnswer{"雑費", "", kClassExpense});
     RightClickAndChoose(PanelPoint(5), "登録");
     EXPECT_EQ(popupItems_, (Texts{"登録", "変更"}));
     EXPECT_EQ(PanelNames(), (Texts{"普通預金", "売上", "現金", "交通費", "雑費"}));
@@ -562,10 +562,10 @@ void KeepingBooksTest::DeleteItems() {
 
 // The dump of the saved file: every line as stored, and the items the user made.
 void KeepingBooksTest::SaveAndDump() {
-    dialogs.Answer(dir.File("household"));
+    dialogs.AnswerFile(dir.File("household"));
     Trigger(command::kFileSave);
-    EXPECT_EQ(ToUtf8(dialogs.asked().back().request.title), "名前を付けて保存");
-    EXPECT_EQ(dialogs.asked().back().request.proposedName, "Ledgor1.LDG");
+    EXPECT_EQ(ToUtf8(dialogs.fileRequests.back().request.title), "名前を付けて保存");
+    EXPECT_EQ(dialogs.fileRequests.back().request.proposedName, "Ledgor1.LDG");
     EXPECT_FALSE(view_->Doc().IsModified());
     savedPath_ = dir.File("household.LDG");
     std::ostringstream out;
@@ -609,7 +609,7 @@ void KeepingBooksTest::SaveAndDump() {
 void KeepingBooksTest::ReopenAndRead() {
     Trigger(command::kFileClose);
     ASSERT_TRUE(Frame().Frames().empty());
-    dialogs.Answer(savedPath_);
+    dialogs.AnswerFile(savedPath_);
     Trigger(command::kFileOpen);
     ASSERT_EQ(Frame().Frames().size(), 1u);
     EXPECT_EQ(Frame().Frames()[0]->windowTitle().toStdString(), "household.LDG");

@@ -7,13 +7,13 @@
 #include "shell/document_commands.h"
 #include "shell/document_list.h"
 #include "shell/recent_file_list.h"
-#include "shell/scripted_file_dialogs.h"
 #include "shell/untitled_namer.h"
 #include "store/document_file.h"
 #include "store/ledgora_doc.h"
 #include "support/bytes.h"
 #include "support/memory_services.h"
 #include "support/recording_prompter.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "text/cp932.h"
 
@@ -21,7 +21,7 @@ namespace ledgora {
 namespace {
 
 using testing::RecordingPrompter;
-using testing::ScriptedFileDialogs;
+using testing::ScriptedDialogs;
 using testing::TempDir;
 
 class DocumentCommandsTest : public ::testing::Test {
@@ -30,7 +30,7 @@ protected:
     RecentFileList recent{store};
     UntitledNamer namer;
     RecordingPrompter prompter;
-    ScriptedFileDialogs dialogs;
+    ScriptedDialogs dialogs;
     DocumentCommands commands{prompter, dialogs, recent, namer};
     TempDir dir;
 };
@@ -47,12 +47,12 @@ TEST_F(DocumentCommandsTest, NewDocumentsAreNumberedAndNotModified) {
 TEST_F(DocumentCommandsTest, SavingAnUntitledDocumentAsksForANameAndAddsTheExtension) {
     auto doc = commands.New();
     doc->SetModifiedFlag(true);
-    dialogs.Answer(dir.File("book"));
+    dialogs.AnswerFile(dir.File("book"));
     ASSERT_TRUE(commands.Save(*doc));
 
-    ASSERT_EQ(dialogs.asked().size(), 1u);
-    const FileDialogRequest& request = dialogs.asked()[0].request;
-    EXPECT_EQ(dialogs.asked()[0].kind, "save");
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const FileDialogRequest& request = dialogs.fileRequests[0].request;
+    EXPECT_EQ(dialogs.fileRequests[0].kind, "save");
     EXPECT_EQ(ToUtf8(request.title), "名前を付けて保存");
     EXPECT_EQ(request.proposedName, "Ledgor1.LDG");
     EXPECT_EQ(ToUtf8(request.filterLabel), "Ledgor Files (*.ldg)");
@@ -65,9 +65,9 @@ TEST_F(DocumentCommandsTest, SavingAnUntitledDocumentAsksForANameAndAddsTheExten
 
     // A titled document saves to its file without a dialog; a typed extension stays.
     ASSERT_TRUE(commands.Save(*doc));
-    dialogs.Answer(dir.File("copy.ldg"));
+    dialogs.AnswerFile(dir.File("copy.ldg"));
     ASSERT_TRUE(commands.SaveAs(*doc));
-    EXPECT_EQ(dialogs.asked().back().request.proposedName, dir.File("book.LDG"));
+    EXPECT_EQ(dialogs.fileRequests.back().request.proposedName, dir.File("book.LDG"));
     EXPECT_EQ(doc->GetPathName(), dir.File("copy.ldg"));
     EXPECT_EQ(recent.Paths().front(), dir.File("copy.ldg"));
 }
@@ -110,7 +110,7 @@ TEST_F(DocumentCommandsTest, UntitledDocumentIsNamedByItsTitleAndCancelledSaveAs
     auto doc = commands.New();
     doc->SetModifiedFlag(true);
     prompter.AnswerSave(SaveAnswer::Yes);
-    dialogs.Answer(std::nullopt);
+    dialogs.AnswerFile(std::nullopt);
     EXPECT_FALSE(commands.SaveModified(*doc));
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Ledgor1 への変更を保存しますか?"});
     EXPECT_TRUE(doc->IsModified());
@@ -119,7 +119,7 @@ TEST_F(DocumentCommandsTest, UntitledDocumentIsNamedByItsTitleAndCancelledSaveAs
 TEST_F(DocumentCommandsTest, FailedSaveShowsTheMessageAndLeavesTheDocumentModified) {
     auto doc = commands.New();
     doc->SetModifiedFlag(true);
-    dialogs.Answer(dir.File("none/book.ldg"));
+    dialogs.AnswerFile(dir.File("none/book.ldg"));
     EXPECT_FALSE(commands.SaveAs(*doc));
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
     EXPECT_TRUE(doc->IsModified());
@@ -149,9 +149,9 @@ TEST_F(DocumentCommandsTest, AFileThatFailsToReadStaysInTheRecentList) {
 }
 
 TEST_F(DocumentCommandsTest, OpenDialogOffersTheDocumentType) {
-    dialogs.Answer(std::nullopt);
+    dialogs.AnswerFile(std::nullopt);
     EXPECT_FALSE(commands.AskOpenPath().has_value());
-    const FileDialogRequest& request = dialogs.asked().at(0).request;
+    const FileDialogRequest& request = dialogs.fileRequests.at(0).request;
     EXPECT_EQ(ToUtf8(request.title), "開く");
     EXPECT_EQ(ToUtf8(request.filterLabel), "Ledgor Files (*.ldg)");
 }

@@ -1,0 +1,102 @@
+// The program's modal dialogs answered from queues, with every request kept for assertions.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "text/cp932.h"
+
+namespace ledgora::testing {
+
+// What is typed and chosen in an item name dialog before OK.
+struct ItemAnswer {
+    // Leaves the class button the dialog was opened with.
+    static constexpr int kProposedClass = 0;
+
+    std::string name;  // UTF-8
+    std::string renso = {};
+    // The class, 1 to 5 as the class buttons run (5 is 費用); only dialog 130 reads it.
+    int dicClass = kItemDialogClasses;
+    bool group = false;  // only dialogs 130 and 134 read it
+};
+
+// Files, whole numbers and item names each answer from their own queue, where std::nullopt
+// stands for Cancel; a dialog with nothing queued throws, naming the dialog.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct FileAsked {
+        std::string kind;  // "open" or "save"
+        FileDialogRequest request;
+    };
+
+    void AnswerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+    void AnswerNumber(std::optional<int> value) { numbers_.push_back(value); }
+    void AnswerItem(std::optional<ItemAnswer> answer) { items_.push_back(std::move(answer)); }
+
+    std::optional<std::string> OpenFile(const FileDialogRequest& request) override {
+        return NextFile("open", request);
+    }
+    std::optional<std::string> SaveFile(const FileDialogRequest& request) override {
+        return NextFile("save", request);
+    }
+
+    std::optional<int> AskInteger(const NumberDialogRequest& request) override {
+        numberRequests.push_back(request);
+        if (numbers_.empty()) {
+            throw std::logic_error("unexpected number dialog: " + ToUtf8(request.prompt));
+        }
+        std::optional<int> value = numbers_.front();
+        numbers_.pop_front();
+        return value;
+    }
+
+    bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override {
+        itemRequests.push_back(request);
+        itemOpened.push_back(values);
+        if (items_.empty()) {
+            throw std::logic_error("unexpected item dialog " + std::to_string(request.dialogId) +
+                                   ": " + ToUtf8(request.namePrompt));
+        }
+        std::optional<ItemAnswer> answer = items_.front();
+        items_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        values.name = FromUtf8(answer->name);
+        values.renso = FromUtf8(answer->renso);
+        if (answer->dicClass != ItemAnswer::kProposedClass) {
+            values.classButton = answer->dicClass - 1;
+        }
+        values.group = answer->group;
+        return true;
+    }
+
+    bool AllAnswered() const { return files_.empty() && numbers_.empty() && items_.empty(); }
+
+    std::vector<FileAsked> fileRequests;
+    std::vector<NumberDialogRequest> numberRequests;
+    std::vector<ItemNameDialogRequest> itemRequests;
+    std::vector<ItemNameValues> itemOpened;  // the values each item dialog opened with
+
+private:
+    std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {
+        fileRequests.push_back({kind, request});
+        if (files_.empty()) {
+            throw std::logic_error(std::string("unexpected file dialog: ") + kind);
+        }
+        std::optional<std::string> path = files_.front();
+        files_.pop_front();
+        return path;
+    }
+
+    std::deque<std::optional<std::string>> files_;
+    std::deque<std::optional<int>> numbers_;
+    std::deque<std::optional<ItemAnswer>> items_;
+};
+
+}  // namespace ledgora::testing
