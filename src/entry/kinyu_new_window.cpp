@@ -48,6 +48,9 @@ std::optional<MototyoSubject> CursorMototyoSubject(CLedgoraView& view) {
 }
 
 void OpenSyukeiWindow(CLedgoraView& view) {
+    if (!view.HasDisplay(kScreenSyukei)) {
+        return;
+    }
     if (!CheckSiwaketyo(view.GetBook(), view.Services().prompter)) {
         return;
     }
@@ -61,7 +64,7 @@ void OpenSyukeiWindow(CLedgoraView& view) {
 }
 
 void OpenMototyoWindow(CLedgoraView& view, bool quiet) {
-    if (quiet && !CursorMototyoSubject(view)) {
+    if (!view.HasDisplay(kScreenSyukei) || (quiet && !CursorMototyoSubject(view))) {
         return;
     }
     if (!CheckSiwaketyo(view.GetBook(), view.Services().prompter)) {

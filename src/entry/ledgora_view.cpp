@@ -33,6 +33,10 @@ void CLedgoraView::SetDisplay(int screenMode, std::unique_ptr<ScreenDisplay> dis
     displays_[std::clamp(screenMode, 0, kScreenModes - 1)] = std::move(display);
 }
 
+bool CLedgoraView::HasDisplay(int screenMode) const {
+    return screenMode >= 0 && screenMode < kScreenModes && displays_[screenMode] != nullptr;
+}
+
 Book& CLedgoraView::GetBook() {
     return doc_.GetBook();
 }

@@ -47,6 +47,8 @@ public:
 
     void SetInput(int screenMode, std::unique_ptr<ScreenInput> input);
     void SetDisplay(int screenMode, std::unique_ptr<ScreenDisplay> display);
+    // True when the program installed a screen for the mode (a window can open in it).
+    bool HasDisplay(int screenMode) const;
 
     // --- Window lifecycle (called by the hosting widget) ---
 

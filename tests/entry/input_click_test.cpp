@@ -1,6 +1,10 @@
 // Clicks on the entry screen: book cells, the buttons of this dispatch and the ones it hands on.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "entry/screen_display.h"
+
 #include <string>
 #include <vector>
 
@@ -104,10 +108,34 @@ TEST(InputClick, TopAndEndOfTheBookRemoveTheBlankLines) {
     }
 }
 
+// A stand-in for the aggregation screen, so the buttons that open one have a mode to open in.
+class StandInSyukeiScreen : public ScreenDisplay {
+public:
+    void Enter() override {}
+    void Refresh(Canvas&) override {}
+};
+
+void InstallSyukeiScreen(InputFixture& f) {
+    f.View().SetDisplay(kScreenSyukei, std::make_unique<StandInSyukeiScreen>());
+}
+
+TEST(InputClick, WithoutAnAggregationScreenTheButtonsOpenNoWindow) {
+    InputFixture f;
+    AddBook(f);
+    f.Open(false);
+    f.Cursor(0, 1);
+    for (int cell : {2, 12}) {
+        f.ClickCell(cell);
+    }
+    EXPECT_EQ(f.host.windowsOpened, 0);
+    EXPECT_TRUE(f.Shown().empty());
+}
+
 TEST(InputClick, SyukeiOpensTheYearsDetailInANewWindow) {
     InputFixture f;
     AddBook(f);
     f.Open(false);
+    InstallSyukeiScreen(f);
     f.ClickCell(2);
     ASSERT_EQ(f.host.windowsOpened, 1);
     const SyukeiParams& spare = f.GetBook().GetSpareParams();
@@ -128,6 +156,7 @@ TEST(InputClick, AnUnbalancedBookOpensNoWindow) {
     AddBook(f);
     f.builder.Lines(2004, 3, {{"3/5", "食費", "", 300}});
     f.Open(false);
+    InstallSyukeiScreen(f);
     for (int cell : {2, 12}) {
         f.Cursor(0, 1);
         f.ClickCell(cell);
@@ -156,6 +185,7 @@ TEST(InputClick, MototyoOpensTheLedgerOfTheCursorItem) {
         InputFixture f;
         AddBook(f);
         f.Open(c.suitotyo);
+        InstallSyukeiScreen(f);
         f.Cursor(c.row, c.column);
         f.ClickCell(12);
         ASSERT_EQ(f.host.windowsOpened, 1) << c.name;
@@ -178,6 +208,7 @@ TEST(InputClick, MototyoWithoutAnItemExplainsItselfButADoubleClickIsQuiet) {
     InputFixture f;
     AddBook(f);
     f.Open(false);
+    InstallSyukeiScreen(f);
     f.Cursor(2, 2);  // the second line's description is blank
     f.ClickCell(12);
     f.Cursor(0, 3);
