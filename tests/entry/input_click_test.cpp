@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "entry/screen_display.h"
-
 #include <string>
 #include <vector>
 
 #include "entry/layout_table.h"
+#include "entry/screen_display.h"
 #include "input_fixture.h"
 
 namespace ledgora {
