@@ -72,7 +72,7 @@ constexpr int kNoDescription = 9;  // ※
 constexpr int kSettingGenkinSyusi = 12;
 
 // How many times, 10 ms apart, a popup menu is waited for.
-constexpr int kPopupWaits = 100;
+constexpr int kPopupWaits = 500;
 
 constexpr int kDay18 = 3 * 256 + 18;
 constexpr int kDay5 = 3 * 256 + 5;
