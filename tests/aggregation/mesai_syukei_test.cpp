@@ -20,24 +20,14 @@ using testing::SampleBook;
 using Rows = std::vector<std::string>;
 
 SyukeiParams DetailParams(int kind, int level1, int level2, int granularity, int year, int month) {
-    SyukeiParams params;
-    params.screenMode = kScreenSyukei;
-    params.type = kTypeMesai;
-    params.kind = kind;
+    SyukeiParams params = testing::AggregationParams(kTypeMesai, kind, granularity, year, month);
     params.level1 = level1;
     params.level2 = level2;
-    params.granularity = granularity;
-    params.currentYear = static_cast<std::int16_t>(year);
-    params.currentMonth = static_cast<std::int16_t>(month);
     return params;
 }
 
 MesaiTable RunDetail(SampleBook& sample, SyukeiParams params) {
-    SyukeiResults results;
-    RecordingPrompter prompter;
-    EXPECT_TRUE(Syukei(sample.book, params, results, prompter));
-    EXPECT_TRUE(prompter.Texts().empty());
-    return std::move(results.mesai);
+    return std::move(testing::RunQuietly(sample, params).mesai);
 }
 
 void ProfitAndLossLines(SampleBook& sample) {

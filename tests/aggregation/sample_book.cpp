@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include "support/recording_prompter.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
 
@@ -100,6 +103,25 @@ std::vector<std::string> SuiiRowTexts(const SuiiTable& table) {
         texts.push_back(text);
     }
     return texts;
+}
+
+SyukeiParams AggregationParams(int type, int kind, int granularity, int year, int month) {
+    SyukeiParams params;
+    params.screenMode = kScreenSyukei;
+    params.type = type;
+    params.kind = kind;
+    params.granularity = granularity;
+    params.currentYear = static_cast<std::int16_t>(year);
+    params.currentMonth = static_cast<std::int16_t>(month);
+    return params;
+}
+
+SyukeiResults RunQuietly(SampleBook& sample, SyukeiParams params) {
+    SyukeiResults results;
+    RecordingPrompter prompter;
+    EXPECT_TRUE(Syukei(sample.book, params, results, prompter));
+    EXPECT_TRUE(prompter.Texts().empty());
+    return results;
 }
 
 }  // namespace ledgora::testing

@@ -8,6 +8,7 @@
 #include "aggregation/mesai_table.h"
 #include "aggregation/mototyo_table.h"
 #include "aggregation/suii_table.h"
+#include "aggregation/syukei.h"
 #include "store/book.h"
 #include "support/book_builder.h"
 
@@ -28,6 +29,12 @@ public:
 private:
     void TekiyoGroup(std::string_view name, std::initializer_list<std::string_view> children);
 };
+
+// The parameters of an aggregation window of the type and kind on the given month.
+SyukeiParams AggregationParams(int type, int kind, int granularity, int year, int month);
+
+// Runs one aggregation that must succeed without a message.
+SyukeiResults RunQuietly(SampleBook& sample, SyukeiParams params);
 
 // "name|level|debit|credit|permille" per detail row; a class-total row is named "計".
 std::vector<std::string> MesaiRowTexts(const Dic& dic, const MesaiTable& table);

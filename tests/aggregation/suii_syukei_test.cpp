@@ -19,22 +19,11 @@ using testing::SampleBook;
 using testing::SuiiRowTexts;
 
 SyukeiParams TrendParams(int kind, int granularity, int year, int month) {
-    SyukeiParams params;
-    params.screenMode = kScreenSyukei;
-    params.type = kTypeSuii;
-    params.kind = kind;
-    params.granularity = granularity;
-    params.currentYear = static_cast<std::int16_t>(year);
-    params.currentMonth = static_cast<std::int16_t>(month);
-    return params;
+    return testing::AggregationParams(kTypeSuii, kind, granularity, year, month);
 }
 
 SuiiTable RunTrend(SampleBook& sample, SyukeiParams params) {
-    SyukeiResults results;
-    RecordingPrompter prompter;
-    EXPECT_TRUE(Syukei(sample.book, params, results, prompter));
-    EXPECT_TRUE(prompter.Texts().empty());
-    return results.suii;
+    return testing::RunQuietly(sample, params).suii;
 }
 
 TEST(SuiiSyukei, YearlyRowsAreFiscalYearsStampedWithTheirEnd) {

@@ -281,14 +281,19 @@ TEST(InputMove, AFullMonthRefusesTheNewLine) {
     EXPECT_EQ(f.State().cursorColumn, 5);
 }
 
-TEST(InputMove, MovesWaitForAPendingOneLineScroll) {
-    InputFixture f;
+// A journal month of forty expense lines, shown from its first line.
+void OpenFortyLines(InputFixture& f) {
     AddAccounts(f);
     for (int line = 0; line < 40; ++line) {
         f.builder.Lines(2004, 3, {kExpense});
     }
     f.Open(false);
     f.State().topRow = 0;
+}
+
+TEST(InputMove, MovesWaitForAPendingOneLineScroll) {
+    InputFixture f;
+    OpenFortyLines(f);
     f.Cursor(16, 2);  // the last visible row
     f.Input().KinyuInput(kVkDown);
     f.Input().KinyuInput(kVkDown);
@@ -302,12 +307,7 @@ TEST(InputMove, MovesWaitForAPendingOneLineScroll) {
 
 TEST(InputMove, NewLineBelowTheScreenKeepsItInView) {
     InputFixture f;
-    AddAccounts(f);
-    for (int line = 0; line < 40; ++line) {
-        f.builder.Lines(2004, 3, {kExpense});
-    }
-    f.Open(false);
-    f.State().topRow = 0;
+    OpenFortyLines(f);
     f.Cursor(16, 5);
     f.Key(kVkRight);
     EXPECT_EQ(f.State().cursorRow, 17);
