@@ -2,12 +2,12 @@
 #include "entry/date_settlement_day.h"
 
 #include "dic/dic.h"
-#include "entry/ledgora_view.h"
 #include "entry/number_dialog.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

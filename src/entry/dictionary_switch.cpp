@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
-#include "entry/dic_panel_groups.h"
+#include "entry/entry_state.h"
 #include "entry/kanren_link.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/dic_panel_groups.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -104,8 +105,8 @@ void SelectTekiyoDictionary(CLedgoraView& view) {
 void SwitchDictionary(CLedgoraView& view) {
     ViewState& state = view.State();
     if (state.cursorRow != state.previousCursorRow) {
-        state.fromTemplate = false;
-        state.tekiyoKinyuFlags = 0;
+        EntryStateOf(view).fromTemplate = false;
+        EntryStateOf(view).tekiyoKinyuFlags = 0;
     }
     if (!NeedsSwitch(view)) {
         return;

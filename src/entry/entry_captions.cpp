@@ -4,13 +4,14 @@
 #include <array>
 #include <string>
 
-#include "entry/cell_style.h"
-#include "entry/ledgora_view.h"
+#include "entry/entry_state.h"
 #include "entry/prompt_line.h"
 #include "entry/totals_row.h"
 #include "store/book.h"
 #include "text/cp932.h"
 #include "text/year_text.h"
+#include "view/cell_style.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -117,7 +118,7 @@ void EntryCaptions::UpdateHeadings() {
 
 void EntryCaptions::UpdateLowerButtons() {
     ScreenFrame& frame = view_.Frame();
-    const ViewState& state = view_.State();
+    const EntryState& state = EntryStateOf(view_);
     const std::string* registerCaption = &"科目登録"_j;
     if (view_.IsSiwakeDicShown()) {
         registerCaption = &"仕訳登録"_j;

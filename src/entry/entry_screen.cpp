@@ -2,10 +2,11 @@
 #include "entry/entry_screen.h"
 
 #include "entry/entry_captions.h"
-#include "entry/ledgora_view.h"
-#include "entry/month_setup.h"
-#include "entry/refresh_steps.h"
+#include "entry/entry_state.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
+#include "view/month_setup.h"
+#include "view/refresh_steps.h"
 
 namespace ledgora {
 namespace {
@@ -31,6 +32,12 @@ void EntryScreen::OnFirstShow() {
 
 void EntryScreen::Enter() {
     view_.ApplyLayoutTable(LayoutTable::Entry(view_.IsSuitotyoForm()));
+}
+
+void EntryScreen::Leave() {
+    EntryState& entry = EntryStateOf(view_);
+    entry.searchItem = 0;
+    entry.searchMode = entry.replaceMode = false;
 }
 
 void EntryScreen::Refresh(Canvas& surface) {

@@ -5,9 +5,9 @@
 #include "entry/kinyu_click.h"
 #include "entry/kinyu_keys.h"
 #include "entry/kinyu_mover.h"
-#include "entry/kinyu_options.h"
-#include "entry/kinyu_scroll.h"
-#include "entry/ledgora_view.h"
+#include "view/kinyu_options.h"
+#include "view/kinyu_scroll.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 
@@ -74,6 +74,10 @@ void InputDispatch::OnKeyDown(int virtualKey) {
         default:
             return;
     }
+}
+
+bool InputDispatch::AnswersButton(int cell) {
+    return KinyuClicker(*this).Answers(cell);
 }
 
 void InputDispatch::OnShortcut(int key) {

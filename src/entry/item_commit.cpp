@@ -4,17 +4,18 @@
 #include <algorithm>
 #include <string>
 
-#include "entry/dic_panel_groups.h"
+#include "entry/entry_state.h"
 #include "entry/input_buffer_check.h"
-#include "entry/input_chars.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_write.h"
-#include "entry/ledgora_view.h"
 #include "entry/panel_input.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
+#include "view/dic_panel_groups.h"
+#include "view/input_chars.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -65,7 +66,7 @@ void OpenGroupItem(CLedgoraView& view, int code) {
 }
 
 void TakeSiwake(InputDispatch& input, int position) {
-    const ViewState& state = input.View().State();
+    const EntryState& state = EntryStateOf(input.View());
     Prompter& prompter = input.View().Services().prompter;
     if (state.searchMode) {
         prompter.Notice("仕訳辞書では検索できません。"_j);
@@ -88,8 +89,8 @@ bool TakeItem(InputDispatch& input, int position, int code) {
         TakeSiwake(input, position);
         return false;
     }
-    const ViewState& state = view.State();
-    if (state.searchMode || state.replaceMode) {
+    const EntryState& entry = EntryStateOf(view);
+    if (entry.searchMode || entry.replaceMode) {
         if (input.Handlers().setSearchItem) {
             input.Handlers().setSearchItem(code);
         }

@@ -1,8 +1,8 @@
 // The other form lays its columns out anew and chooses the panel afresh.
 #include "entry/kinyu_form_switch.h"
 
-#include "entry/ledgora_view.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

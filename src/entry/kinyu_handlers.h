@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "entry/layout_table.h"
-#include "entry/view_command.h"
 #include "platform/canvas.h"
+#include "view/layout_table.h"
+#include "view/view_command.h"
 
 namespace ledgora {
 

@@ -1,12 +1,13 @@
 // The rules of the next cell, the first that applies wins.
 #include "entry/kinyu_next_cell.h"
 
+#include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_cursor.h"
 #include "entry/kinyu_money_side.h"
 #include "entry/kinyu_new_line.h"
-#include "entry/ledgora_view.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -64,7 +65,7 @@ bool KinyuNextCell::RemovesEmptyLine() {
 }
 
 bool KinyuNextCell::FinishesTemplateLine() {
-    const ViewState& state = view_.State();
+    const EntryState& state = EntryStateOf(view_);
     if (!state.fromTemplate) {
         return false;
     }

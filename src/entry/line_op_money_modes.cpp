@@ -6,10 +6,10 @@
 #include "entry/input_dispatch.h"
 #include "entry/item_write.h"
 #include "entry/kinyu_money_side.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "entry/input_dispatch.h"
 #include "entry/item_commit.h"
-#include "entry/ledgora_view.h"
-#include "entry/panel_painter.h"
-#include "entry/panel_position.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
+#include "view/panel_painter.h"
+#include "view/panel_position.h"
 
 namespace ledgora {
 namespace {

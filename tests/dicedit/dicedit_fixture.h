@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "archive/archive_writer.h"
+#include "dicedit/dicedit_state.h"
+#include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
-#include "entry/input_wiring.h"
-#include "entry/ledgora_view.h"
-#include "entry/panel_painter.h"
 #include "entry/view_fixture.h"
 #include "platform/dialogs.h"
+#include "screens/view_builder.h"
 #include "store/ledgora_doc.h"
 #include "support/book_builder.h"
 #include "support/fixed_clock.h"
@@ -22,6 +22,8 @@
 #include "support/recording_prompter.h"
 #include "support/scripted_dialogs.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
+#include "view/panel_painter.h"
 
 namespace ledgora::testing {
 
@@ -47,14 +49,13 @@ public:
     Dic& GetDic() { return doc.GetBook().GetDic(); }
     CLedgoraView& View() { return *view; }
     ViewState& State() { return view->State(); }
-    const DicEditState& Edit() { return view->State().dicEdit; }
+    const DicEditState& Edit() { return DicEditStateOf(*view); }
 
     void Open() {
         GetDic().SetSetting(11, 0);
         GetDic().FindSyukeiCodes();
-        view = std::make_unique<CLedgoraView>(
-            doc, ViewServices{prompter, clock, dialogs, clipboard, host});
-        input = &InstallEntryInput(*view);
+        view = BuildView(doc, ViewServices{prompter, clock, dialogs, clipboard, host});
+        input = static_cast<InputDispatch*>(view->InputOf(kScreenKinyu));
         view->OnInitialUpdate(canvas, 800, 600);
         view->OnPaint(canvas, {0, 0, 800, 600});
     }

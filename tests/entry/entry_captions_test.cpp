@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "entry/month_setup.h"
 #include "text/cp932.h"
+#include "view/month_setup.h"
 #include "view_fixture.h"
 
 namespace ledgora {
@@ -156,12 +156,12 @@ TEST_F(EntryCaptionsTest, PromptRegisterButtonAndPanelTitleFollowTheCursorColumn
     EXPECT_EQ(Caption(90), "摘要を記入してください。");
     EXPECT_EQ(Caption(61), "摘要登録");
     EXPECT_EQ(Caption(70), "摘要辞書");
-    f_.State().searchMode = true;
+    EntryStateOf(f_.View()).searchMode = true;
     f_.Paint();
     EXPECT_EQ(Caption(90), "検索する項目をクリックするか、検索ボタンを押してください。");
     EXPECT_EQ(Style(77), 11);
-    f_.State().searchMode = false;
-    f_.State().replaceMode = true;
+    EntryStateOf(f_.View()).searchMode = false;
+    EntryStateOf(f_.View()).replaceMode = true;
     f_.Paint();
     EXPECT_EQ(Caption(90), "置換する項目をクリックしてください。");
     EXPECT_EQ(Style(78), 11);

@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/calendar_painter.h"
+#include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
-#include "entry/input_wiring.h"
-#include "entry/ledgora_view.h"
 #include "platform/dialogs.h"
+#include "screens/view_builder.h"
 #include "store/ledgora_doc.h"
 #include "support/book_builder.h"
 #include "support/fixed_clock.h"
@@ -19,6 +18,8 @@
 #include "support/recording_prompter.h"
 #include "support/scripted_dialogs.h"
 #include "text/cp932.h"
+#include "view/calendar_painter.h"
+#include "view/ledgora_view.h"
 #include "view_fixture.h"
 
 namespace ledgora::testing {
@@ -40,9 +41,8 @@ public:
     void Open(bool suitotyoForm = true) {
         GetDic().SetSetting(11, suitotyoForm ? 1 : 0);
         GetDic().FindSyukeiCodes();
-        view = std::make_unique<CLedgoraView>(
-            doc, ViewServices{prompter, clock, dialogs, clipboard, host});
-        input = &InstallEntryInput(*view);
+        view = BuildView(doc, ViewServices{prompter, clock, dialogs, clipboard, host});
+        input = static_cast<InputDispatch*>(view->InputOf(kScreenKinyu));
         view->OnInitialUpdate(canvas, 800, 600);
         view->OnPaint(canvas, {0, 0, 800, 600});
     }

@@ -46,9 +46,8 @@ public:
     void Open(bool suitotyoForm = false) {
         GetDic().SetSetting(11, suitotyoForm ? 1 : 0);
         GetDic().FindSyukeiCodes();
-        view = std::make_unique<CLedgoraView>(
-            doc, ViewServices{prompter, clock, dialogs, clipboard, popupHost});
-        input = &InstallEntryInput(*view);
+        view = BuildView(doc, ViewServices{prompter, clock, dialogs, clipboard, popupHost});
+        input = static_cast<InputDispatch*>(view->InputOf(kScreenKinyu));
         view->OnInitialUpdate(canvas, 800, 600);
         view->OnPaint(canvas, {0, 0, 800, 600});
     }
