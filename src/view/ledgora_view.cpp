@@ -222,7 +222,7 @@ void CLedgoraView::SwitchScreenMode(int screenMode) {
     if (ScreenDisplay* display = Display(); display != nullptr && next != ModeIndex()) {
         display->Leave();
     }
-    params_.screenMode = next;
+    params_.screenMode = static_cast<ScreenMode>(next);
     if (ScreenDisplay* display = Display()) {
         display->Enter();
     }

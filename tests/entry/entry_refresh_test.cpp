@@ -117,7 +117,7 @@ TEST(EntryRefresh, ClampsTopRowAndCursor) {
 
 TEST(EntryRefresh, ChangeNoticesCloseWindowsThatShowOldResults) {
     struct Case {
-        int mode;
+        ScreenMode mode;
         int notice;
         int closes;
     } cases[] = {
