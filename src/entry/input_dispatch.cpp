@@ -5,8 +5,8 @@
 #include "entry/kinyu_click.h"
 #include "entry/kinyu_keys.h"
 #include "entry/kinyu_mover.h"
-#include "view/kinyu_options.h"
-#include "view/kinyu_scroll.h"
+#include "view/option_commands.h"
+#include "view/scroll_bars.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {

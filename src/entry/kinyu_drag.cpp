@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "view/kinyu_scroll.h"
+#include "view/scroll_bars.h"
 #include "view/ledgora_view.h"
 #include "view/view_state.h"
 

@@ -1,5 +1,5 @@
 // One-line scrolls move the surface and draw the line that came in; larger ones redraw.
-#include "view/kinyu_scroll.h"
+#include "view/scroll_bars.h"
 
 #include <algorithm>
 

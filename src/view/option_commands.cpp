@@ -1,5 +1,5 @@
 // Options kept in the document mark it modified; the link option belongs to the window.
-#include "view/kinyu_options.h"
+#include "view/option_commands.h"
 #include "dic/book_settings.h"
 
 #include <array>
