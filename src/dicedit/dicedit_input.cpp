@@ -5,9 +5,9 @@
 #include "platform/prompter.h"
 #include "text/cp932.h"
 #include "view/input_chars.h"
+#include "view/ledgora_view.h"
 #include "view/option_commands.h"
 #include "view/scroll_bars.h"
-#include "view/ledgora_view.h"
 
 namespace ledgora {
 

@@ -5,9 +5,9 @@
 #include "entry/kinyu_click.h"
 #include "entry/kinyu_keys.h"
 #include "entry/kinyu_mover.h"
+#include "view/ledgora_view.h"
 #include "view/option_commands.h"
 #include "view/scroll_bars.h"
-#include "view/ledgora_view.h"
 
 namespace ledgora {
 
