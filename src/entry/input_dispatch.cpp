@@ -2,6 +2,7 @@
 #include "entry/input_dispatch.h"
 
 #include "entry/date_month_range.h"
+#include "entry/dictionary_switch.h"
 #include "entry/kinyu_click.h"
 #include "entry/kinyu_keys.h"
 #include "entry/kinyu_mover.h"
@@ -129,9 +130,7 @@ CommandState InputDispatch::QueryCommand(ViewCommand command) const {
 }
 
 void InputDispatch::SwitchDictionary() {
-    if (handlers_.switchDictionary) {
-        handlers_.switchDictionary();
-    }
+    ledgora::SwitchDictionary(view_);
 }
 
 void InputDispatch::CheckMonthRange() {

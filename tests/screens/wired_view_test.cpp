@@ -49,7 +49,7 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     f.Open();
     const KinyuHandlers& h = f.Input().Handlers();
     EXPECT_TRUE(h.commitAmount && h.operatorKey && h.keypadClick);
-    EXPECT_TRUE(h.commitItem && h.panelItemClick && h.switchDictionary && h.rightButton);
+    EXPECT_TRUE(h.commitItem && h.panelItemClick && h.rightButton);
     EXPECT_TRUE(h.siwakeKinyu && h.siwakeKinyuByRenso && h.siwakeToroku && h.siwakeChange);
     EXPECT_TRUE(h.setSearchItem && h.shortcut);
     // A menu command no concern handles is shown disabled.
