@@ -60,7 +60,7 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     EXPECT_TRUE(f.View().HasDisplay(kScreenDicEdit));
     auto* edit = dynamic_cast<DicEditInput*>(f.View().InputOf(kScreenDicEdit));
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(edit->hooks.siwakeChange);
+    EXPECT_TRUE(edit->hooks.siwakeChange && edit->hooks.shortcut);
 }
 
 TEST(WiredView, FeaturesNotBuiltYetSaySo) {
