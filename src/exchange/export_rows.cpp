@@ -9,8 +9,16 @@
 namespace ledgora {
 namespace {
 
+// A quote inside a name is doubled, so spreadsheets and CSV readers keep the row's columns.
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
 }
 
 // December lines of the January book belong to the previous calendar year.

@@ -13,8 +13,15 @@ enum class ViewCommand {
     OptionAutoRegister,       // 仕訳登録を自動化する (setting 18)
     OptionKanrenKyoka,        // 科目摘要の関連付けを許可 (the window's own)
     ShortcutKeys,             // the shortcut key dialog
-    EditCopy,
-    EditPaste,
+    EditCut,                  // 切り取り: copy the selected book lines, then remove them
+    EditCopy,                 // ｺﾋﾟｰ: the selected rows
+    EditPaste,                // 貼り付け: the clipboard's lines before the cursor row
+    EditCopyAll,              // 全てｺﾋﾟｰ: every row
+    EditTabForm,              // TAB形式 (setting 5 = 0)
+    EditCsvForm,              // CSV形式 (setting 5 = 1)
+    ExportMonth,              // 仕訳帳/出納帳を一月分エクスポート
+    ExportYear,               // 仕訳帳/出納帳を一年分エクスポート
+    ExportAll,                // 仕訳帳/出納帳を全部エクスポート
 };
 
 struct CommandState {

@@ -81,13 +81,13 @@ TEST(InputOptions, KanrenKyokaBelongsToTheWindow) {
 TEST(InputOptions, OtherCommandsGoToTheirConcern) {
     InputFixture f;
     f.Open();
-    EXPECT_FALSE(f.View().QueryCommand(ViewCommand::EditPaste).enabled);
+    EXPECT_FALSE(f.View().QueryCommand(ViewCommand::ShortcutKeys).enabled);
     std::vector<ViewCommand> received;
     f.Input().Handlers().command = [&](ViewCommand command) { received.push_back(command); };
     f.Input().Handlers().queryCommand = [](ViewCommand) { return CommandState{true, false}; };
-    f.View().OnCommand(ViewCommand::EditPaste);
-    EXPECT_EQ(received, std::vector<ViewCommand>{ViewCommand::EditPaste});
-    EXPECT_TRUE(f.View().QueryCommand(ViewCommand::EditPaste).enabled);
+    f.View().OnCommand(ViewCommand::ShortcutKeys);
+    EXPECT_EQ(received, std::vector<ViewCommand>{ViewCommand::ShortcutKeys});
+    EXPECT_TRUE(f.View().QueryCommand(ViewCommand::ShortcutKeys).enabled);
 }
 
 }  // namespace
