@@ -7,7 +7,6 @@
 #include "exchange/clipboard_transfer.h"
 #include "store/book.h"
 #include "view/ledgora_view.h"
-#include "view/month_setup.h"
 
 namespace ledgora {
 namespace {
@@ -61,7 +60,6 @@ void CutSelection(CLedgoraView& view) {
     }
     state.inputBuffer.clear();
     ClearSelection(view);
-    EnsureTrailingLine(view);
     view.RequestFullRedraw();
 }
 

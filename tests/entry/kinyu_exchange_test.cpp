@@ -62,8 +62,9 @@ protected:
         f->State().selectionAnchor = anchor;
         f->State().selectionEnd = end;
     }
-    void Paste(const std::string& utf8, int row) {
-        f->clipboard.SetText(FromUtf8(utf8));
+    void Paste(const std::string& utf8, int row) { PasteBytes(FromUtf8(utf8), row); }
+    void PasteBytes(const std::string& cp932, int row) {
+        f->clipboard.SetText(cp932);
         f->Cursor(row, 3);
         Run(ViewCommand::EditPaste);
     }
@@ -168,12 +169,11 @@ TEST_F(KinyuExchange, CutLinesLeaveTheMonthAndPasteBringsThemBack) {
     EXPECT_TRUE(f->prompter.Texts().empty());
 }
 
-TEST_F(KinyuExchange, CuttingTheLastLinesKeepsABlankLineAtTheEnd) {
-    Select(1, 3);
+TEST_F(KinyuExchange, CuttingEveryLineLeavesTheMonthItsFirstLine) {
+    Select(0, 3);
     Run(ViewCommand::EditCut);
-    ASSERT_EQ(Lines().size(), 2u);
-    EXPECT_EQ(Lines()[0], original_[0]);
-    EXPECT_TRUE(f->GetBook().IsLineEmpty(2004, 3, 1));
+    EXPECT_EQ(Lines(), Texts{original_[3]});
+    EXPECT_EQ(f->State().cursorRow, 0);
 }
 
 TEST_F(KinyuExchange, ACutWhoseCopyFailsRemovesNothing) {
@@ -201,35 +201,35 @@ TEST_F(KinyuExchange, BadTextStopsThePasteAtItsFirstBadLine) {
     }
     struct Case {
         const char* name;
-        std::string bad;
+        std::string bad;  // code page 932
         Texts notices;
         const char* filled;  // the bad line as far as it was filled; null: not asserted
     } cases[] = {
         {"prose",
-         "今日は晴れ。買い物に行った、電車で。\r\n明日は雨らしい。",
+         FromUtf8("今日は晴れ。買い物に行った、電車で。\r\n明日は雨らしい。"),
          {"クリップボードのデータが不正です。2番目の指定が不正または存在しません。" + kStop},
          "0\t0\t空白\t\t\t0\t空白\t\t"},
         {"random bytes", random, {}, nullptr},
         {"three fields",
-         "3\t15\t費用",
+         FromUtf8("3\t15\t費用"),
          {"クリップボードのデータが不正です。4番目の指定が不正または存在しません。" + kStop},
          "3\t15\t空白\t\t\t0\t空白\t\t"},
         {"thirty fields",
-         thirty,
+         FromUtf8(thirty),
          {"クリップボードのデータが不正です。余分な指定があります。" + kStop},
          "3\t15\t費用\t交通費\t\t1200\t資産\t現金\t"},
         {"unknown class",
-         "3\t15\t経費\t交通費\t\t1200\t資産\t現金\t",
+         FromUtf8("3\t15\t経費\t交通費\t\t1200\t資産\t現金\t"),
          {"クリップボードのデータが不正です。3番目の指定が不正または存在しません。" + kStop},
          "3\t15\t空白\t\t\t0\t空白\t\t"},
         {"sixteen-digit amount",
-         "3\t15\t費用\t交通費\t\t1234567890123456\t資産\t現金\t",
+         FromUtf8("3\t15\t費用\t交通費\t\t1234567890123456\t資産\t現金\t"),
          {"クリップボードのデータが不正です。6番目の指定が不正または存在しません。" + kStop},
          "3\t15\t費用\t交通費\t\t0\t空白\t\t"},
     };
     for (const Case& c : cases) {
         SetUp();
-        Paste(good + "\r\n" + c.bad + after, 1);
+        PasteBytes(FromUtf8(good + "\r\n") + c.bad + FromUtf8(after), 1);
         Texts lines = Lines();
         ASSERT_EQ(lines.size(), original_.size() + 2) << c.name;
         EXPECT_EQ(lines[0], original_[0]) << c.name;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "dicedit/item_name_dialog.h"
 #include "entry/number_dialog.h"
 #include "support/recording_prompter.h"
+#include "support/temp_dir.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -108,6 +110,32 @@ TEST(ItemNameDialog, PlainDialogHasOnlyNameAndCodeAndCancelChangesNothing) {
     });
     EXPECT_FALSE(dialogs.EditItemName(model.Request(), values));
     EXPECT_EQ(ToUtf8(values.name), "家賃");
+}
+
+// An export's save dialog: its folder, the proposed name, the filters and the extension a
+// name typed without one receives; a path that already exists is the dialog's to confirm.
+TEST(QtDialogs, TheSaveDialogStartsInTheFolderWithTheNameAndFilters) {
+    testing::TempDir dir;
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    FileDialogRequest request;
+    request.proposedName = "仕訳帳M202603";
+    request.filterLabel = "Csv Files (*.csv)";
+    request.moreFilters = {"Text Files (*.txt)", "All Files (*.*)"};
+    request.folder = dir.File("");
+    request.defaultSuffix = "csv";
+    WhenShown("SaveFileDialog.png", [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(files->nameFilters(),
+                  (QStringList{"Csv Files (*.csv)", "Text Files (*.txt)", "All Files (*.*)"}));
+        EXPECT_EQ(files->directory().absolutePath().toStdString(), dir.path().string());
+        EXPECT_EQ(files->defaultSuffix(), "csv");
+        EXPECT_FALSE(files->testOption(QFileDialog::DontConfirmOverwrite));
+        dialog.accept();
+    });
+    EXPECT_EQ(dialogs.SaveFile(request), dir.File("仕訳帳M202603.csv"));
 }
 
 TEST(QtPrompter, BoxesCarryTheInformationIconAndJapaneseButtons) {

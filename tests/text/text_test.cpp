@@ -23,9 +23,25 @@ TEST(Cp932, ConvertsBothWaysIncludingHalfWidthKatakana) {
 }
 
 TEST(Cp932, UndecodableBytesShowAsReplacementAndUnencodableAsQuestionMark) {
-    EXPECT_EQ(ToUtf8(FromHex("41 FF 42")), "A\xEF\xBF\xBD" "B");
+    EXPECT_EQ(ToUtf8(FromHex("41 FF 42")),
+              "A\xEF\xBF\xBD"
+              "B");
     EXPECT_EQ(ToUtf8(FromHex("41 81")), "A\xEF\xBF\xBD");
     EXPECT_EQ(FromUtf8("a😀b"), "a?b");
+}
+
+// Long texts are encoded piece by piece; no character is split or lost at a piece's end.
+TEST(Cp932, LongTextsKeepEveryCharacter) {
+    for (const char* unit : {"あé", "a😀あ", "ab", "\xE3\x81"}) {
+        std::string text;
+        std::string once = FromUtf8(unit);
+        std::string expected;
+        for (int i = 0; i < 1000; ++i) {
+            text += unit;
+            expected += once;
+        }
+        EXPECT_EQ(FromUtf8(text), expected) << unit;
+    }
 }
 
 TEST(TrimName, RemovesSingleAndIdeographicBlanksAtBothEndsOnly) {
@@ -33,8 +49,7 @@ TEST(TrimName, RemovesSingleAndIdeographicBlanksAtBothEndsOnly) {
         const char* input;
         const char* expected;
     } cases[] = {
-        {"　現金 ", "現金"},     {"  普通　預金　　", "普通　預金"},
-        {"", ""},                {"　 　", ""},
+        {"　現金 ", "現金"}, {"  普通　預金　　", "普通　預金"}, {"", ""}, {"　 　", ""},
         {"売上", "売上"},
     };
     for (const Case& c : cases) {
@@ -50,11 +65,11 @@ TEST(ByteRules, MoneyLikeNames) {
         const char* name;
         bool moneyLike;
     } cases[] = {
-        {"売掛金", true},   {"支払手数料", true}, {"家賃", true},      {"電話代", true},
-        {"交通費", true},   {"受取手形", true},   {"郵便為替", true},  {"投資信託", true},
-        {"前払費用", true}, {"未収利息", true},   {"予算", true},      {"仮払勘定", true},
-        {"小切手", true},   {"郵便為替券", true}, {"店主貸", true},    {"事業主貸", true},
-        {"備品", false},    {"商品", false},      {"土地", false},     {"", false},
+        {"売掛金", true},   {"支払手数料", true}, {"家賃", true},     {"電話代", true},
+        {"交通費", true},   {"受取手形", true},   {"郵便為替", true}, {"投資信託", true},
+        {"前払費用", true}, {"未収利息", true},   {"予算", true},     {"仮払勘定", true},
+        {"小切手", true},   {"郵便為替券", true}, {"店主貸", true},   {"事業主貸", true},
+        {"備品", false},    {"商品", false},      {"土地", false},    {"", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsMoneyLikeName(FromUtf8(c.name)), c.moneyLike) << c.name;
@@ -70,10 +85,17 @@ TEST(NumberText, ReadsLeadingNumbers) {
         long long integer;
         double real;
     } cases[] = {
-        {"12", 12, 12},         {"  -7x", -7, -7},          {"+3", 3, 3},
-        {"", 0, 0},             {"abc", 0, 0},              {"1500.5,2", 1500, 1500.5},
-        {" 2e3", 2, 2000},      {"-.5", 0, -0.5},           {"1e", 1, 1},
-        {"\t42", 42, 42},       {"99999999999999999999", 9223372036854775807LL, 1e20},
+        {"12", 12, 12},
+        {"  -7x", -7, -7},
+        {"+3", 3, 3},
+        {"", 0, 0},
+        {"abc", 0, 0},
+        {"1500.5,2", 1500, 1500.5},
+        {" 2e3", 2, 2000},
+        {"-.5", 0, -0.5},
+        {"1e", 1, 1},
+        {"\t42", 42, 42},
+        {"99999999999999999999", 9223372036854775807LL, 1e20},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadLeadingInteger(c.text), c.integer) << c.text;
@@ -87,8 +109,8 @@ TEST(YearText, WesternAndEraLabels) {
         bool era;
         const char* expected;
     } cases[] = {
-        {2026, false, "2026年"}, {1867, true, "1867年"},  {1868, true, "明治1年"},
-        {1911, true, "明治44年"}, {1912, true, "大正1年"}, {1926, true, "大正15年"},
+        {2026, false, "2026年"},  {1867, true, "1867年"},   {1868, true, "明治1年"},
+        {1911, true, "明治44年"}, {1912, true, "大正1年"},  {1926, true, "大正15年"},
         {1927, true, "昭和2年"},  {1988, true, "昭和63年"}, {1989, true, "平成1年"},
         {2018, true, "平成30年"}, {2019, true, "令和1年"},  {2026, true, "令和8年"},
     };
@@ -102,8 +124,12 @@ TEST(GroupDigits, GroupsByThreeFromTheRight) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"1234567", "1,234,567"}, {"-123456", "-123,456"}, {"123", "123"},
-        {"1234", "1,234"},        {"0", "0"},              {"+1000", "+1,000"},
+        {"1234567", "1,234,567"},
+        {"-123456", "-123,456"},
+        {"123", "123"},
+        {"1234", "1,234"},
+        {"0", "0"},
+        {"+1000", "+1,000"},
         {"", ""},
     };
     for (const Case& c : cases) {
