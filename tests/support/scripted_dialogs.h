@@ -1,6 +1,7 @@
 // The program's modal dialogs answered from queues, with every request kept for assertions.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <stdexcept>
@@ -38,6 +39,11 @@ public:
     void AnswerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
     void AnswerNumber(std::optional<int> value) { numbers_.push_back(value); }
     void AnswerItem(std::optional<ItemAnswer> answer) { items_.push_back(std::move(answer)); }
+    // The shortcut dialog's key fields by row (UTF-8) at OK, or std::nullopt for Cancel.
+    using ShortcutFields = std::array<std::string, kShortcutDialogRows>;
+    void AnswerShortcuts(std::optional<ShortcutFields> fields) {
+        shortcuts_.push_back(std::move(fields));
+    }
 
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override {
         return NextFile("open", request);
@@ -77,12 +83,33 @@ public:
         return true;
     }
 
-    bool AllAnswered() const { return files_.empty() && numbers_.empty() && items_.empty(); }
+    bool EditShortcutKeys(const ShortcutDialogRequest& request, ShortcutFields& keys) override {
+        shortcutRequests.push_back(request);
+        shortcutOpened.push_back(keys);
+        if (shortcuts_.empty()) {
+            throw std::logic_error("unexpected shortcut dialog: " + ToUtf8(request.title));
+        }
+        std::optional<ShortcutFields> answer = shortcuts_.front();
+        shortcuts_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        for (std::size_t row = 0; row < keys.size(); ++row) {
+            keys[row] = FromUtf8((*answer)[row]);
+        }
+        return true;
+    }
+
+    bool AllAnswered() const {
+        return files_.empty() && numbers_.empty() && items_.empty() && shortcuts_.empty();
+    }
 
     std::vector<FileAsked> fileRequests;
     std::vector<NumberDialogRequest> numberRequests;
     std::vector<ItemNameDialogRequest> itemRequests;
     std::vector<ItemNameValues> itemOpened;  // the values each item dialog opened with
+    std::vector<ShortcutDialogRequest> shortcutRequests;
+    std::vector<ShortcutFields> shortcutOpened;  // the key fields each shortcut dialog showed
 
 private:
     std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {
@@ -98,6 +125,7 @@ private:
     std::deque<std::optional<std::string>> files_;
     std::deque<std::optional<int>> numbers_;
     std::deque<std::optional<ItemAnswer>> items_;
+    std::deque<std::optional<ShortcutFields>> shortcuts_;
 };
 
 // Item dialogs scripted as typed: a 0-based class button, where -1 leaves the proposed one.
