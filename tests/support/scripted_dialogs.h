@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -86,6 +87,9 @@ public:
     bool EditShortcutKeys(const ShortcutDialogRequest& request, ShortcutFields& keys) override {
         shortcutRequests.push_back(request);
         shortcutOpened.push_back(keys);
+        if (shortcutDialog) {
+            return shortcutDialog(request, keys);
+        }
         if (shortcuts_.empty()) {
             throw std::logic_error("unexpected shortcut dialog: " + ToUtf8(request.title));
         }
@@ -110,6 +114,8 @@ public:
     std::vector<ItemNameValues> itemOpened;  // the values each item dialog opened with
     std::vector<ShortcutDialogRequest> shortcutRequests;
     std::vector<ShortcutFields> shortcutOpened;  // the key fields each shortcut dialog showed
+    // When set, the shortcut dialog is this one (the real window's) instead of the queue.
+    std::function<bool(const ShortcutDialogRequest&, ShortcutFields&)> shortcutDialog;
 
 private:
     std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {

@@ -1,0 +1,229 @@
+// Searching and replacing an item through the years, and keeping books by Shift shortcuts,
+// in the real window; the saved file is read back with the command-line tool.
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/child_frame.h"
+#include "app/main_frame.h"
+#include "app/qt_shortcut_dialog.h"
+#include "app/view_widget.h"
+#include "app_fixture.h"
+#include "cli/cli_commands.h"
+#include "entry/entry_state.h"
+#include "shell/command_ids.h"
+#include "store/book.h"
+#include "store/ledgora_doc.h"
+#include "support/book_builder.h"
+#include "text/cp932.h"
+#include "view/ledgora_view.h"
+#include "view/panel_painter.h"
+
+namespace ledgora::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+constexpr int kCellSearch = 77;
+constexpr int kCellReplace = 78;
+constexpr int kPanelFirst = 80;
+
+QPoint Center(const Rect& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The filled journal lines of a dump as [amount, debit account, debit description, credit
+// account, credit description, date], in book order; blank lines are left out.
+std::vector<std::vector<long>> DumpedLines(const std::string& dump) {
+    std::string years = dump.substr(0, dump.find("\"codes\""));
+    static const std::regex line(R"(\[(-?\d+),(\d+),(\d+),(\d+),(\d+),(\d+)\])");
+    std::vector<std::vector<long>> lines;
+    for (auto it = std::sregex_iterator(years.begin(), years.end(), line);
+         it != std::sregex_iterator(); ++it) {
+        std::vector<long> fields;
+        for (std::size_t i = 1; i <= 6; ++i) {
+            fields.push_back(std::stol((*it)[i].str()));
+        }
+        bool blank = fields[0] == 0 && fields[1] == 0 && fields[2] == 0 && fields[3] == 0 &&
+                     fields[4] == 0;
+        if (!blank) {
+            lines.push_back(fields);
+        }
+    }
+    return lines;
+}
+
+std::string Dump(const std::string& path) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli({"dump", path}, out, err), 0) << err.str();
+    return out.str();
+}
+
+class WindowTest : public AppFixture {
+protected:
+    CLedgoraView& Core() { return view_->Core(); }
+    const ViewState& State() { return Core().State(); }
+    Dic& GetDic() { return view_->Doc().GetBook().GetDic(); }
+    int Code(const char* name, int dicClass) {
+        return GetDic().FindCodeByNameAndClass(FromUtf8(name), dicClass);
+    }
+    struct Place {
+        int year, month, row, column;
+        bool operator==(const Place&) const = default;
+    };
+    Place Where() { return {State().year, State().month, State().cursorRow, State().cursorColumn}; }
+    Texts NewMessages() {
+        Texts all = prompter.Texts();
+        Texts since(all.begin() + static_cast<std::ptrdiff_t>(seen_), all.end());
+        seen_ = all.size();
+        return since;
+    }
+
+    // A file of two years, in the journal form.
+    std::string WriteBooks() {
+        CLedgoraDoc doc;
+        BookBuilder b(doc.GetBook());
+        b.Kamoku("現金", kClassAsset);
+        b.Kamoku("売上", kClassRevenue);
+        b.Kamoku("交通費", kClassExpense);
+        b.Kamoku("旅費交通費", kClassExpense);
+        b.Tekiyo("バス");
+        b.Tekiyo("電車");
+        b.Lines(2025, 10, {{"10/3", "交通費", "バス", 220, "現金"},
+                           {"10/9", "現金", "", 5000, "売上"},
+                           {"10/20", "交通費", "電車", 300, "現金", "電車"}});
+        b.Lines(2026, 3, {{"3/2", "現金", "", 8000, "売上"}, {"3/4", "交通費", "バス", 440, "現金"}});
+        Dic& dic = doc.GetBook().GetDic();
+        dic.SetSetting(11, 0);   // the journal form
+        dic.SetSetting(100, 4);  // the associative codes are filled in
+        std::string path = dir.File("books.ldg");
+        EXPECT_TRUE(doc.OnSaveDocument(path, prompter));
+        return path;
+    }
+    void OpenWindow(const std::string& path) {
+        ASSERT_TRUE(Start({QString::fromStdString(path)}));
+        ASSERT_EQ(Frame().Frames().size(), 1u);
+        view_ = &Frame().Frames()[0]->View();
+        view_->setFocus();
+        Settle();
+    }
+
+    void Settle() {
+        view_->repaint();
+        Flush();
+    }
+    void Click(QPoint point) {
+        QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier, point);
+        Settle();
+    }
+    void ClickCell(int cell) {
+        QPoint center = Center(Core().Frame().CellRect(cell));
+        ASSERT_TRUE(Core().IsCellHit(cell, {center.x(), center.y()})) << cell;
+        Click(center);
+    }
+    void ClickBook(int row, int column) { Click(Center(Core().BookCellRect(row, column))); }
+    void ClickItem(const char* name) {
+        int list = State().dicPath.Current();
+        for (int position = 1; position <= GetDic().GetShowUpperBound(list); ++position) {
+            if (ToUtf8(GetDic().GetAtStringByCode(GetDic().GetShowAt(list, position))) == name) {
+                int index = position - 1;
+                int row = index / kPanelColumns - State().dicScrollRow;
+                const Rect& cell = Core().Frame().CellRect(kPanelFirst + index % kPanelColumns);
+                int lineHeight = Core().Metrics().lineHeight;
+                Click({(cell.left + cell.right) / 2, cell.top + row * lineHeight + lineHeight / 2});
+                return;
+            }
+        }
+        FAIL() << name << " is not in the panel";
+    }
+    void Shift(Qt::Key key) {
+        QTest::keyClick(view_, key, Qt::ShiftModifier);
+        Settle();
+    }
+    void Type(const char* text) {
+        QTest::keyClicks(view_, text);
+        Settle();
+    }
+    void Enter() {
+        QTest::keyClick(view_, Qt::Key_Return);
+        Settle();
+    }
+
+    LedgoraViewWidget* view_ = nullptr;
+    std::size_t seen_ = 0;
+};
+
+TEST_F(WindowTest, AnItemIsFoundInEveryYearAndReplacedInEveryLine) {
+    std::string path = WriteBooks();
+    std::vector<std::vector<long>> before = DumpedLines(Dump(path));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(path));
+    ASSERT_EQ(State().year, 2026);
+    ClickBook(0, 1);
+    ClickCell(kCellSearch);
+    ClickItem("交通費");
+    EXPECT_EQ(NewMessages(), Texts{"検索項目(交通費)が設定されました。\n\n検索ボタンを押すと仕訳帳を"
+                                   "検索します。\n\n検索項目表示ボタンを押すと検索項目が\n解除されます。"});
+    Screenshot("1-search-item");
+
+    ClickCell(kCellSearch);
+    EXPECT_EQ(Where(), (Place{2026, 3, 1, 1}));
+    prompter.AnswerYes();
+    ClickCell(kCellSearch);
+    EXPECT_EQ(Where(), (Place{2025, 10, 0, 1}));
+    EXPECT_EQ(NewMessages(), Texts{"仕訳帳の最後まで検索しました。\n最初から検索しますか？"});
+    ClickCell(kCellSearch);
+    EXPECT_EQ(Where(), (Place{2025, 10, 2, 1}));
+    Screenshot("2-found-last-year");
+    ClickCell(kCellSearch);
+    EXPECT_EQ(Where(), (Place{2026, 3, 1, 1}));
+
+    // An account by a description is refused and changes nothing.
+    ClickCell(kCellReplace);
+    ClickBook(1, 2);
+    ClickItem("バス");
+    EXPECT_EQ(NewMessages(), Texts{"科目と摘要の置換はできません。"});
+    EXPECT_FALSE(view_->Doc().IsModified());
+    EXPECT_TRUE(EntryStateOf(Core()).searchMode);
+
+    ClickBook(1, 1);
+    ClickItem("交通費");
+    ClickCell(kCellReplace);
+    prompter.AnswerYes();
+    prompter.AnswerYes();
+    ClickItem("旅費交通費");
+    Texts shown = NewMessages();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[3], "3 項目置換しました。");
+    Screenshot("3-replaced");
+
+    Trigger(command::kFileSave);
+    std::vector<std::vector<long>> after = DumpedLines(Dump(path));
+    long oldCode = Code("交通費", kClassExpense);
+    long newCode = Code("旅費交通費", kClassExpense);
+    ASSERT_EQ(after.size(), before.size());
+    int rewritten = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        std::vector<long> expected = before[i];
+        for (std::size_t field = 1; field <= 4; ++field) {
+            if (expected[field] == oldCode) {
+                expected[field] = newCode;
+                ++rewritten;
+            }
+        }
+        EXPECT_EQ(after[i], expected) << "line " << i;
+    }
+    EXPECT_EQ(rewritten, 3);
+    EXPECT_TRUE(prompter.AllAnswered());
+}
+
+}  // namespace
+}  // namespace ledgora::testing
