@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "app/view_widget.h"
 #include "app_fixture.h"
 #include "cli/cli_commands.h"
+#include "dicedit/dicedit_state.h"
 #include "entry/entry_state.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
@@ -52,8 +55,8 @@ std::vector<std::vector<long>> DumpedLines(const std::string& dump) {
         for (std::size_t i = 1; i <= 6; ++i) {
             fields.push_back(std::stol((*it)[i].str()));
         }
-        bool blank = fields[0] == 0 && fields[1] == 0 && fields[2] == 0 && fields[3] == 0 &&
-                     fields[4] == 0;
+        bool blank =
+            fields[0] == 0 && fields[1] == 0 && fields[2] == 0 && fields[3] == 0 && fields[4] == 0;
         if (!blank) {
             lines.push_back(fields);
         }
@@ -98,11 +101,14 @@ protected:
         b.Kamoku("旅費交通費", kClassExpense);
         b.Tekiyo("バス");
         b.Tekiyo("電車");
-        b.Lines(2025, 10, {{"10/3", "交通費", "バス", 220, "現金"},
-                           {"10/9", "現金", "", 5000, "売上"},
-                           {"10/20", "交通費", "電車", 300, "現金", "電車"}});
-        b.Lines(2026, 3, {{"3/2", "現金", "", 8000, "売上"}, {"3/4", "交通費", "バス", 440, "現金"}});
+        b.Lines(2025, 10,
+                {{"10/3", "交通費", "バス", 220, "現金"},
+                 {"10/9", "現金", "", 5000, "売上"},
+                 {"10/20", "交通費", "電車", 300, "現金", "電車"}});
+        b.Lines(2026, 3,
+                {{"3/2", "現金", "", 8000, "売上"}, {"3/4", "交通費", "バス", 440, "現金"}});
         Dic& dic = doc.GetBook().GetDic();
+        dic.SetSetting(6, 1);    // the cursor passes the date column
         dic.SetSetting(11, 0);   // the journal form
         dic.SetSetting(100, 4);  // the associative codes are filled in
         std::string path = dir.File("books.ldg");
@@ -131,15 +137,19 @@ protected:
         Click(center);
     }
     void ClickBook(int row, int column) { Click(Center(Core().BookCellRect(row, column))); }
+    // The centre of the panel place of the 1-based position, which must be on screen.
+    QPoint PanelPoint(int position) {
+        int index = position - 1;
+        int row = index / kPanelColumns - State().dicScrollRow;
+        const Rect& cell = Core().Frame().CellRect(kPanelFirst + index % kPanelColumns);
+        int lineHeight = Core().Metrics().lineHeight;
+        return {(cell.left + cell.right) / 2, cell.top + row * lineHeight + lineHeight / 2};
+    }
     void ClickItem(const char* name) {
         int list = State().dicPath.Current();
         for (int position = 1; position <= GetDic().GetShowUpperBound(list); ++position) {
             if (ToUtf8(GetDic().GetAtStringByCode(GetDic().GetShowAt(list, position))) == name) {
-                int index = position - 1;
-                int row = index / kPanelColumns - State().dicScrollRow;
-                const Rect& cell = Core().Frame().CellRect(kPanelFirst + index % kPanelColumns);
-                int lineHeight = Core().Metrics().lineHeight;
-                Click({(cell.left + cell.right) / 2, cell.top + row * lineHeight + lineHeight / 2});
+                Click(PanelPoint(position));
                 return;
             }
         }
@@ -170,8 +180,9 @@ TEST_F(WindowTest, AnItemIsFoundInEveryYearAndReplacedInEveryLine) {
     ClickBook(0, 1);
     ClickCell(kCellSearch);
     ClickItem("交通費");
-    EXPECT_EQ(NewMessages(), Texts{"検索項目(交通費)が設定されました。\n\n検索ボタンを押すと仕訳帳を"
-                                   "検索します。\n\n検索項目表示ボタンを押すと検索項目が\n解除されます。"});
+    EXPECT_EQ(NewMessages(),
+              Texts{"検索項目(交通費)が設定されました。\n\n検索ボタンを押すと仕訳帳を"
+                    "検索します。\n\n検索項目表示ボタンを押すと検索項目が\n解除されます。"});
     Screenshot("1-search-item");
 
     ClickCell(kCellSearch);
@@ -223,6 +234,107 @@ TEST_F(WindowTest, AnItemIsFoundInEveryYearAndReplacedInEveryLine) {
     }
     EXPECT_EQ(rewritten, 3);
     EXPECT_TRUE(prompter.AllAnswered());
+}
+
+// Runs the steps on the modal dialog once it shows, saving a screenshot of it first.
+void WhenShown(const std::string& shot, std::function<void(QDialog&)> steps) {
+    QTimer::singleShot(0, [shot, steps] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath(QString::fromStdString(shot)));
+        steps(*dialog);
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+}
+
+TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
+    std::string path = WriteBooks();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(path));
+    Shift(Qt::Key_3);  // 翌月
+    ASSERT_EQ(State().month, 4);
+    ASSERT_EQ(Where(), (Place{2026, 4, 0, 1}));
+    // The description dictionary starts with ※.
+    for (const char* field : {"3\r", "2\r", "220\r", "1\r", "3\r"}) {
+        Type(field);  // 交通費 バス 220 現金 電車
+    }
+    for (int line = 1; line < 10; ++line) {
+        Shift(Qt::Key_Q);  // 複写, the account
+        Shift(Qt::Key_Q);  // and the description
+        Type((std::to_string(100 * line) + "\r").c_str());
+        Shift(Qt::Key_Q);
+        Shift(Qt::Key_Q);
+    }
+    const Book& book = view_->Doc().GetBook();
+    ASSERT_EQ(book.MonthLines(2026, 4).size(), 11u);
+    for (int line = 0; line < 10; ++line) {
+        const LineRecord& record = book.MonthLines(2026, 4)[static_cast<std::size_t>(line)];
+        EXPECT_EQ(record.debitKamoku, Code("交通費", kClassExpense)) << line;
+        EXPECT_EQ(record.debitTekiyo, Code("バス", 6)) << line;
+        EXPECT_EQ(record.creditKamoku, Code("現金", kClassAsset)) << line;
+        EXPECT_EQ(record.creditTekiyo, Code("電車", 6)) << line;
+        EXPECT_EQ(record.amount, line == 0 ? 220 : 100 * line) << line;
+    }
+    EXPECT_EQ(Where(), (Place{2026, 4, 10, 1}));
+    Shift(Qt::Key_1);  // 出納帳/仕訳帳
+    EXPECT_TRUE(Core().IsSuitotyoForm());
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("1-ten-lines");
+
+    // 辞書編集, then 科目登録 in the edit screen, by their keys; the place is clicked.
+    ClickBook(0, 1);
+    Shift(Qt::Key_E);
+    ASSERT_EQ(Core().ScreenModeNow(), kScreenDicEdit);
+    Shift(Qt::Key_R);
+    EXPECT_EQ(DicEditStateOf(Core()).EditFunction, kEditToroku);
+    dialogs.AnswerItem(ItemAnswer{"通信費", "", kClassExpense});
+    Click(PanelPoint(GetDic().GetShowUpperBound(State().dicPath.Current()) + 1));
+    EXPECT_NE(Code("通信費", kClassExpense), 0);
+    Shift(Qt::Key_E);
+    EXPECT_EQ(Core().ScreenModeNow(), kScreenKinyu);
+
+    // 検索 moves from Y to O in the dialog.
+    dialogs.shortcutDialog = [this](const ShortcutDialogRequest& request,
+                                    ScriptedDialogs::ShortcutFields& keys) {
+        return RunShortcutDialog(request, keys, &Frame());
+    };
+    bool shownWithY = false;
+    WhenShown("BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved-2-dialog.png",
+              [&](QDialog& dialog) {
+                  auto* field = dialog.findChild<QLineEdit*>("key33");
+                  ASSERT_NE(field, nullptr);
+                  shownWithY = field->text() == "Y";
+                  field->setText("o");
+                  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                      if (button->text() == "OK") {
+                          button->click();
+                      }
+                  }
+              });
+    Trigger(command::kOptionKinyuShortcuts);
+    EXPECT_TRUE(shownWithY);
+    Settle();
+    EXPECT_EQ(Core().Frame().Cell(kCellSearch).keyLabel, "(O)");
+    Screenshot("3-new-label");
+    Trigger(command::kFileSave);
+    Trigger(command::kFileClose);
+    ASSERT_TRUE(Frame().Frames().empty());
+
+    dialogs.AnswerFile(path);
+    Trigger(command::kFileOpen);
+    ASSERT_EQ(Frame().Frames().size(), 1u);
+    view_ = &Frame().Frames()[0]->View();
+    view_->setFocus();
+    Settle();
+    EXPECT_EQ(Core().Frame().Cell(kCellSearch).keyLabel, "(O)");
+    ClickBook(0, 1);
+    Shift(Qt::Key_O);
+    EXPECT_TRUE(EntryStateOf(Core()).searchMode);
+    Shift(Qt::Key_Y);
+    EXPECT_EQ(NewMessages(), Texts{"このショートカットキーは使われていません。"});
+    EXPECT_TRUE(prompter.AllAnswered());
+    EXPECT_TRUE(dialogs.AllAnswered());
 }
 
 }  // namespace
