@@ -61,26 +61,27 @@ bool ConfirmReplace(Prompter& prompter, const Dic& dic, int oldCode, int newCode
            prompter.AskYesNo("一括置換すると元に戻せません。よろしいですね。"_j);
 }
 
-void RunReplace(CLedgoraView& view, int oldCode, int newCode) {
-    Book& book = view.GetBook();
-    Prompter& prompter = view.Services().prompter;
+}  // namespace
+
+bool ReplaceInAllBooks(Book& book, Prompter& prompter, int oldCode, int newCode) {
     std::string refusal = RefusalOf(book, oldCode, newCode);
     if (!refusal.empty()) {
         prompter.Notice(refusal);
-        return;
+        return false;
     }
     if (!ConfirmReplace(prompter, book.GetDic(), oldCode, newCode)) {
-        return;
+        return false;
     }
     int replaced = book.ReplaceCode(oldCode, newCode);
-    view.RequestBookRedraw(view.State().topRow);
     prompter.Notice(std::to_string(replaced) + " 項目置換しました。"_j);
+    return true;
 }
 
-}  // namespace
-
 void BulkReplace(CLedgoraView& view, int newCode) {
-    RunReplace(view, EntryStateOf(view).searchItem, newCode);
+    int oldCode = EntryStateOf(view).searchItem;
+    if (ReplaceInAllBooks(view.GetBook(), view.Services().prompter, oldCode, newCode)) {
+        view.RequestBookRedraw(view.State().topRow);
+    }
     ResetSearchItem(view);
 }
 

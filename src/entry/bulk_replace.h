@@ -3,7 +3,13 @@
 
 namespace ledgora {
 
+class Book;
 class CLedgoraView;
+class Prompter;
+
+// The window-free part: refuses, asks twice, replaces in all four code columns of every line
+// and reports the count; true when the lines were replaced.
+bool ReplaceInAllBooks(Book& book, Prompter& prompter, int oldCode, int newCode);
 
 // Replaces the search item by the item chosen in replace mode, after two questions; refused
 // between an account and a description or for an item no line uses. Afterwards the search
