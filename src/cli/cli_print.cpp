@@ -2,9 +2,11 @@
 #include "cli/cli_print.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "cli/cli_options.h"
+#include "cli/cli_screen.h"
 #include "platform/clock.h"
 #include "print/array_print.h"
 #include "print/page_setup.h"
@@ -16,7 +18,7 @@ namespace ledgora {
 
 const char* const kPrintUsage =
     "print book|nontaxable-sales|nontaxable-purchases|templates-explanation|templates-journal"
-    "|accounts|descriptions FILE [--year Y] [--month M] [--form journal|cash]"
+    "|accounts|descriptions|screen FILE [--year Y] [--month M] [--form journal|cash]"
     " (--pdf OUT | --text)";
 
 namespace {
@@ -26,6 +28,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kSettingBookForm = 11;
 const std::string kTextFlag = "--text";
+const std::string kScreenKind = "screen";
 
 const std::map<std::string, ReportKind>& Kinds() {
     static const std::map<std::string, ReportKind> kinds = {
@@ -41,7 +44,7 @@ const std::map<std::string, ReportKind>& Kinds() {
 }
 
 struct PrintRequest {
-    ReportKind kind;
+    std::optional<ReportKind> kind;  // nothing: the entry screen of the month
     CliOptions options;
     bool text = false;
     int year = 0;
@@ -69,7 +72,8 @@ std::vector<std::string> OptionArgs(const std::vector<std::string>& args, bool& 
 
 std::optional<PrintRequest> RequestOf(const std::vector<std::string>& args, std::string& error) {
     auto kind = args.size() > 1 ? Kinds().find(args[1]) : Kinds().end();
-    if (kind == Kinds().end()) {
+    bool screen = args.size() > 1 && args[1] == kScreenKind;
+    if (kind == Kinds().end() && !screen) {
         error = args.size() > 1 ? "unknown KIND " + args[1] : "missing KIND";
         return std::nullopt;
     }
@@ -94,7 +98,12 @@ std::optional<PrintRequest> RequestOf(const std::vector<std::string>& args, std:
     } else if (text == options->Has("pdf")) {
         error = "give one of --pdf OUT and --text";
     } else {
-        PrintRequest request{kind->second, *options, text, *year, *month, std::nullopt};
+        PrintRequest request{screen ? std::nullopt : std::optional(kind->second),
+                             *options,
+                             text,
+                             *year,
+                             *month,
+                             std::nullopt};
         if (options->Has("form")) {
             request.suitotyo = form == "cash";
         }
@@ -151,16 +160,24 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     doc.GetBook().SetSyukeiSequence();
     const Dic& dic = doc.GetBook().GetDic();
     bool suitotyo = request->suitotyo.value_or(dic.GetSetting(kSettingBookForm) != 0);
+    PageSetupValues setup = ReadPageSetup(dic);
     CMyPrintArray array;
-    BuildReport(request->kind, doc.GetBook(), {0, request->year, request->month, suitotyo}, array,
-                prompter);
+    std::unique_ptr<PrintDocument> document;
+    if (request->kind) {
+        BuildReport(*request->kind, doc.GetBook(), {0, request->year, request->month, suitotyo},
+                    array, prompter);
+        document = std::make_unique<ArrayPrint>(array, setup.company);
+    } else {
+        BookScreenSnapshot snapshot =
+            ScreenSnapshotOf(doc, request->year, request->month, suitotyo, prompter);
+        BookScreenTable(snapshot, array);
+        document = std::make_unique<BookScreenPrint>(std::move(snapshot), setup.company);
+    }
     if (request->text) {
         WriteText(array, out);
         return kExitOk;
     }
-    PageSetupValues setup = ReadPageSetup(dic);
-    ArrayPrint document(array, setup.company);
-    if (!writePdf(document, MarginsOf(setup), request->options.Get("pdf"), error)) {
+    if (!writePdf(*document, MarginsOf(setup), request->options.Get("pdf"), error)) {
         err << "print: " << error << '\n';
         return kExitFailed;
     }

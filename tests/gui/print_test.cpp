@@ -123,6 +123,36 @@ TEST_F(PrintTest, PrintingFromThePreviewWritesThePdfFile) {
     EXPECT_NE(printed.find("\n1/1\n"), std::string::npos);
 }
 
+TEST_F(PrintTest, PrintOfTheEntryScreenGoesThroughThePrintDialog) {
+    dialogs.AnswerPageSetup(PageSetupValues{"風と床商店"_j, false, 0, 0, 0, 0});
+    Trigger(kFilePageSetup);
+    std::string pdf = dir.File("month.pdf");
+    QPrinter& printer = App().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    WhenModal<QPrintDialog>([](QPrintDialog& dialog) {
+        dialog.grab().save(QString(LEDGORA_ARTIFACT_DIR) + "/PrintDialog.png");
+        dialog.accept();
+    });
+    Trigger(kFilePrint);
+    EXPECT_TRUE(prompter.Texts().empty());
+    std::string text = dir.File("month.txt");
+    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
+    std::string printed = testing::ReadFileBytes(text);
+    std::erase(printed, ' ');
+    std::string title = ToUtf8(View().Frame().Cell(0).caption) + "（" +
+                        ToUtf8(View().Frame().Cell(10).caption) + "）";
+    EXPECT_NE(printed.find(title), std::string::npos) << printed;
+    EXPECT_NE(printed.find("風と床商店"), std::string::npos);
+    EXPECT_NE(printed.find("\n1/1\n"), std::string::npos);
+
+    // A file that cannot be written: the job does not start.
+    printer.setOutputFileName(QString::fromStdString(dir.File("missing/month.pdf")));
+    WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    Trigger(kFilePrint);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"印刷ｼﾞｮﾌﾞを開始できませんでした。"});
+}
+
 TEST_F(PrintTest, PageSetupStoresItsValuesAndMarksTheDocumentOnlyOnAChange) {
     PageSetupValues stored = ReadPageSetup(View().GetBook().GetDic());
     PageSetupValues changed{"有限会社風"_j, true, 5, 10, 15, 30};
