@@ -63,6 +63,15 @@ protected:
     }
 
     CLedgoraView& View() { return Frame().ActiveView()->Core(); }
+
+    // The text of a PDF file read back, without the blanks the reading puts between characters.
+    std::string PdfText(const std::string& pdf) {
+        std::string text = dir.File("pdf.txt");
+        EXPECT_EQ(std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
+        std::string printed = testing::ReadFileBytes(text);
+        std::erase(printed, ' ');
+        return printed;
+    }
     CLedgoraDoc& Doc() { return Frame().ActiveView()->Doc(); }
 
     // The pages of the report as the engine lays them out on the program's printer.
@@ -113,11 +122,7 @@ TEST_F(PrintTest, PrintingFromThePreviewWritesThePdfFile) {
         ADD_FAILURE() << "no print button in the preview";
     });
     Trigger(kPrintKamokuDic);
-    std::string text = dir.File("dictionary.txt");
-    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
-    // The text read back loses the blanks between characters.
-    std::string printed = testing::ReadFileBytes(text);
-    std::erase(printed, ' ');
+    std::string printed = PdfText(pdf);
     EXPECT_NE(printed.find("科目辞書"), std::string::npos) << printed;
     EXPECT_NE(printed.find("風と床商店"), std::string::npos);
     EXPECT_NE(printed.find("\n1/1\n"), std::string::npos);
@@ -136,10 +141,7 @@ TEST_F(PrintTest, PrintOfTheEntryScreenGoesThroughThePrintDialog) {
     });
     Trigger(kFilePrint);
     EXPECT_TRUE(prompter.Texts().empty());
-    std::string text = dir.File("month.txt");
-    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
-    std::string printed = testing::ReadFileBytes(text);
-    std::erase(printed, ' ');
+    std::string printed = PdfText(pdf);
     std::string title = ToUtf8(View().Frame().Cell(0).caption) + "（" +
                         ToUtf8(View().Frame().Cell(10).caption) + "）";
     EXPECT_NE(printed.find(title), std::string::npos) << printed;
