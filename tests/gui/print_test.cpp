@@ -2,6 +2,7 @@
 // setup and the two font commands.
 #include <QApplication>
 #include <QFontDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -13,9 +14,11 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/print_font.h"
+#include "app/print_pages.h"
 #include "app/view_widget.h"
 #include "entry/ledgora_view.h"
 #include "gui/app_fixture.h"
+#include "print/array_print.h"
 #include "print/page_setup.h"
 #include "print/report_builder.h"
 #include "shell/command_ids.h"
@@ -213,6 +216,47 @@ TEST_F(PrintTest, FontCommandsStoreTheChosenFonts) {
     Trigger(kOptionScreenFont);
     EXPECT_EQ(prompter.Texts(),
               std::vector<std::string>{"画面フォントの指定は最初の画面で行ってください。"});
+}
+
+// The page loop keeps to the chosen range and stops between pages when asked to.
+TEST(PrintPagesTest, RangeAndCancelBetweenPages) {
+    CMyPrintArray array;
+    array.SetWidths(0, {1, 0, 0, 0, 0, 0, 0});
+    for (int row = 0; row < 300; ++row) {
+        array.Add("1", {std::to_string(row)});
+    }
+    // 300 rows in a 30-pixel font on A4 at 300 pixels per inch make six pages.
+    ArrayPrint document(array, "");
+    testing::TempDir dir;
+    struct Case {
+        PageRange range;
+        int cancelAt;  // 0: never
+        std::vector<int> asked;
+        PrintOutcome outcome;
+    };
+    const Case cases[] = {
+        {{2, 3}, 0, {2, 3}, PrintOutcome::Printed},
+        {{0, 0}, 2, {1, 2}, PrintOutcome::Cancelled},
+        {{4, 99}, 0, {4, 5, 6}, PrintOutcome::Printed},
+    };
+    for (const Case& c : cases) {
+        QPdfWriter writer(QString::fromStdString(dir.File("pages.pdf")));
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        QFont font("IPAPMincho");
+        font.setPixelSize(30);
+        std::vector<int> asked;
+        int lastPage = 0;
+        PrintOutcome outcome =
+            PrintPages(painter, writer, document, {}, font, c.range, [&](int page, int last) {
+                asked.push_back(page);
+                lastPage = last;
+                return page != c.cancelAt;
+            });
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(lastPage, c.range.to == 3 ? 3 : 6);
+        EXPECT_EQ(outcome, c.outcome);
+    }
 }
 
 }  // namespace

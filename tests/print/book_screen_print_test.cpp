@@ -2,6 +2,7 @@
 // totals row after the last line and the page count.
 #include <gtest/gtest.h>
 
+#include "entry/dicedit_mode.h"
 #include "entry/view_fixture.h"
 #include "print/book_screen_print.h"
 #include "print/book_screen_snapshot.h"
@@ -171,6 +172,14 @@ TEST_F(SnapshotTest, JournalFormTakesTheScreenTextsAndDropsAnEmptyLastLine) {
     EXPECT_FALSE(snapshot.suitotyo);
     EXPECT_EQ(ToUtf8(snapshot.totals[3]), "1235367");
     EXPECT_TRUE(snapshot.totalsAmount[3]);
+
+    // The dictionary edit mode keeps the book above its edit buttons.
+    ToggleEditMode(f.View());
+    f.Paint();
+    ASSERT_EQ(f.View().ScreenModeNow(), kScreenDicEdit);
+    BookScreenSnapshot editing = SnapshotOfBookScreen(f.View());
+    EXPECT_EQ(editing.title, snapshot.title);
+    EXPECT_EQ(LineTexts(editing), LineTexts(snapshot));
 }
 
 TEST_F(SnapshotTest, CashBookFormFollowsEachLinesSide) {
