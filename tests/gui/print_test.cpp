@@ -2,6 +2,7 @@
 // setup and the two font commands.
 #include <QApplication>
 #include <QFontDialog>
+#include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -216,6 +217,17 @@ TEST_F(PrintTest, FontCommandsStoreTheChosenFonts) {
     Trigger(kOptionScreenFont);
     EXPECT_EQ(prompter.Texts(),
               std::vector<std::string>{"画面フォントの指定は最初の画面で行ってください。"});
+}
+
+class PrinterSetupTest : public testing::AppFixture {};
+
+TEST_F(PrinterSetupTest, PrinterSetupOpensWithoutADocument) {
+    ASSERT_TRUE(Start());
+    bool shown = false;
+    WhenModal<QPageSetupDialog>(
+        [&](QPageSetupDialog& dialog) { shown = dialog.printer() == &App().Printer(); });
+    Trigger(kFilePrintSetup);
+    EXPECT_TRUE(shown);
 }
 
 // The page loop keeps to the chosen range and stops between pages when asked to.
