@@ -125,8 +125,10 @@ std::vector<CChildFrame*> CMainFrame::FramesOf(const CLedgoraDoc& doc) const {
     return frames;
 }
 
+// The current sub-window stays known while the area is inactive (a dialog has just closed),
+// when the area has no active one.
 CChildFrame* CMainFrame::ActiveFrame() const {
-    auto* active = dynamic_cast<CChildFrame*>(mdi_->activeSubWindow());
+    auto* active = dynamic_cast<CChildFrame*>(mdi_->currentSubWindow());
     if (active != nullptr && std::find(frames_.begin(), frames_.end(), active) != frames_.end()) {
         return active;
     }
