@@ -215,13 +215,26 @@ void CMainFrame::ApplyPlacement(const std::optional<WindowPlacement>& placement)
         showMaximized();
         return;
     }
-    const Rect& normal = placement->normal;
-    setGeometry(normal.left, normal.top, normal.Width(), normal.Height());
+    FitIntoScreen(placement->normal, {});
     if (StartsMaximized(*placement)) {
         showMaximized();
-    } else {
-        show();
+        return;
     }
+    show();
+    // The window's frame is known once it is shown; the whole frame goes inside the screen.
+    QRect frame = frameGeometry();
+    QRect inner = geometry();
+    FitIntoScreen(placement->normal,
+                  QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom()));
+}
+
+// A stored rectangle from a larger or another screen is fitted into this one's free area.
+void CMainFrame::FitIntoScreen(const Rect& normal, const QMargins& frameMargins) {
+    QRect available = screen()->availableGeometry().marginsRemoved(frameMargins);
+    Rect fitted = ledgora::FitIntoScreen(
+        normal, {available.left(), available.top(), available.right() + 1, available.bottom() + 1});
+    setGeometry(fitted.left, fitted.top, fitted.Width(), fitted.Height());
 }
 
 WindowPlacement CMainFrame::CurrentPlacement() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <map>
 #include <optional>
 #include <vector>
@@ -56,6 +57,7 @@ protected:
 private:
     void CreateActions();
     void RefreshTitles();
+    void FitIntoScreen(const Rect& normal, const QMargins& frameMargins);
 
     CLedgoraApp& app_;
     QMdiArea* mdi_;

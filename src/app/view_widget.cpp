@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "app/key_mapping.h"
 #include "app/qt_canvas.h"
@@ -37,6 +38,15 @@ std::optional<ScrollCode> ScrollCodeOf(int action) {
         default:
             return std::nullopt;
     }
+}
+
+// Whole notches of the wheel (120 eighths of a degree each) as scroll bar lines, the rest kept
+// for the next turn; positive lines scroll up.
+int WheelLines(int angleDelta, int& remainder) {
+    constexpr int kNotch = 120;
+    int total = remainder + angleDelta;
+    remainder = total % kNotch;
+    return total / kNotch * QApplication::wheelScrollLines();
 }
 
 Point PointOf(const QMouseEvent& event) {
@@ -89,11 +99,30 @@ QScrollBar* LedgoraViewWidget::Bar(ScrollBarId bar) const {
     return bar == ScrollBarId::Book ? bookBar_ : panelBar_;
 }
 
+// The shown scroll bar whose rows the height y lies in: a screen that places a scroll bar
+// beside its lines gets the wheel over them.
+std::optional<ScrollBarId> LedgoraViewWidget::BarBeside(qreal y) const {
+    for (ScrollBarId id : {ScrollBarId::Book, ScrollBarId::Panel}) {
+        QRect bar = Bar(id)->geometry();
+        if (!Bar(id)->isHidden() && y >= bar.top() && y <= bar.bottom()) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
 // --- Surface and painting ---
 
-void LedgoraViewWidget::NewSurface() {
-    surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+bool LedgoraViewWidget::FitSurface() {
+    qreal ratio = devicePixelRatioF();
+    QSize pixels = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) {
+        return false;
+    }
+    surface_ = QImage(pixels, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(ratio);
     surface_.fill(kBlankSurface);
+    return true;
 }
 
 void LedgoraViewWidget::showEvent(QShowEvent* event) {
@@ -102,27 +131,75 @@ void LedgoraViewWidget::showEvent(QShowEvent* event) {
         return;
     }
     shown_ = true;
-    NewSurface();
+    FitSurface();
     QtCanvas canvas(surface_, context_.ScreenFont());
     view_->OnInitialUpdate(canvas, width(), height());
+    ScheduleRefresh();
 }
 
+// The view lays itself out at once (a maximize during the first show reports its size here);
+// the surface follows with the refresh. While a refresh runs, both wait for its end.
 void LedgoraViewWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (shown_ && !refreshing_) {
+        view_->OnSize(width(), height());
+    }
+    ScheduleRefresh();
+}
+
+void LedgoraViewWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        ScheduleRefresh();
+    }
+}
+
+void LedgoraViewWidget::ScheduleRefresh() {
+    if (refreshQueued_) {
+        return;
+    }
+    refreshQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshQueued_ = false;
+            RefreshSurface();
+        },
+        Qt::QueuedConnection);
+}
+
+// The refresh cycle runs here, never inside a paint event: it may open a message box, whose
+// event loop paints the window again. A request made while it runs waits for its end.
+void LedgoraViewWidget::RefreshSurface() {
     if (!shown_) {
         return;
     }
-    NewSurface();
-    view_->OnSize(width(), height());
-}
-
-void LedgoraViewWidget::paintEvent(QPaintEvent* event) {
-    if (shown_) {
+    if (refreshing_) {
+        refreshAgain_ = true;
+        return;
+    }
+    refreshing_ = true;
+    if (FitSurface()) {
+        view_->OnSize(width(), height());
+    }
+    {
         QtCanvas canvas(surface_, context_.ScreenFont());
         view_->OnPaint(canvas, Rect{});
     }
+    refreshing_ = false;
+    update();
+    if (refreshAgain_) {
+        refreshAgain_ = false;
+        ScheduleRefresh();
+    }
+}
+
+// Painting only copies the surface to the screen.
+void LedgoraViewWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_, event->rect());
+    QRectF target(event->rect());
+    qreal ratio = surface_.devicePixelRatio();
+    painter.drawImage(target, surface_, QRectF(target.topLeft() * ratio, target.size() * ratio));
 }
 
 void LedgoraViewWidget::Activated() {
@@ -133,7 +210,7 @@ void LedgoraViewWidget::Activated() {
 // --- ViewHost ---
 
 void LedgoraViewWidget::Invalidate() {
-    update();
+    ScheduleRefresh();
 }
 
 void LedgoraViewWidget::CloseFrame() {
@@ -263,6 +340,24 @@ void LedgoraViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         view_->OnLButtonUp(PointOf(*event));
     }
+    AfterInput();
+}
+
+// The wheel moves the scroll bar beside the pointer by the lines its arrows step, each
+// line drawn as it comes in.
+void LedgoraViewWidget::wheelEvent(QWheelEvent* event) {
+    std::optional<ScrollBarId> id = BarBeside(event->position().y());
+    if (!id) {
+        event->ignore();
+        return;
+    }
+    int lines = WheelLines(event->angleDelta().y(), wheelRemainder_);
+    ScrollCode code = lines < 0 ? ScrollCode::LineDown : ScrollCode::LineUp;
+    for (int i = 0; i < std::abs(lines); ++i) {
+        view_->OnScroll(*id, code, Bar(*id)->sliderPosition());
+        RefreshSurface();
+    }
+    event->accept();
     AfterInput();
 }
 

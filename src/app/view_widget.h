@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "platform/view_host.h"
 
@@ -58,12 +59,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     QScrollBar* Bar(ScrollBarId bar) const;
+    std::optional<ScrollBarId> BarBeside(qreal y) const;
     void ConnectScrollBar(ScrollBarId id);
-    void NewSurface();
+    // A new surface when the widget's size or pixel ratio no longer matches the one it has.
+    bool FitSurface();
+    void ScheduleRefresh();
+    void RefreshSurface();
     void AfterInput();
 
     CLedgoraDoc& doc_;
@@ -75,6 +82,10 @@ private:
     bool shown_ = false;
     bool busy_ = false;
     bool settingBar_ = false;
+    bool refreshQueued_ = false;
+    bool refreshing_ = false;
+    bool refreshAgain_ = false;
+    int wheelRemainder_ = 0;
 };
 
 }  // namespace ledgora

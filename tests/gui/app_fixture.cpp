@@ -27,7 +27,7 @@ AppFixture::~AppFixture() {
 
 bool AppFixture::Start(const QStringList& arguments) {
     AppServices services;
-    services.prompter = &prompter;
+    services.prompter = shownPrompter;
     services.dialogs = &dialogs;
     services.clock = &clock;
     services.clipboard = &clipboard;

@@ -43,6 +43,8 @@ protected:
 
     TempDir dir;
     RecordingPrompter prompter;
+    // The message boxes the program shows; the recording prompter unless a test sets another.
+    Prompter* shownPrompter = &prompter;
     ScriptedDialogs dialogs;
     FixedClock clock{{2026, 3, 15}};
     MemoryClipboard clipboard;
