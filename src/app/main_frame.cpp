@@ -57,6 +57,7 @@ CMainFrame::CMainFrame(CLedgoraApp& app)
         }
     });
     CreateActions();
+    CreateWindowCycling();
     RebuildMenus();
     RefreshTitles();
 }
@@ -94,6 +95,18 @@ void CMainFrame::CreateActions() {
         }
         actions_[accelerator.command]->setShortcuts(keys);
     }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the book windows in the order they were opened.
+void CMainFrame::CreateWindowCycling() {
+    auto* next = new QAction(this);
+    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    connect(next, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
+    auto* previous = new QAction(this);
+    previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    connect(previous, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
+    addActions({next, previous});
 }
 
 QAction* CMainFrame::Action(int command) const {

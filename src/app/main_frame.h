@@ -56,6 +56,7 @@ protected:
 
 private:
     void CreateActions();
+    void CreateWindowCycling();
     void RefreshTitles();
     void FitIntoScreen(const Rect& normal, const QMargins& frameMargins);
 

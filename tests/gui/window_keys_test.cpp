@@ -4,12 +4,15 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "entry/ledgora_view.h"
 #include "shell/command_ids.h"
+#include "store/book.h"
 #include "store/ledgora_doc.h"
 
 namespace ledgora::testing {
@@ -57,6 +60,71 @@ TEST_F(WindowKeysTest, CtrlSAfterAMessageBoxSavesTheCurrentBook) {
     Trigger(command::kFileSave);
     EXPECT_FALSE(firstFrame.Doc().IsModified());
     EXPECT_TRUE(secondFrame.Doc().IsModified());
+    Screenshot();
+}
+
+TEST_F(WindowKeysTest, CtrlTabAndCtrlShiftTabCycleThroughTheOpenBooks) {
+    ASSERT_TRUE(Start());
+    for (int i = 0; i < 3; ++i) {
+        Trigger(command::kFileNew);
+    }
+    QApplication::setActiveWindow(&Frame());
+    std::vector<std::string> titles;
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        Flush();
+        titles.push_back(Frame().ActiveFrame()->windowTitle().toStdString());
+    };
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Ledgor1", "Ledgor2", "Ledgor1", "Ledgor3", "Ledgor2"}));
+    EXPECT_EQ(QApplication::focusWidget(), &Frame().ActiveFrame()->View());
+    EXPECT_TRUE(Frame().ActiveFrame()->isMaximized());
+    Screenshot();
+}
+
+// One notch of the wheel moves the scroll bar under the pointer by the lines the desktop
+// sets for it, as its arrows would, one line at a time.
+TEST_F(WindowKeysTest, TheWheelScrollsTheBookAndTheDictionaryPanelByTheirScrollBarsLines) {
+    ASSERT_TRUE(Start({QString::fromStdString(SampleCopy("sole-proprietor.ldg"))}));
+    LedgoraViewWidget& view = Frame().Frames()[0]->View();
+    CLedgoraView& core = view.Core();
+    Book& book = view.Doc().GetBook();
+    const ViewState& state = core.State();
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(book.InsertLineAt(state.year, state.month, 0, 3 * 256 + 1));
+        book.SetAmountAt(state.year, state.month, 0, 100);
+    }
+    core.OnKeyDown(kVkEnd);
+    Flush();
+    auto wheel = [&](const Rect& area, int notches) {
+        QPointF point((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+        QWheelEvent event(point, view.mapToGlobal(point), {}, {0, 120 * notches}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view, &event);
+        Flush();
+    };
+    const int lines = QApplication::wheelScrollLines();
+    int top = state.topRow;
+    int cursor = state.cursorRow;
+    ASSERT_GT(top, 2 * lines);
+    wheel(core.BookArea(), 1);
+    EXPECT_EQ(state.topRow, top - lines);
+    EXPECT_EQ(state.cursorRow, std::min(cursor, core.LastVisibleRow()));
+    wheel(core.BookArea(), -1);
+    EXPECT_EQ(state.topRow, top);
+    Screenshot("book");
+
+    int panelRow = state.dicScrollRow;
+    wheel(core.PanelArea(), -1);
+    EXPECT_EQ(state.dicScrollRow, panelRow + lines);
+    wheel(core.PanelArea(), 2);
+    EXPECT_EQ(state.dicScrollRow, 0);
+    EXPECT_EQ(state.topRow, top);
     Screenshot();
 }
 
