@@ -120,11 +120,38 @@ int Usage(std::ostream& err) {
     return kExitUsage;
 }
 
+// --help: the commands and the conventions, on standard output.
+int Help(std::ostream& out) {
+    out << "Usage: ledgora-cli COMMAND FILE [OPTIONS]\n"
+           "Reads, checks, reports and exports Ledgora data files with the program's own "
+           "core.\n\nCommands:\n";
+    for (const auto& [name, command] : Commands()) {
+        out << "  ledgora-cli " << command.usage << '\n';
+    }
+    out << "\nOptions:\n"
+           "  --help     display this help and exit\n"
+           "  --version  output version information and exit\n\n"
+           "Options of a command take their value as --name value or --name=value.\n"
+           "Exit status: 0 done, 1 failed (with a message), 2 wrong usage.\n";
+    return kExitOk;
+}
+
+int Version(std::ostream& out) {
+    out << "ledgora-cli " << LEDGORA_VERSION << '\n';
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         return Usage(err);
+    }
+    if (args[0] == "--help") {
+        return Help(out);
+    }
+    if (args[0] == "--version") {
+        return Version(out);
     }
     auto found = Commands().find(args[0]);
     if (found == Commands().end() || (found->second.argumentCount != kOwnArguments &&
