@@ -20,7 +20,6 @@
 #include "app/view_widget.h"
 #include "entry/ledgora_view.h"
 #include "platform/clock.h"
-#include "shell/command_line.h"
 #include "shell/document_commands.h"
 #include "shell/help_page.h"
 #include "shell/help_topics.h"
@@ -30,14 +29,6 @@
 
 namespace ledgora {
 namespace {
-
-std::vector<std::string> ProgramArguments(const QStringList& arguments) {
-    std::vector<std::string> result;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        result.push_back(QStringToPath(arguments[i]));
-    }
-    return result;
-}
 
 // The help page beside the program in the build tree, or in the installed data folder.
 QString ShippedHelpPage() {
@@ -84,9 +75,9 @@ void CLedgoraApp::CreateServices() {
 
 // --- Start-up ---
 
-bool CLedgoraApp::InitInstance(const QStringList& arguments) {
+bool CLedgoraApp::InitInstance(const ProgramOptions& options) {
     settings_ = std::make_unique<QtSettingsStore>();
-    std::optional<std::string> file = CommandLineFile(ProgramArguments(arguments));
+    const std::optional<std::string>& file = options.file;
     if (!StartSingleInstance(file)) {
         return false;
     }
@@ -100,7 +91,12 @@ bool CLedgoraApp::InitInstance(const QStringList& arguments) {
         mainFrame_->activateWindow();
         mainFrame_->raise();
     });
-    OpenAtStart(file);
+    CLedgoraDoc* opened = OpenAtStart(file);
+    if (opened != nullptr && options.month) {
+        for (CChildFrame* frame : mainFrame_->FramesOf(*opened)) {
+            frame->View().ShowMonthOnFirstShow(*options.month);
+        }
+    }
     std::optional<std::string> placement = settings_->GetString(kPlacementSection, kPlacementKey);
     mainFrame_->ApplyPlacement(placement ? ParseWindowPos(*placement) : std::nullopt);
     return true;
@@ -124,12 +120,14 @@ bool CLedgoraApp::StartSingleInstance(const std::optional<std::string>& file) {
     return false;
 }
 
-void CLedgoraApp::OpenAtStart(const std::optional<std::string>& file) {
+CLedgoraDoc* CLedgoraApp::OpenAtStart(const std::optional<std::string>& file) {
     if (file) {
-        OpenDocumentFile(*file);
-    } else if (!recent_->Paths().empty()) {
-        OpenDocumentFile(recent_->Paths().front());
+        return OpenDocumentFile(*file);
     }
+    if (!recent_->Paths().empty()) {
+        return OpenDocumentFile(recent_->Paths().front());
+    }
+    return nullptr;
 }
 
 // --- Documents ---

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/app_services.h"
+#include "app/program_options.h"
 #include "app/view_context.h"
 #include "shell/document_list.h"
 #include "shell/font_setting.h"
@@ -30,7 +30,7 @@ public:
     ~CLedgoraApp() override;
 
     // The start-up sequence; false when the program must end at once.
-    bool InitInstance(const QStringList& arguments);
+    bool InitInstance(const ProgramOptions& options);
 
     CMainFrame& MainFrame() { return *mainFrame_; }
     const RecentFileList& Recent() const { return *recent_; }
@@ -72,7 +72,8 @@ public:
 private:
     void CreateServices();
     bool StartSingleInstance(const std::optional<std::string>& file);
-    void OpenAtStart(const std::optional<std::string>& file);
+    // The file named on the command line, else the most recent one; nothing when none opens.
+    CLedgoraDoc* OpenAtStart(const std::optional<std::string>& file);
     CLedgoraDoc& AddDocument(std::unique_ptr<CLedgoraDoc> doc);
     void ExitInstance();
 

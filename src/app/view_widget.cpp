@@ -16,6 +16,7 @@
 #include "app/view_context.h"
 #include "app/view_wiring.h"
 #include "entry/ledgora_view.h"
+#include "entry/month_nav_show.h"
 
 namespace ledgora {
 namespace {
@@ -134,7 +135,22 @@ void LedgoraViewWidget::showEvent(QShowEvent* event) {
     FitSurface();
     QtCanvas canvas(surface_, context_.ScreenFont());
     view_->OnInitialUpdate(canvas, width(), height());
+    if (firstMonth_) {
+        ShowMonthOnFirstShow(*firstMonth_);
+    }
     ScheduleRefresh();
+}
+
+void LedgoraViewWidget::ShowMonthOnFirstShow(YearMonth month) {
+    if (!shown_) {
+        firstMonth_ = month;
+        return;
+    }
+    firstMonth_.reset();
+    if (view_->ScreenModeNow() == 0) {
+        ShowMonthAtEnd(*view_, month.year, month.month);
+        Invalidate();
+    }
 }
 
 // The view lays itself out at once (a maximize during the first show reports its size here);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/view_host.h"
+#include "store/syukei_params.h"
 
 class QScrollBar;
 
@@ -28,6 +29,8 @@ public:
     // The persistent surface the view draws into.
     const QImage& Surface() const { return surface_; }
     void Activated();
+    // The entry screen's first month: this one instead of today's.
+    void ShowMonthOnFirstShow(YearMonth month);
 
     // ViewHost
     void Invalidate() override;
@@ -86,6 +89,7 @@ private:
     bool refreshing_ = false;
     bool refreshAgain_ = false;
     int wheelRemainder_ = 0;
+    std::optional<YearMonth> firstMonth_;
 };
 
 }  // namespace ledgora

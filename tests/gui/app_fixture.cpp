@@ -34,7 +34,10 @@ bool AppFixture::Start(const QStringList& arguments) {
     services.instanceFolder = QString::fromStdString(dir.File("instance"));
     services.helpPage = LEDGORA_HELP_PAGE;
     app_ = std::make_unique<CLedgoraApp>(services);
-    if (!app_->InitInstance(QStringList{"ledgora"} + arguments)) {
+    auto parsed = ParseProgramCommandLine(QStringList{"ledgora"} + arguments);
+    auto* options = std::get_if<ProgramOptions>(&parsed);
+    EXPECT_NE(options, nullptr) << arguments.join(' ').toStdString();
+    if (options == nullptr || !app_->InitInstance(*options)) {
         return false;
     }
     Frame().activateWindow();
