@@ -2,13 +2,12 @@
 #include "app/ledgora_app.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
+#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_dialogs.h"
@@ -99,6 +98,11 @@ bool CLedgoraApp::InitInstance(const ProgramOptions& options) {
     }
     std::optional<std::string> placement = settings_->GetString(kPlacementSection, kPlacementKey);
     mainFrame_->ApplyPlacement(placement ? ParseWindowPos(*placement) : std::nullopt);
+    bool fontInstalled = services_.japaneseFontInstalled ? services_.japaneseFontInstalled()
+                                                         : JapaneseFontInstalled();
+    if (!fontInstalled) {
+        prompter_->Notice(ShellTexts::NoJapaneseFont());
+    }
     return true;
 }
 
@@ -208,9 +212,14 @@ void CLedgoraApp::ShowHelpTopic(int command) {
 
 void CLedgoraApp::OpenHelpPage() {
     QString page = services_.helpPage.isEmpty() ? ShippedHelpPage() : services_.helpPage;
-    if (!page.isEmpty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (page.isEmpty() || !QFileInfo::exists(page)) {
+        prompter_->Notice(ShellTexts::HelpMissing());
+        return;
     }
+    if (helpWindow_ == nullptr) {
+        helpWindow_ = new HelpWindow(mainFrame_.get());
+    }
+    helpWindow_->ShowPage(page);
 }
 
 // --- Windows ---

@@ -16,6 +16,7 @@
 namespace ledgora {
 
 class CChildFrame;
+class HelpWindow;
 class CMainFrame;
 class DocumentCommands;
 class QtSettingsStore;
@@ -48,7 +49,9 @@ public:
     void CloseDocument(CLedgoraDoc& doc);
     void ShowAbout();
     void ShowHelpTopic(int command);
+    // The help page in the program's own window; a message when it is not installed.
     void OpenHelpPage();
+    HelpWindow* Help() const { return helpWindow_; }
 
     // --- Windows ---
     bool CanCloseWindow(CChildFrame& frame);
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<DocumentCommands> commands_;
     DocumentList documents_;
     std::unique_ptr<CMainFrame> mainFrame_;
+    HelpWindow* helpWindow_ = nullptr;  // a child of the main frame
     bool ending_ = false;
 };
 

@@ -32,7 +32,8 @@ bool AppFixture::Start(const QStringList& arguments) {
     services.clock = &clock;
     services.clipboard = &clipboard;
     services.instanceFolder = QString::fromStdString(dir.File("instance"));
-    services.helpPage = LEDGORA_HELP_PAGE;
+    services.helpPage = helpPage;
+    services.japaneseFontInstalled = [this] { return japaneseFont; };
     app_ = std::make_unique<CLedgoraApp>(services);
     auto parsed = ParseProgramCommandLine(QStringList{"ledgora"} + arguments);
     auto* options = std::get_if<ProgramOptions>(&parsed);

@@ -7,6 +7,7 @@
 
 #include "app/child_frame.h"
 #include "app/main_frame.h"
+#include "app/screen_font.h"
 #include "app/single_instance.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
@@ -160,6 +161,17 @@ TEST_F(StartupTest, TheMonthOptionOpensTheFileOnThatMonthAtItsEnd) {
         EXPECT_TRUE(prompter.shown().empty());
     }
     Screenshot();
+}
+
+TEST_F(StartupTest, WithoutAJapaneseFontOneMessageNamesThePackages) {
+    EXPECT_TRUE(JapaneseFontInstalled());  // the install script puts them on this machine
+    japaneseFont = false;
+    ASSERT_TRUE(Start({QString::fromStdString(SampleCopy("corporate.ldg"))}));
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{
+                  "日本語を表示できるフォントが見つかりません。このままでは文字が正しく表示されませ"
+                  "ん。fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。"});
+    EXPECT_EQ(Frame().Frames().size(), 1u);
 }
 
 TEST_F(StartupTest, ASecondCopyEndsWithTheMessageOrHandsItsFileToTheFirst) {
