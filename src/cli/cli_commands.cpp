@@ -98,16 +98,22 @@ struct Command {
     std::size_t argumentCount;
     std::function<int(Context&)> run;
     const char* usage;
+    const char* summary;  // for --help
 };
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands{
-        {"new", {1, CommandNew, "new FILE"}},
-        {"resave", {2, CommandResave, "resave IN OUT"}},
-        {"check", {1, CommandCheck, "check FILE"}},
-        {"dump", {1, CommandDump, "dump FILE"}},
-        {"report", {kOwnArguments, CommandReport, kReportUsage}},
-        {"export", {kOwnArguments, CommandExport, kExportUsage}},
+        {"new", {1, CommandNew, "new FILE", "write a new data file"}},
+        {"resave",
+         {2, CommandResave, "resave IN OUT", "open IN as the program does and save it as OUT"}},
+        {"check", {1, CommandCheck, "check FILE", "read FILE and rebuild its aggregation order"}},
+        {"dump", {1, CommandDump, "dump FILE", "print the whole book as JSON"}},
+        {"report",
+         {kOwnArguments, CommandReport, kReportUsage,
+          "aggregate as an aggregation window does and print its table"}},
+        {"export",
+         {kOwnArguments, CommandExport, kExportUsage,
+          "write the program's text export to OUT and print its proposed name"}},
     };
     return commands;
 }
@@ -126,7 +132,7 @@ int Help(std::ostream& out) {
            "Reads, checks, reports and exports Ledgora data files with the program's own "
            "core.\n\nCommands:\n";
     for (const auto& [name, command] : Commands()) {
-        out << "  ledgora-cli " << command.usage << '\n';
+        out << "  " << command.usage << "\n      " << command.summary << '\n';
     }
     out << "\nOptions:\n"
            "  --help     display this help and exit\n"

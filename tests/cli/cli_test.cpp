@@ -116,7 +116,9 @@ TEST(Cli, HelpAndVersionGoToStandardOutputWithExitZero) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.out.starts_with("Usage: ledgora-cli COMMAND FILE [OPTIONS]\n")) << help.out;
-    EXPECT_NE(help.out.find("\n  ledgora-cli resave IN OUT\n"), std::string::npos);
+    EXPECT_NE(help.out.find("\n  resave IN OUT\n      open IN as the program does and save it "
+                            "as OUT\n"),
+              std::string::npos);
     EXPECT_NE(help.out.find("--name value or --name=value"), std::string::npos);
     CliRun version = RunCommand({"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -141,6 +141,7 @@ TEST(ItemNameDialog, RefusesCharactersADataFileCannotHold) {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 ASSERT_NE(box, nullptr);
                 message = box->text().toStdString();
+                box->grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath("UnsavableCharacter.png"));
                 box->accept();
             });
             Button(dialog, "OK")->click();

@@ -172,6 +172,7 @@ TEST_F(StartupTest, WithoutAJapaneseFontOneMessageNamesThePackages) {
                   "日本語を表示できるフォントが見つかりません。このままでは文字が正しく表示されませ"
                   "ん。fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。"});
     EXPECT_EQ(Frame().Frames().size(), 1u);
+    Screenshot();
 }
 
 TEST_F(StartupTest, ASecondCopyEndsWithTheMessageOrHandsItsFileToTheFirst) {
