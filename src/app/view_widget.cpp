@@ -133,8 +133,10 @@ void LedgoraViewWidget::showEvent(QShowEvent* event) {
     }
     shown_ = true;
     FitSurface();
-    QtCanvas canvas(surface_, context_.ScreenFont());
-    view_->OnInitialUpdate(canvas, width(), height());
+    {
+        QtCanvas canvas(surface_, context_.ScreenFont());
+        view_->OnInitialUpdate(canvas, width(), height());
+    }
     if (firstMonth_) {
         ShowMonthOnFirstShow(*firstMonth_);
     }
