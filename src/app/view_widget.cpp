@@ -41,13 +41,29 @@ std::optional<ScrollCode> ScrollCodeOf(int action) {
     }
 }
 
-// Whole notches of the wheel (120 eighths of a degree each) as scroll bar lines, the rest kept
-// for the next turn; positive lines scroll up.
-int WheelLines(int angleDelta, int& remainder) {
+// Whole notches of the wheel (120 eighths of a degree each), the rest kept for the next turn;
+// positive notches scroll up.
+int WheelNotches(int angleDelta, int& remainder) {
     constexpr int kNotch = 120;
     int total = remainder + angleDelta;
     remainder = total % kNotch;
-    return total / kNotch * QApplication::wheelScrollLines();
+    return total / kNotch;
+}
+
+// What a scroll bar does for a turn of the wheel: the desktop's wheel lines per notch, or a
+// page per notch with Ctrl or Shift held.
+struct WheelSteps {
+    ScrollCode code;
+    int count;
+};
+
+WheelSteps StepsOfNotches(int notches, Qt::KeyboardModifiers modifiers) {
+    bool pages = (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
+    if (pages) {
+        return {notches < 0 ? ScrollCode::PageDown : ScrollCode::PageUp, std::abs(notches)};
+    }
+    return {notches < 0 ? ScrollCode::LineDown : ScrollCode::LineUp,
+            std::abs(notches) * QApplication::wheelScrollLines()};
 }
 
 Point PointOf(const QMouseEvent& event) {
@@ -361,18 +377,18 @@ void LedgoraViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     AfterInput();
 }
 
-// The wheel moves the scroll bar beside the pointer by the lines its arrows step, each
-// line drawn as it comes in.
+// The wheel moves the scroll bar beside the pointer as its arrows or its trough would, each
+// step drawn as it comes in.
 void LedgoraViewWidget::wheelEvent(QWheelEvent* event) {
     std::optional<ScrollBarId> id = BarBeside(event->position().y());
     if (!id) {
         event->ignore();
         return;
     }
-    int lines = WheelLines(event->angleDelta().y(), wheelRemainder_);
-    ScrollCode code = lines < 0 ? ScrollCode::LineDown : ScrollCode::LineUp;
-    for (int i = 0; i < std::abs(lines); ++i) {
-        view_->OnScroll(*id, code, Bar(*id)->sliderPosition());
+    WheelSteps steps =
+        StepsOfNotches(WheelNotches(event->angleDelta().y(), wheelRemainder_), event->modifiers());
+    for (int i = 0; i < steps.count; ++i) {
+        view_->OnScroll(*id, steps.code, Bar(*id)->sliderPosition());
         RefreshSurface();
     }
     event->accept();

@@ -101,10 +101,11 @@ TEST_F(WindowKeysTest, TheWheelScrollsTheBookAndTheDictionaryPanelByTheirScrollB
     }
     core.OnKeyDown(kVkEnd);
     Flush();
-    auto wheel = [&](const Rect& area, int notches) {
+    auto wheel = [&](const Rect& area, int notches,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QPointF point((area.left + area.right) / 2, (area.top + area.bottom) / 2);
         QWheelEvent event(point, view.mapToGlobal(point), {}, {0, 120 * notches}, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+                          modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&view, &event);
         Flush();
     };
@@ -118,6 +119,15 @@ TEST_F(WindowKeysTest, TheWheelScrollsTheBookAndTheDictionaryPanelByTheirScrollB
     wheel(core.BookArea(), -1);
     EXPECT_EQ(state.topRow, top);
     Screenshot("book");
+    // With Ctrl held a notch is a page, as the scroll bar's trough gives.
+    wheel(core.BookArea(), 1, Qt::ControlModifier);
+    EXPECT_EQ(state.topRow, std::max(0, top - core.VisibleRows()));
+    EXPECT_EQ(state.cursorRow, state.topRow);
+    wheel(core.BookArea(), -1, Qt::ControlModifier);
+    EXPECT_EQ(state.topRow, std::min(core.LastLine(),
+                                     std::max(0, top - core.VisibleRows()) + core.VisibleRows()));
+    core.OnKeyDown(kVkEnd);
+    Flush();
 
     int panelRow = state.dicScrollRow;
     wheel(core.PanelArea(), -1);
