@@ -17,7 +17,6 @@
 #include "app/screen_font.h"
 #include "app/single_instance.h"
 #include "app/view_widget.h"
-#include "entry/ledgora_view.h"
 #include "platform/clock.h"
 #include "shell/document_commands.h"
 #include "shell/help_page.h"
@@ -25,6 +24,7 @@
 #include "shell/recent_file_list.h"
 #include "shell/shell_texts.h"
 #include "shell/window_placement.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

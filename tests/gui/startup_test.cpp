@@ -11,7 +11,7 @@
 #include "app/single_instance.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
-#include "entry/ledgora_view.h"
+#include "view/ledgora_view.h"
 #include "shell/command_ids.h"
 #include "shell/menu_table.h"
 #include "shell/recent_file_list.h"
