@@ -88,6 +88,11 @@ std::string TemporaryName(const std::string& folder) {
     return (fs::path(folder) / name).string();
 }
 
+// The errors of a file system or kernel without unnamed files (older kernels give EISDIR).
+bool NoUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
+}
+
 // One save in progress: the temporary file, its descriptor and its name once it has one.
 class Replacement {
 public:
@@ -126,7 +131,7 @@ private:
     FileFailure Open() {
         mode_t mode = NewFileMode(target_);
         fd_ = ops_.OpenUnnamed(folder_, mode);
-        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+        if (fd_ < 0 && NoUnnamedFiles(errno)) {
             fd_ = OpenNamed(mode);
         }
         if (fd_ < 0) {

@@ -24,10 +24,17 @@ int FileOperations::Fsync(int fd) {
     return ::fsync(fd);
 }
 
-// Linking through the descriptor's entry in /proc needs no privilege, unlike AT_EMPTY_PATH.
+// Linking through the descriptor's entry in /proc needs no privilege; AT_EMPTY_PATH, tried
+// where /proc is missing, needs it.
 int FileOperations::Link(int fd, const std::string& path) {
     std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return 0;
+    }
+    if (errno != ENOENT) {
+        return -1;
+    }
+    return ::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
 }
 
 int FileOperations::Close(int fd) {
