@@ -162,6 +162,11 @@ TEST(DocumentSave, TheTemporaryFileHasNoNameWhileItIsWritten) {
         fs::path folder_;
     };
     TempDir dir;
+    int probe = FileOperations().OpenUnnamed(dir.path().string(), 0600);
+    if (probe < 0) {
+        GTEST_SKIP() << "the file system of the temporary folder has no unnamed files";
+    }
+    ::close(probe);
     std::string path = dir.File("books.ldg");
     WriteFileBytes(path, "previous contents");
     ChangedDocument changed;
