@@ -121,7 +121,9 @@ TEST_F(DocumentCommandsTest, FailedSaveShowsTheMessageAndLeavesTheDocumentModifi
     doc->SetModifiedFlag(true);
     dialogs.AnswerFile(dir.File("none/book.ldg"));
     EXPECT_FALSE(commands.SaveAs(*doc));
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。\n" +
+                                       dir.File("none/book.ldg") + " が見つかりませんでした。"});
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(doc->GetPathName().empty());
     EXPECT_TRUE(recent.Paths().empty());
