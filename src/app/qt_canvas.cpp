@@ -1,52 +1,10 @@
 // QPainter drawing of the canvas operations, with window-style exclusive right and bottom edges.
 #include "app/qt_canvas.h"
 
+#include "app/qt_paint.h"
 #include "app/qt_text.h"
 
 namespace ledgora {
-namespace {
-
-QRect ToQRect(const Rect& rect) {
-    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
-}
-
-QColor ToQColor(Rgb color) {
-    return QColor(color.red, color.green, color.blue);
-}
-
-Qt::BrushStyle BrushOf(Hatch hatch) {
-    switch (hatch) {
-        case Hatch::Solid:
-            return Qt::SolidPattern;
-        case Hatch::Horizontal:
-            return Qt::HorPattern;
-        case Hatch::Vertical:
-            return Qt::VerPattern;
-        case Hatch::ForwardDiagonal:
-            return Qt::FDiagPattern;
-        case Hatch::BackwardDiagonal:
-            return Qt::BDiagPattern;
-        case Hatch::Cross:
-            return Qt::CrossPattern;
-        case Hatch::DiagonalCross:
-            return Qt::DiagCrossPattern;
-    }
-    return Qt::SolidPattern;
-}
-
-Qt::Alignment AlignmentOf(TextAlign align) {
-    switch (align) {
-        case TextAlign::Left:
-            return Qt::AlignLeft | Qt::AlignVCenter;
-        case TextAlign::Center:
-            return Qt::AlignHCenter | Qt::AlignVCenter;
-        case TextAlign::Right:
-            return Qt::AlignRight | Qt::AlignVCenter;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-}  // namespace
 
 QtCanvas::QtCanvas(QImage& image, const QFont& font) : image_(image), font_(font), metrics_(font) {}
 

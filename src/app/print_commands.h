@@ -1,0 +1,48 @@
+// The print commands: print, preview, printer and page setup, the two fonts and the reports of
+// the output menu.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "entry/view_command.h"
+#include "print/my_print_array.h"
+#include "print/print_document.h"
+
+class QPrinter;
+
+namespace ledgora {
+
+class CLedgoraApp;
+class CMainFrame;
+class LedgoraViewWidget;
+struct PageRange;
+
+class PrintCommands {
+public:
+    PrintCommands(CLedgoraApp& app, CMainFrame& frame);
+    ~PrintCommands();
+
+    bool Handles(int command) const;
+    CommandState State(int command) const;
+    void Run(int command);
+
+private:
+    void RunReport(int command);
+    void RunScreenPrint(bool preview);
+    void Preview(PrintDocument& document);
+    void Print(PrintDocument& document);
+    bool PrintRange(PrintDocument& document, const PageRange& range);
+    // False, after the notice, when the print font and margins leave no body row.
+    bool FitsBodyRow();
+    void ChoosePrintFont();
+    void ChooseScreenFont();
+
+    CLedgoraApp& app_;
+    CMainFrame& frame_;
+    // The report table of the output menu's prints, kept until the next report.
+    CMyPrintArray array_;
+    bool PrintFromArray = false;
+};
+
+}  // namespace ledgora
