@@ -8,11 +8,13 @@
 #include "entry/view_command.h"
 #include "print/my_print_array.h"
 #include "print/print_document.h"
+#include "reports/statement_context.h"
 
 class QPrinter;
 
 namespace ledgora {
 
+class Book;
 class CLedgoraApp;
 class CMainFrame;
 class LedgoraViewWidget;
@@ -29,6 +31,8 @@ public:
 
 private:
     void RunReport(int command);
+    void RunStatement(int command);
+    void PreviewArray(const Book& book);
     void RunScreenPrint(bool preview);
     void Preview(PrintDocument& document);
     void Print(PrintDocument& document);
@@ -42,6 +46,8 @@ private:
     CMainFrame& frame_;
     // The report table of the output menu's prints, kept until the next report.
     CMyPrintArray array_;
+    // The named amounts of the last statement and where its revenue parents start.
+    StatementState statement_;
     bool PrintFromArray = false;
 };
 

@@ -9,6 +9,7 @@
 #include "print/array_print.h"
 #include "print/page_setup.h"
 #include "print/report_builder.h"
+#include "reports/statement_command.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
 
@@ -16,7 +17,8 @@ namespace ledgora {
 
 const char* const kPrintUsage =
     "print book|nontaxable-sales|nontaxable-purchases|templates-explanation|templates-journal"
-    "|accounts|descriptions FILE [--year Y] [--month M] [--form journal|cash]"
+    "|accounts|descriptions|sole-pl|sole-bs|corp-pl|corp-bs FILE [--year Y] [--month M]"
+    " [--form journal|cash]"
     " (--pdf OUT | --text)";
 
 namespace {
@@ -40,8 +42,20 @@ const std::map<std::string, ReportKind>& Kinds() {
     return kinds;
 }
 
+// The statements, for the fiscal year that holds the month of --year and --month.
+const std::map<std::string, StatementKind>& StatementKinds() {
+    static const std::map<std::string, StatementKind> kinds = {
+        {"sole-pl", StatementKind::SoleProfitLoss},
+        {"sole-bs", StatementKind::SoleAssetLiability},
+        {"corp-pl", StatementKind::CorporateProfitLoss},
+        {"corp-bs", StatementKind::CorporateBalanceSheet},
+    };
+    return kinds;
+}
+
 struct PrintRequest {
     ReportKind kind;
+    std::optional<StatementKind> statement;
     CliOptions options;
     bool text = false;
     int year = 0;
@@ -67,9 +81,23 @@ std::vector<std::string> OptionArgs(const std::vector<std::string>& args, bool& 
     return rest;
 }
 
+// The report or the statement that KIND names; false for an unknown one.
+bool KindOf(const std::string& name, ReportKind& kind, std::optional<StatementKind>& statement) {
+    if (auto report = Kinds().find(name); report != Kinds().end()) {
+        kind = report->second;
+        return true;
+    }
+    if (auto found = StatementKinds().find(name); found != StatementKinds().end()) {
+        statement = found->second;
+        return true;
+    }
+    return false;
+}
+
 std::optional<PrintRequest> RequestOf(const std::vector<std::string>& args, std::string& error) {
-    auto kind = args.size() > 1 ? Kinds().find(args[1]) : Kinds().end();
-    if (kind == Kinds().end()) {
+    ReportKind kind = ReportKind::YearBook;
+    std::optional<StatementKind> statement;
+    if (args.size() < 2 || !KindOf(args[1], kind, statement)) {
         error = args.size() > 1 ? "unknown KIND " + args[1] : "missing KIND";
         return std::nullopt;
     }
@@ -94,7 +122,7 @@ std::optional<PrintRequest> RequestOf(const std::vector<std::string>& args, std:
     } else if (text == options->Has("pdf")) {
         error = "give one of --pdf OUT and --text";
     } else {
-        PrintRequest request{kind->second, *options, text, *year, *month, std::nullopt};
+        PrintRequest request{kind, statement, *options, text, *year, *month, std::nullopt};
         if (options->Has("form")) {
             request.suitotyo = form == "cash";
         }
@@ -152,8 +180,17 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const Dic& dic = doc.GetBook().GetDic();
     bool suitotyo = request->suitotyo.value_or(dic.GetSetting(kSettingBookForm) != 0);
     CMyPrintArray array;
-    BuildReport(request->kind, doc.GetBook(), {0, request->year, request->month, suitotyo}, array,
-                prompter);
+    if (request->statement) {
+        // As from the entry screen; a refused statement has shown its message.
+        StatementState state;
+        StatementContext context{doc.GetBook(), kScreenKinyu, prompter, state, array};
+        if (!BuildStatement(*request->statement, context, request->year, request->month)) {
+            return kExitFailed;
+        }
+    } else {
+        BuildReport(request->kind, doc.GetBook(), {0, request->year, request->month, suitotyo},
+                    array, prompter);
+    }
     if (request->text) {
         WriteText(array, out);
         return kExitOk;
