@@ -144,16 +144,6 @@ void AddNotes(const StatementContext& context, const StatementTotals& opening) {
               {"    ２．確定申告が終了するまで当期の利益処分の仕訳は記入しないでください。"_j});
 }
 
-void SetUpTable(CMyPrintArray& array, const Dic& dic, YearMonth end) {
-    array.Reset();
-    array.PrintTitle = "資産負債調"_j;
-    array.PrintTitleSuffix = StatementDateText(dic, end);
-    array.SetWidths(0, {1, 1, 1, 1, 1, 1, 0});
-    array.SetTitles({"資産の部"_j, "期首"_j, "期末"_j, "負債・資本の部"_j, "期首"_j, "期末"_j});
-    array.SetNormalTypes({3, 1, 1, 3, 1, 1, 0});
-    array.SetTotalTypes({0, 1, 1, 0, 1, 1, 0});
-}
-
 // The year before, for the balances at the end of the previous fiscal year.
 YearMonth YearBefore(YearMonth month) {
     if (month.year > 0) {
@@ -171,7 +161,13 @@ bool BuildAssetLiabilityStatement(StatementContext& context, YearMonth start, Ye
         return false;
     }
     const Dic& dic = context.book.GetDic();
-    SetUpTable(context.array, dic, end);
+    SetUpStatementTable(context.array,
+                        {"資産負債調"_j,
+                         StatementDateText(context.book.GetDic(), end),
+                         {1, 1, 1, 1, 1, 1, 0},
+                         {"資産の部"_j, "期首"_j, "期末"_j, "負債・資本の部"_j, "期首"_j, "期末"_j},
+                         {3, 1, 1, 3, 1, 1, 0},
+                         {0, 1, 1, 0, 1, 1, 0}});
     Sides sides;
     BalanceCollector(dic, opening, closing, sides).CollectTopLevel();
     bool appropriated = IsAppropriated(context, opening, closing);

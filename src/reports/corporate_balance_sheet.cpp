@@ -72,16 +72,6 @@ void AddTotalRow(const StatementContext& context) {
               StatementAmountText(claims, false) + "  "});
 }
 
-void SetUpTable(CMyPrintArray& array, const Dic& dic, YearMonth end) {
-    array.Reset();
-    array.PrintTitle = "貸借対照表"_j;
-    array.PrintTitleSuffix = StatementDateText(dic, end);
-    array.SetWidths(0, {3, 2, 3, 2, 0, 0, 0});
-    array.SetTitles({"+", "資産の部"_j, "+", "負債・資本の部"_j});
-    array.SetNormalTypes({3, 4, 3, 4, 0, 0, 0});
-    array.SetTotalTypes({0, 4, 0, 4, 0, 0, 0});
-}
-
 }  // namespace
 
 bool BuildCorporateBalanceSheet(StatementContext& context, YearMonth start, YearMonth end) {
@@ -89,7 +79,12 @@ bool BuildCorporateBalanceSheet(StatementContext& context, YearMonth start, Year
     if (!PrepareCorporateStatement(context, totals)) {
         return false;
     }
-    SetUpTable(context.array, context.book.GetDic(), end);
+    SetUpStatementTable(context.array, {"貸借対照表"_j,
+                                        StatementDateText(context.book.GetDic(), end),
+                                        {3, 2, 3, 2, 0, 0, 0},
+                                        {"+", "資産の部"_j, "+", "負債・資本の部"_j},
+                                        {3, 4, 3, 4, 0, 0, 0},
+                                        {0, 4, 0, 4, 0, 0, 0}});
     std::vector<SideRow> left;
     std::vector<SideRow> right;
     for (int row = 1; row <= kLastBalanceRow; ++row) {

@@ -40,16 +40,6 @@ void AddRow(StatementContext& context, const StatementTotals& totals, int row) {
     }
 }
 
-void SetUpTable(CMyPrintArray& array, const Dic& dic, YearMonth start, YearMonth end) {
-    array.Reset();
-    array.PrintTitle = "損益計算書"_j;
-    array.PrintTitleSuffix = StatementPeriodText(dic, start, end);
-    array.SetWidths(0, {2, 1, 1, 0, 0, 0, 0});
-    array.SetTitles({"摘  要"_j, "+", "金  額"_j});
-    array.SetNormalTypes({3, 4, 4, 0, 0, 0, 0});
-    array.SetTotalTypes({3, 4, 4, 0, 0, 0, 0});
-}
-
 }  // namespace
 
 bool BuildCorporateProfitLoss(StatementContext& context, YearMonth start, YearMonth end) {
@@ -57,7 +47,12 @@ bool BuildCorporateProfitLoss(StatementContext& context, YearMonth start, YearMo
     if (!PrepareCorporateStatement(context, totals)) {
         return false;
     }
-    SetUpTable(context.array, context.book.GetDic(), start, end);
+    SetUpStatementTable(context.array, {"損益計算書"_j,
+                                        StatementPeriodText(context.book.GetDic(), start, end),
+                                        {2, 1, 1, 0, 0, 0, 0},
+                                        {"摘  要"_j, "+", "金  額"_j},
+                                        {3, 4, 4, 0, 0, 0, 0},
+                                        {3, 4, 4, 0, 0, 0, 0}});
     for (int row = kCorpFirstProfitLoss; row <= kCorpLastRow; ++row) {
         if (CorporateTemplate()[row].rowKind != kRowNeverPrinted &&
             IsCorporateRowShown(context, totals, row)) {

@@ -50,7 +50,7 @@ void ComputeAmounts(StatementRows& rows) {
     r(13) = r(0) - r(2) - r(5) - r(9) - r(11);
 }
 
-std::string RowAmountText(const StatementRow& entry, int row, int rowKind) {
+std::string RowAmountText(const NamedAmount& entry, int row, int rowKind) {
     if (row == kSoleKurimodosiKei) {
         return StatementAmountText(-entry.amount, true) + " ";
     }
@@ -101,16 +101,6 @@ void AddRow(StatementContext& context, const StatementTotals& totals, int row) {
     }
 }
 
-void SetUpTable(CMyPrintArray& array, const Dic& dic, YearMonth start, YearMonth end) {
-    array.Reset();
-    array.PrintTitle = "損益計算書"_j;
-    array.PrintTitleSuffix = StatementPeriodText(dic, start, end);
-    array.SetWidths(0, {2, 1, 1, 0, 0, 0, 0});
-    array.SetTitles({"科  目"_j, "決  算  額"_j});
-    array.SetNormalTypes({3, 4, 4, 0, 0, 0, 0});
-    array.SetTotalTypes({3, 4, 4, 0, 0, 0, 0});
-}
-
 }  // namespace
 
 const std::string& SoleProprietorStructureMessage() {
@@ -142,7 +132,12 @@ bool BuildSoleProprietorProfitLoss(StatementContext& context, YearMonth start, Y
     if (!PrepareSoleProprietorStatement(context, totals)) {
         return false;
     }
-    SetUpTable(context.array, context.book.GetDic(), start, end);
+    SetUpStatementTable(context.array, {"損益計算書"_j,
+                                        StatementPeriodText(context.book.GetDic(), start, end),
+                                        {2, 1, 1, 0, 0, 0, 0},
+                                        {"科  目"_j, "決  算  額"_j},
+                                        {3, 4, 4, 0, 0, 0, 0},
+                                        {3, 4, 4, 0, 0, 0, 0}});
     for (int row = 0; row < kSoleProprietorRowCount; ++row) {
         if (SoleProprietorTemplate()[row].rowKind != kRowNeverPrinted) {
             AddRow(context, totals, row);

@@ -14,6 +14,16 @@ const std::string& StatementScreenMessage() {
     return "この画面ではできません。"_j;
 }
 
+void SetUpStatementTable(CMyPrintArray& array, const StatementTableSetup& setup) {
+    array.Reset();
+    array.PrintTitle = setup.title;
+    array.PrintTitleSuffix = setup.suffix;
+    array.SetWidths(0, setup.widths);
+    array.SetTitles(setup.titles);
+    array.SetNormalTypes(setup.normalTypes);
+    array.SetTotalTypes(setup.totalTypes);
+}
+
 bool CheckStatementScreen(const StatementContext& context) {
     if (context.screenMode != kScreenKinyu && context.screenMode != kScreenDicEdit) {
         context.prompter.Notice(StatementScreenMessage());

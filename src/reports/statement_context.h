@@ -30,6 +30,19 @@ struct StatementContext {
     CMyPrintArray& array;
 };
 
+// The heading and columns of a statement's table.
+struct StatementTableSetup {
+    std::string title;
+    std::string suffix;  // the period or the date
+    CMyPrintArray::Ints widths;
+    CMyPrintArray::Texts titles;
+    CMyPrintArray::Ints normalTypes;
+    CMyPrintArray::Ints totalTypes;
+};
+
+// Empties the table and gives it the statement's heading and columns.
+void SetUpStatementTable(CMyPrintArray& array, const StatementTableSetup& setup);
+
 // Shown when a statement is asked for outside the book screens.
 const std::string& StatementScreenMessage();
 

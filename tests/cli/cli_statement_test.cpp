@@ -15,19 +15,16 @@ namespace {
 using testing::CliRun;
 using testing::ReadFileBytes;
 using testing::RunCommand;
+using testing::SamplePath;
 using testing::TempDir;
 
 constexpr int kSettingSettlementMonth = 1;
-
-std::string Sample(const std::string& name) {
-    return std::string(LEDGORA_SOURCE_DIR) + "/samples/" + name;
-}
 
 // A copy of the sample book settled at the end of the month.
 std::string SettledIn(const std::string& sample, int month, const TempDir& dir) {
     testing::RecordingPrompter prompter;
     CLedgoraDoc doc;
-    EXPECT_TRUE(doc.OnOpenDocument(Sample(sample), prompter));
+    EXPECT_TRUE(doc.OnOpenDocument(SamplePath(sample), prompter));
     doc.GetBook().GetDic().SetSetting(kSettingSettlementMonth, static_cast<std::uint32_t>(month));
     std::string path = dir.File(std::to_string(month) + "-" + sample);
     EXPECT_TRUE(doc.OnSaveDocument(path, prompter));
@@ -102,15 +99,15 @@ TEST(CliStatement, SampleStatementsMatchTheirGoldenFiles) {
 }
 
 TEST(CliStatement, AnotherStructureIsRefusedWithItsMessage) {
-    CliRun run = RunCommand({"print", "corp-bs", Sample("sole-proprietor.ldg"), "--year", "2026",
-                             "--month", "6", "--text"});
+    CliRun run = RunCommand({"print", "corp-bs", SamplePath("sole-proprietor.ldg"), "--year",
+                             "2026", "--month", "6", "--text"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(
         run.err,
         "この科目辞書ではできません。\n\n解説：\n法人用の報告書を作成するには科目辞書の親科目の"
         "並びが法人会計のそれと一致しなければなりません。但し、子科目の種類と並びは自由です。\n");
-    run = RunCommand({"print", "sole-pl", Sample("corporate.ldg"), "--text"});
+    run = RunCommand({"print", "sole-pl", SamplePath("corporate.ldg"), "--text"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "この科目辞書ではできません。");

@@ -29,6 +29,10 @@ struct StatementCase {
     const char* amount;
 };
 
+void PrintTo(const StatementCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // The books are shown at March 2026, in the fiscal year January to December 2026.
 const StatementCase kStatements[] = {
     {"SoleProfitLoss", command::kPrintSoleProfitLoss, "sole-proprietor.ldg", kScreenKinyu,

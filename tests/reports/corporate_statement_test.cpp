@@ -5,19 +5,15 @@
 
 #include "reports/corporate_balance_sheet.h"
 #include "reports/corporate_profit_loss.h"
-#include "store/book.h"
-#include "support/book_builder.h"
+#include "reports/statement_book.h"
 #include "support/print_array_rows.h"
-#include "support/recording_prompter.h"
 
 namespace ledgora {
 namespace {
 
-using testing::BookBuilder;
 using testing::LineRow;
 using testing::PrintArrayRows;
 using testing::PrintRow;
-using testing::RecordingPrompter;
 
 std::string L(int level, const std::string& caption) {
     return testing::StatementLabelOf(level, caption);
@@ -61,8 +57,8 @@ const std::vector<Parent> kParents = {
     {"積立額", kClassExpense, {"利益準備金積立額"}},
 };
 
-struct CorporateBook {
-    CorporateBook() : b(book) {
+struct CorporateBook : testing::StatementBook {
+    CorporateBook() : StatementBook(kScreenDicEdit) {
         for (const Parent& parent : kParents) {
             if (!parent.group) {
                 b.Kamoku(parent.name, parent.dicClass);
@@ -103,13 +99,6 @@ struct CorporateBook {
         EXPECT_TRUE(BuildCorporateBalanceSheet(context, {2026, 1}, {2026, 12}));
         return PrintArrayRows(array);
     }
-
-    Book book;
-    BookBuilder b;
-    RecordingPrompter prompter;
-    StatementState state;
-    CMyPrintArray array;
-    StatementContext context{book, kScreenDicEdit, prompter, state, array};
 };
 
 class CorporateStatementTest : public ::testing::Test, public CorporateBook {};

@@ -3,20 +3,16 @@
 
 #include "reports/asset_liability_statement.h"
 #include "reports/sole_proprietor_statement.h"
-#include "store/book.h"
-#include "support/book_builder.h"
+#include "reports/statement_book.h"
 #include "support/print_array_rows.h"
-#include "support/recording_prompter.h"
 
 namespace ledgora {
 namespace {
 
-using testing::BookBuilder;
 using testing::ChildLabelOf;
 using testing::LineRow;
 using testing::PrintArrayRows;
 using testing::PrintRow;
-using testing::RecordingPrompter;
 
 std::string L(int level, const std::string& caption) {
     return testing::StatementLabelOf(level, caption);
@@ -28,8 +24,8 @@ std::string C(const std::string& name) {
 
 // A shop's first year, 2026: capital and stock brought in, sales, purchases, the closing
 // stock, one expense, a reversed and a new allowance, a fixture bought and private drawings.
-struct SoleBook {
-    SoleBook() : b(book) {
+struct SoleBook : testing::StatementBook {
+    SoleBook() {
         b.Kamoku("現金", kClassAsset);
         b.KamokuGroup("流動資産", kClassAsset);
         b.Kamoku("普通預金", kClassAsset, "流動資産");
@@ -93,13 +89,6 @@ struct SoleBook {
                                                  {static_cast<std::int16_t>(year), 12}));
         return PrintArrayRows(array);
     }
-
-    Book book;
-    BookBuilder b;
-    RecordingPrompter prompter;
-    StatementState state;
-    CMyPrintArray array;
-    StatementContext context{book, kScreenKinyu, prompter, state, array};
 };
 
 class SoleProprietorStatementTest : public ::testing::Test, public SoleBook {};
@@ -254,45 +243,50 @@ TEST_F(SoleProprietorStatementTest, AssetLiabilityOfAFirstYear) {
 // The profit rows and notes after an appropriation of 100,000 entered in the year, and in the
 // next year, whose opening column holds the first year's end and its profit.
 TEST_F(SoleProprietorStatementTest, AssetLiabilityWithAnAppropriationOrAnOpeningProfit) {
+    struct Case {
+        const char* name;
+        int year;
+        std::vector<PrintRow> rows;
+        const char* firstNote;
+    };
+    const Case cases[] = {
+        {"appropriation entered in the year",
+         2026,
+         {{"1", " 現金", "0", "78000", " 買掛金", "0", "400000"},
+          {"1", " 流動資産", "0", "880000", " 貸倒引当金", "0", "3000"},
+          {"1", " 備品", "0", "200000", " 元入金", "0", "250000"},
+          {"1", " 事業主貸", "0", "30000", " 未処分利益", "0", "535000"},
+          {"1", " ", "", "", " [利益処分]", "", "100000"},
+          {"1", " ", "", "", " [青色申告控除"},
+          {"1", " ", "", "", " 前の所得金額]", "", "635000"},
+          {"4", "合  計", "0", "1188000", "合  計", "0", "1188000"}},
+         "※ この表は当期の利益処分の仕訳を記入したあと作成されました。"},
+        {"profit brought into the next year",
+         2027,
+         {{"1", " 現金", "78000", "88000", " 買掛金", "400000", "400000"},
+          {"1", " 流動資産", "880000", "880000", " 貸倒引当金", "3000", "3000"},
+          {"1", " 備品", "200000", "200000", " 元入金", "250000", "250000"},
+          {"1", " 事業主貸", "30000", "30000", " 未処分利益", "535000", "545000"},
+          {"1", " ", "", "", " [利益処分]", "", "0"},
+          {"1", " ", "", "", " [青色申告控除"},
+          {"1", " ", "", "", " 前の所得金額]", "", "10000"},
+          {"4", "合  計", "1188000", "1198000", "合  計", "1188000", "1198000"}},
+         "※ 期首の未処分利益があります。"},
+    };
     FirstYear();
     Expense();
     b.Lines(2026, 12, {{"12/31", "利益処分", "", 100000, "元入金", ""}});
-    std::vector<PrintRow> rows = AssetLiability();
-    std::vector<PrintRow> appropriated = {
-        {"1", " 現金", "0", "78000", " 買掛金", "0", "400000"},
-        {"1", " 流動資産", "0", "880000", " 貸倒引当金", "0", "3000"},
-        {"1", " 備品", "0", "200000", " 元入金", "0", "250000"},
-        {"1", " 事業主貸", "0", "30000", " 未処分利益", "0", "535000"},
-        {"1", " ", "", "", " [利益処分]", "", "100000"},
-        {"1", " ", "", "", " [青色申告控除"},
-        {"1", " ", "", "", " 前の所得金額]", "", "635000"},
-        {"4", "合  計", "0", "1188000", "合  計", "0", "1188000"},
-        {"6", "注意："},
-        {"6", "※ この表は当期の利益処分の仕訳を記入したあと作成されました。"},
-    };
-    for (const std::string& note : kNotesAfterAppropriation) {
-        appropriated.push_back({"6", note});
-    }
-    EXPECT_EQ(rows, appropriated);
-
     b.Lines(2027, 3, {{"3/1", "現金", "", 10000, "売上", ""}});
-    rows = AssetLiability(2027);
-    std::vector<PrintRow> nextYear = {
-        {"1", " 現金", "78000", "88000", " 買掛金", "400000", "400000"},
-        {"1", " 流動資産", "880000", "880000", " 貸倒引当金", "3000", "3000"},
-        {"1", " 備品", "200000", "200000", " 元入金", "250000", "250000"},
-        {"1", " 事業主貸", "30000", "30000", " 未処分利益", "535000", "545000"},
-        {"1", " ", "", "", " [利益処分]", "", "0"},
-        {"1", " ", "", "", " [青色申告控除"},
-        {"1", " ", "", "", " 前の所得金額]", "", "10000"},
-        {"4", "合  計", "1188000", "1198000", "合  計", "1188000", "1198000"},
-        {"6", "注意："},
-        {"6", "※ 期首の未処分利益があります。"},
-    };
-    for (const std::string& note : kNotesAfterAppropriation) {
-        nextYear.push_back({"6", note});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PrintRow> expected = c.rows;
+        expected.push_back({"6", "注意："});
+        expected.push_back({"6", c.firstNote});
+        for (const std::string& note : kNotesAfterAppropriation) {
+            expected.push_back({"6", note});
+        }
+        EXPECT_EQ(AssetLiability(c.year), expected);
     }
-    EXPECT_EQ(rows, nextYear);
 }
 
 }  // namespace
