@@ -39,22 +39,10 @@ FontMetrics PainterCanvas::Metrics() const {
     return {metrics_.height(), metrics_.averageCharWidth()};
 }
 
-void PainterCanvas::FillInside(const QRect& rect, const Fill& fill) {
-    if (fill.hatch != Hatch::Solid) {
-        painter_.fillRect(rect, Qt::white);
-    }
-    painter_.fillRect(rect, QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
-}
-
 void PainterCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fill) {
-    if (rect.IsEmpty()) {
-        return;
+    if (!rect.IsEmpty()) {
+        PaintFramedRect(painter_, ToQRect(rect), border, fill);
     }
-    QRect area = ToQRect(rect);
-    FillInside(area, fill);
-    painter_.setPen(QPen(ToQColor(border), 0));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 void PainterCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fill& fill) {

@@ -26,8 +26,6 @@ public:
     void ScrollArea(const Rect& area, int dy) override;
 
 private:
-    void FillInside(const QRect& rect, const Fill& fill);
-
     QPainter& painter_;
     QFontMetrics metrics_;
 };

@@ -175,13 +175,11 @@ void PrintCommands::RunStatement(int command) {
 }
 
 void PrintCommands::PreviewArray(const Book& book) {
-    PrintFromArray = true;
     ArrayPrint document(array_, ReadPageSetup(book.GetDic()).company);
     Preview(document);
 }
 
 void PrintCommands::RunScreenPrint(bool preview) {
-    PrintFromArray = false;
     std::unique_ptr<PrintDocument> document = ScreenPrintOf(*frame_.ActiveView());
     if (!document) {
         app_.GetPrompter().Notice(NotOnThisScreenMessage());
@@ -194,46 +192,50 @@ void PrintCommands::RunScreenPrint(bool preview) {
     }
 }
 
-bool PrintCommands::FitsBodyRow() {
+PageMargins PrintCommands::Margins() const {
+    return MarginsOf(ReadPageSetup(frame_.ActiveView()->Core().GetBook().GetDic()));
+}
+
+std::optional<int> PrintCommands::LastPageOf(PrintDocument& document) {
     QPrinter& printer = app_.Printer();
     QFontMetrics metrics(PrintFontFor(app_.PrintFontSetting(), printer), &printer);
-    PageMargins margins = MarginsOf(ReadPageSetup(frame_.ActiveView()->Core().GetBook().GetDic()));
     Rect page{0, 0, printer.width(), printer.height()};
-    Rect printable = ApplyMargins(page, margins, printer.logicalDpiX(), printer.logicalDpiY());
-    if (ComputePageFrame(printable, {metrics.height(), metrics.averageCharWidth()})) {
-        return true;
+    Rect printable = ApplyMargins(page, Margins(), printer.logicalDpiX(), printer.logicalDpiY());
+    std::optional<PageFrame> frame =
+        ComputePageFrame(printable, {metrics.height(), metrics.averageCharWidth()});
+    if (!frame) {
+        app_.GetPrompter().Notice(NoBodyRowMessage());
+        return std::nullopt;
     }
-    app_.GetPrompter().Notice(NoBodyRowMessage());
-    return false;
+    return document.LastPage(*frame);
 }
 
 // The preview draws every page; its print button prints what was previewed.
 void PrintCommands::Preview(PrintDocument& document) {
-    if (!FitsBodyRow()) {
+    if (!LastPageOf(document)) {
         return;
     }
     QPrintPreviewDialog dialog(&app_.Printer(), &frame_);
     dialog.setObjectName("printPreview");
-    QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-        [this, &document](QPrinter* printer) {
-            QPainter painter(printer);
-            PrintPages(painter, *printer, document,
-                       MarginsOf(ReadPageSetup(frame_.ActiveView()->Core().GetBook().GetDic())),
-                       PrintFontFor(app_.PrintFontSetting(), *printer), PageRange{});
-        });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this, &document](QPrinter* printer) {
+                         QPainter painter(printer);
+                         PrintPages(painter, *printer, document, Margins(),
+                                    PrintFontFor(app_.PrintFontSetting(), *printer), PageRange{});
+                     });
     dialog.exec();
 }
 
 void PrintCommands::Print(PrintDocument& document) {
-    if (!FitsBodyRow()) {
+    std::optional<int> lastPage = LastPageOf(document);
+    if (!lastPage) {
         return;
     }
     QPrinter& printer = app_.Printer();
     QPrintDialog dialog(&printer, &frame_);
     dialog.setObjectName("printDialog");
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setMinMax(1, 9999);
+    dialog.setMinMax(1, *lastPage);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -264,9 +266,8 @@ bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) 
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     };
-    PageMargins margins = MarginsOf(ReadPageSetup(frame_.ActiveView()->Core().GetBook().GetDic()));
     PrintOutcome outcome =
-        PrintPages(painter, printer, document, margins,
+        PrintPages(painter, printer, document, Margins(),
                    PrintFontFor(app_.PrintFontSetting(), printer), range, beforePage);
     if (outcome == PrintOutcome::Cancelled) {
         printer.abort();

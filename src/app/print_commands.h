@@ -7,6 +7,7 @@
 
 #include "entry/view_command.h"
 #include "print/my_print_array.h"
+#include "print/page_frame.h"
 #include "print/print_document.h"
 #include "reports/statement_context.h"
 
@@ -37,18 +38,20 @@ private:
     void Preview(PrintDocument& document);
     void Print(PrintDocument& document);
     bool PrintRange(PrintDocument& document, const PageRange& range);
-    // False, after the notice, when the print font and margins leave no body row.
-    bool FitsBodyRow();
+    // The document's last page on the printer; nothing, after the notice, when the print
+    // font and margins leave no body row.
+    std::optional<int> LastPageOf(PrintDocument& document);
+    PageMargins Margins() const;
     void ChoosePrintFont();
     void ChooseScreenFont();
 
     CLedgoraApp& app_;
     CMainFrame& frame_;
-    // The report table of the output menu's prints, kept until the next report.
+    // The report table of the output menu's prints, kept until the next report; the preview
+    // keeps the print it shows, so its print button prints what was previewed.
     CMyPrintArray array_;
     // The named amounts of the last statement and where its revenue parents start.
     StatementState statement_;
-    bool PrintFromArray = false;
 };
 
 }  // namespace ledgora

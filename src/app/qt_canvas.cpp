@@ -69,26 +69,12 @@ FontMetrics QtCanvas::Metrics() const {
     return {metrics_.height(), metrics_.averageCharWidth()};
 }
 
-// A hatch draws its lines in the fill colour over a white ground, as hatch brushes do.
-void QtCanvas::FillInside(const QRect& rect, const Fill& fill) {
-    QPainter& painter = Painter();
-    if (fill.hatch != Hatch::Solid) {
-        painter.fillRect(rect, Qt::white);
-    }
-    painter.fillRect(rect, QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
-}
-
 void QtCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fill) {
     if (rect.IsEmpty()) {
         return;
     }
-    QRect area = ToQRect(rect);
-    FillInside(area, fill);
-    QPainter& painter = Painter();
-    painter.setPen(QPen(ToQColor(border), 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    Touch(area);
+    PaintFramedRect(Painter(), ToQRect(rect), border, fill);
+    Touch(ToQRect(rect));
 }
 
 void QtCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fill& fill) {

@@ -43,4 +43,14 @@ Qt::Alignment AlignmentOf(TextAlign align) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+void PaintFramedRect(QPainter& painter, const QRect& area, Rgb border, const Fill& fill) {
+    if (fill.hatch != Hatch::Solid) {
+        painter.fillRect(area, Qt::white);
+    }
+    painter.fillRect(area, QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
+    painter.setPen(QPen(ToQColor(border), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
 }  // namespace ledgora

@@ -2,9 +2,11 @@
 #include "cli/cli_print.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "cli/cli_options.h"
+#include "cli/cli_screen.h"
 #include "platform/clock.h"
 #include "print/array_print.h"
 #include "print/page_setup.h"
@@ -17,7 +19,7 @@ namespace ledgora {
 
 const char* const kPrintUsage =
     "print book|nontaxable-sales|nontaxable-purchases|templates-explanation|templates-journal"
-    "|accounts|descriptions|sole-pl|sole-bs|corp-pl|corp-bs FILE [--year Y] [--month M]"
+    "|accounts|descriptions|screen|sole-pl|sole-bs|corp-pl|corp-bs FILE [--year Y] [--month M]"
     " [--form journal|cash]"
     " (--pdf OUT | --text)";
 
@@ -28,6 +30,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kSettingBookForm = 11;
 const std::string kTextFlag = "--text";
+const std::string kScreenKind = "screen";
 
 const std::map<std::string, ReportKind>& Kinds() {
     static const std::map<std::string, ReportKind> kinds = {
@@ -53,8 +56,15 @@ const std::map<std::string, StatementKind>& StatementKinds() {
     return kinds;
 }
 
+// A map's value for the key, or nothing.
+template <typename Value>
+std::optional<Value> Find(const std::map<std::string, Value>& map, const std::string& key) {
+    auto found = map.find(key);
+    return found == map.end() ? std::nullopt : std::optional(found->second);
+}
+
 struct PrintRequest {
-    ReportKind kind;
+    std::optional<ReportKind> kind;  // neither kind nor statement: the entry screen
     std::optional<StatementKind> statement;
     CliOptions options;
     bool text = false;
@@ -81,23 +91,11 @@ std::vector<std::string> OptionArgs(const std::vector<std::string>& args, bool& 
     return rest;
 }
 
-// The report or the statement that KIND names; false for an unknown one.
-bool KindOf(const std::string& name, ReportKind& kind, std::optional<StatementKind>& statement) {
-    if (auto report = Kinds().find(name); report != Kinds().end()) {
-        kind = report->second;
-        return true;
-    }
-    if (auto found = StatementKinds().find(name); found != StatementKinds().end()) {
-        statement = found->second;
-        return true;
-    }
-    return false;
-}
-
 std::optional<PrintRequest> RequestOf(const std::vector<std::string>& args, std::string& error) {
-    ReportKind kind = ReportKind::YearBook;
-    std::optional<StatementKind> statement;
-    if (args.size() < 2 || !KindOf(args[1], kind, statement)) {
+    std::string name = args.size() > 1 ? args[1] : std::string();
+    std::optional<ReportKind> kind = Find(Kinds(), name);
+    std::optional<StatementKind> statement = Find(StatementKinds(), name);
+    if (!kind && !statement && name != kScreenKind) {
         error = args.size() > 1 ? "unknown KIND " + args[1] : "missing KIND";
         return std::nullopt;
     }
@@ -158,6 +156,14 @@ void WriteText(const CMyPrintArray& array, std::ostream& out) {
     }
 }
 
+// As from the entry screen of the month; false after the message of a refused statement.
+bool BuildStatementOf(const PrintRequest& request, const Book& book, CMyPrintArray& array,
+                      Prompter& prompter) {
+    StatementState state;
+    StatementContext context{book, kScreenKinyu, prompter, state, array};
+    return BuildStatement(*request.statement, context, request.year, request.month);
+}
+
 }  // namespace
 
 int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -179,25 +185,29 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     doc.GetBook().SetSyukeiSequence();
     const Dic& dic = doc.GetBook().GetDic();
     bool suitotyo = request->suitotyo.value_or(dic.GetSetting(kSettingBookForm) != 0);
+    PageSetupValues setup = ReadPageSetup(dic);
     CMyPrintArray array;
+    std::unique_ptr<PrintDocument> document;
     if (request->statement) {
-        // As from the entry screen; a refused statement has shown its message.
-        StatementState state;
-        StatementContext context{doc.GetBook(), kScreenKinyu, prompter, state, array};
-        if (!BuildStatement(*request->statement, context, request->year, request->month)) {
+        if (!BuildStatementOf(*request, doc.GetBook(), array, prompter)) {
             return kExitFailed;
         }
-    } else {
-        BuildReport(request->kind, doc.GetBook(), {0, request->year, request->month, suitotyo},
+        document = std::make_unique<ArrayPrint>(array, setup.company);
+    } else if (request->kind) {
+        BuildReport(*request->kind, doc.GetBook(), {0, request->year, request->month, suitotyo},
                     array, prompter);
+        document = std::make_unique<ArrayPrint>(array, setup.company);
+    } else {
+        BookScreenSnapshot snapshot =
+            ScreenSnapshotOf(doc, request->year, request->month, suitotyo, prompter);
+        BookScreenTable(snapshot, array);
+        document = std::make_unique<BookScreenPrint>(std::move(snapshot), setup.company);
     }
     if (request->text) {
         WriteText(array, out);
         return kExitOk;
     }
-    PageSetupValues setup = ReadPageSetup(dic);
-    ArrayPrint document(array, setup.company);
-    if (!writePdf(document, MarginsOf(setup), request->options.Get("pdf"), error)) {
+    if (!writePdf(*document, MarginsOf(setup), request->options.Get("pdf"), error)) {
         err << "print: " << error << '\n';
         return kExitFailed;
     }

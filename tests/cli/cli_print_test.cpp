@@ -63,6 +63,7 @@ TEST(CliPrint, EveryKindWritesItsTable) {
          "仕訳名\t借方科目\t借方摘要\t金額\t貸方科目\t貸方摘要\t"},
         {"accounts", "科 目 辞 書", "科 目\t連想コード\t属 性\t摘 要\t\t\t"},
         {"descriptions", "摘 要 辞 書", "摘 要\t連想コード\t\t\t\t\t"},
+        {"screen", "出納帳（令和8年4月度）", "月日\t科目\t摘要\t収入\t支出\t収支科目\t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -76,6 +77,19 @@ TEST(CliPrint, EveryKindWritesItsTable) {
         }
         EXPECT_EQ(FirstLine(rest), c.columns);
     }
+}
+
+// The screen of a month: its lines in the screen's columns, then the totals row.
+TEST(CliPrint, ScreenKindWritesTheMonthAsTheScreenShowsIt) {
+    CliRun run = RunCommand({"print", "screen", Sample("corporate.ldg"), "--year", "2026",
+                             "--month", "4", "--form", "journal", "--text"});
+    EXPECT_EQ(run.exitCode, 0);
+    std::string lines = run.out.substr(0, run.out.find("\n1\t4/6"));
+    EXPECT_EQ(lines,
+              "仕訳帳（令和8年4月度）\n\n\n"
+              "月日\t借方科目\t借方摘要\t金額\t貸方科目\t貸方摘要\t\n"
+              "1\t4/3\t売掛金\t東京商事\t2600000\t売上\t\t");
+    EXPECT_NE(run.out.find("\n4\t"), std::string::npos);
 }
 
 TEST(CliPrint, UsageErrorsAndFailures) {

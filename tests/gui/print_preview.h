@@ -1,5 +1,5 @@
 // Driving the print dialogs of the real window: a modal dialog once it shows, the pages of the
-// preview, and its print button.
+// preview, its print button, and the text of the PDF file printed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
+#include <string>
+
+#include "support/bytes.h"
+#include "support/temp_dir.h"
 
 namespace ledgora::testing {
 
@@ -51,6 +56,15 @@ inline void PrintFromPreview(QPrintPreviewDialog& dialog) {
         }
     }
     ADD_FAILURE() << "no print button in the preview";
+}
+
+// The text of a PDF file read back, without the blanks the reading puts between characters.
+inline std::string PdfText(const std::string& pdf, const TempDir& dir) {
+    std::string text = dir.File("pdf.txt");
+    EXPECT_EQ(std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
+    std::string printed = ReadFileBytes(text);
+    std::erase(printed, ' ');
+    return printed;
 }
 
 }  // namespace ledgora::testing

@@ -2,6 +2,8 @@
 // setup and the two font commands.
 #include <QApplication>
 #include <QFontDialog>
+#include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -13,10 +15,12 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/print_font.h"
+#include "app/print_pages.h"
 #include "app/view_widget.h"
 #include "entry/ledgora_view.h"
 #include "gui/app_fixture.h"
 #include "gui/print_preview.h"
+#include "print/array_print.h"
 #include "print/page_setup.h"
 #include "print/report_builder.h"
 #include "shell/command_ids.h"
@@ -42,6 +46,8 @@ protected:
     }
 
     CLedgoraView& View() { return Frame().ActiveView()->Core(); }
+
+    std::string PdfText(const std::string& pdf) { return testing::PdfText(pdf, dir); }
     CLedgoraDoc& Doc() { return Frame().ActiveView()->Doc(); }
 
     // The pages of the report as the engine lays them out on the program's printer.
@@ -84,14 +90,37 @@ TEST_F(PrintTest, PrintingFromThePreviewWritesThePdfFile) {
         PrintFromPreview(dialog);
     });
     Trigger(kPrintKamokuDic);
-    std::string text = dir.File("dictionary.txt");
-    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
-    // The text read back loses the blanks between characters.
-    std::string printed = testing::ReadFileBytes(text);
-    std::erase(printed, ' ');
+    std::string printed = PdfText(pdf);
     EXPECT_NE(printed.find("科目辞書"), std::string::npos) << printed;
     EXPECT_NE(printed.find("風と床商店"), std::string::npos);
     EXPECT_NE(printed.find("\n1/1\n"), std::string::npos);
+}
+
+TEST_F(PrintTest, PrintOfTheEntryScreenGoesThroughThePrintDialog) {
+    dialogs.AnswerPageSetup(PageSetupValues{"風と床商店"_j, false, 0, 0, 0, 0});
+    Trigger(kFilePageSetup);
+    std::string pdf = dir.File("month.pdf");
+    QPrinter& printer = App().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    WhenModal<QPrintDialog>([](QPrintDialog& dialog) {
+        dialog.grab().save(QString(LEDGORA_ARTIFACT_DIR) + "/PrintDialog.png");
+        dialog.accept();
+    });
+    Trigger(kFilePrint);
+    EXPECT_TRUE(prompter.Texts().empty());
+    std::string printed = PdfText(pdf);
+    std::string title = ToUtf8(View().Frame().Cell(0).caption) + "（" +
+                        ToUtf8(View().Frame().Cell(10).caption) + "）";
+    EXPECT_NE(printed.find(title), std::string::npos) << printed;
+    EXPECT_NE(printed.find("風と床商店"), std::string::npos);
+    EXPECT_NE(printed.find("\n1/1\n"), std::string::npos);
+
+    // A file that cannot be written: the job does not start.
+    printer.setOutputFileName(QString::fromStdString(dir.File("missing/month.pdf")));
+    WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    Trigger(kFilePrint);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"印刷ｼﾞｮﾌﾞを開始できませんでした。"});
 }
 
 TEST_F(PrintTest, PageSetupStoresItsValuesAndMarksTheDocumentOnlyOnAChange) {
@@ -152,6 +181,58 @@ TEST_F(PrintTest, FontCommandsStoreTheChosenFonts) {
     Trigger(kOptionScreenFont);
     EXPECT_EQ(prompter.Texts(),
               std::vector<std::string>{"画面フォントの指定は最初の画面で行ってください。"});
+}
+
+class PrinterSetupTest : public testing::AppFixture {};
+
+TEST_F(PrinterSetupTest, PrinterSetupOpensWithoutADocument) {
+    ASSERT_TRUE(Start());
+    bool shown = false;
+    WhenModal<QPageSetupDialog>(
+        [&](QPageSetupDialog& dialog) { shown = dialog.printer() == &App().Printer(); });
+    Trigger(kFilePrintSetup);
+    EXPECT_TRUE(shown);
+}
+
+// The page loop keeps to the chosen range and stops between pages when asked to.
+TEST(PrintPagesTest, RangeAndCancelBetweenPages) {
+    CMyPrintArray array;
+    array.SetWidths(0, {1, 0, 0, 0, 0, 0, 0});
+    for (int row = 0; row < 300; ++row) {
+        array.Add("1", {std::to_string(row)});
+    }
+    // 300 rows in a 30-pixel font on A4 at 300 pixels per inch make six pages.
+    ArrayPrint document(array, "");
+    testing::TempDir dir;
+    struct Case {
+        PageRange range;
+        int cancelAt;  // 0: never
+        std::vector<int> asked;
+        PrintOutcome outcome;
+    };
+    const Case cases[] = {
+        {{2, 3}, 0, {2, 3}, PrintOutcome::Printed},
+        {{0, 0}, 2, {1, 2}, PrintOutcome::Cancelled},
+        {{4, 99}, 0, {4, 5, 6}, PrintOutcome::Printed},
+    };
+    for (const Case& c : cases) {
+        QPdfWriter writer(QString::fromStdString(dir.File("pages.pdf")));
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        QFont font("IPAPMincho");
+        font.setPixelSize(30);
+        std::vector<int> asked;
+        int lastPage = 0;
+        PrintOutcome outcome =
+            PrintPages(painter, writer, document, {}, font, c.range, [&](int page, int last) {
+                asked.push_back(page);
+                lastPage = last;
+                return page != c.cancelAt;
+            });
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(lastPage, c.range.to == 3 ? 3 : 6);
+        EXPECT_EQ(outcome, c.outcome);
+    }
 }
 
 }  // namespace

@@ -67,11 +67,7 @@ TEST_P(StatementPrintTest, PreviewFromTheMenuPrintsTitleAndTotal) {
     Trigger(c.command);
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(prompter.Texts().empty());
-    std::string text = dir.File("statement.txt");
-    ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
-    // The text read back loses the blanks between characters.
-    std::string printed = testing::ReadFileBytes(text);
-    std::erase(printed, ' ');
+    std::string printed = testing::PdfText(pdf, dir);
     EXPECT_NE(printed.find(c.heading), std::string::npos) << printed;
     EXPECT_NE(printed.find(c.total), std::string::npos);
     EXPECT_NE(printed.find(c.amount), std::string::npos);
