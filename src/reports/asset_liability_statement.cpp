@@ -163,7 +163,7 @@ bool BuildAssetLiabilityStatement(StatementContext& context, YearMonth start, Ye
     const Dic& dic = context.book.GetDic();
     SetUpStatementTable(context.array,
                         {"資産負債調"_j,
-                         StatementDateText(context.book.GetDic(), end),
+                         StatementDateText(dic, end),
                          {1, 1, 1, 1, 1, 1, 0},
                          {"資産の部"_j, "期首"_j, "期末"_j, "負債・資本の部"_j, "期首"_j, "期末"_j},
                          {3, 1, 1, 3, 1, 1, 0},
