@@ -9,9 +9,9 @@
 #include "app/main_frame.h"
 #include "app/print_commands.h"
 #include "app/view_widget.h"
-#include "entry/ledgora_view.h"
 #include "shell/command_ids.h"
 #include "shell/help_topics.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "entry/view_command.h"
+#include "view/view_command.h"
 
 namespace ledgora {
 

@@ -19,7 +19,6 @@
 #include "app/screen_font.h"
 #include "app/screen_print_source.h"
 #include "app/view_widget.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "print/array_print.h"
 #include "print/page_setup.h"
@@ -29,6 +28,7 @@
 #include "shell/command_ids.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
-#include "entry/view_command.h"
 #include "print/my_print_array.h"
 #include "print/page_frame.h"
 #include "print/print_document.h"
 #include "reports/statement_context.h"
+#include "view/view_command.h"
 
 class QPrinter;
 

@@ -2,11 +2,11 @@
 #include "app/screen_print_source.h"
 
 #include "app/view_widget.h"
-#include "entry/ledgora_view.h"
 #include "print/book_screen_snapshot.h"
 #include "print/page_setup.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 

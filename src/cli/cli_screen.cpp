@@ -2,14 +2,15 @@
 // that only measures. The month is shown and refreshed once, as a window's first paint.
 #include "cli/cli_screen.h"
 
-#include "entry/ledgora_view.h"
 #include "entry/month_nav_show.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "print/book_screen_snapshot.h"
+#include "screens/view_builder.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -75,11 +76,12 @@ BookScreenSnapshot ScreenSnapshotOf(CLedgoraDoc& doc, int year, int month, bool 
     NoClipboard clipboard;
     SystemClock clock;
     MeasuringCanvas canvas;
-    CLedgoraView view(doc, ViewServices{prompter, clock, dialogs, clipboard, window});
-    view.OnInitialUpdate(canvas, kWidth, kHeight);
-    ShowMonth(view, year, month);
-    view.OnPaint(canvas, {0, 0, kWidth, kHeight});
-    return SnapshotOfBookScreen(view);
+    std::unique_ptr<CLedgoraView> view =
+        BuildView(doc, ViewServices{prompter, clock, dialogs, clipboard, window});
+    view->OnInitialUpdate(canvas, kWidth, kHeight);
+    ShowMonth(*view, year, month);
+    view->OnPaint(canvas, {0, 0, kWidth, kHeight});
+    return SnapshotOfBookScreen(*view);
 }
 
 }  // namespace ledgora

@@ -1,12 +1,12 @@
 // The screen's own texts: frame captions and the book cell texts of each line's columns.
 #include "print/book_screen_snapshot.h"
 
-#include "entry/book_columns.h"
-#include "entry/cell_style.h"
-#include "entry/ledgora_view.h"
 #include "print/print_cell.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
+#include "view/cell_style.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -17,7 +17,6 @@
 #include "app/print_font.h"
 #include "app/print_pages.h"
 #include "app/view_widget.h"
-#include "entry/ledgora_view.h"
 #include "gui/app_fixture.h"
 #include "gui/print_preview.h"
 #include "print/array_print.h"
@@ -28,6 +27,7 @@
 #include "store/ledgora_doc.h"
 #include "support/bytes.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -6,11 +6,11 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/view_widget.h"
-#include "entry/ledgora_view.h"
 #include "gui/app_fixture.h"
 #include "gui/print_preview.h"
 #include "shell/command_ids.h"
 #include "support/bytes.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -2,8 +2,8 @@
 // totals row after the last line and the page count.
 #include <gtest/gtest.h>
 
-#include "entry/dicedit_mode.h"
-#include "entry/view_fixture.h"
+#include "dicedit/dicedit_mode.h"
+#include "entry/input_fixture.h"
 #include "print/book_screen_print.h"
 #include "print/book_screen_snapshot.h"
 #include "print/print_job.h"
@@ -155,12 +155,11 @@ protected:
         return lines;
     }
 
-    testing::ViewFixture f;
+    testing::InputFixture f;
 };
 
 TEST_F(SnapshotTest, JournalFormTakesTheScreenTextsAndDropsAnEmptyLastLine) {
-    f.GetBook().GetDic().SetSetting(11, 0);
-    f.Open();
+    f.Open(false);
     BookScreenSnapshot snapshot = SnapshotOfBookScreen(f.View());
     EXPECT_EQ(ToUtf8(snapshot.title), "仕訳帳（2004年3月度）");
     EXPECT_EQ(LineTexts(snapshot),
@@ -183,8 +182,7 @@ TEST_F(SnapshotTest, JournalFormTakesTheScreenTextsAndDropsAnEmptyLastLine) {
 }
 
 TEST_F(SnapshotTest, CashBookFormFollowsEachLinesSide) {
-    f.GetBook().GetDic().SetSetting(11, 1);
-    f.Open();
+    f.Open(true);
     BookScreenSnapshot snapshot = SnapshotOfBookScreen(f.View());
     EXPECT_EQ(ToUtf8(snapshot.title), "出納帳（2004年3月度）");
     ASSERT_EQ(snapshot.lines.size(), 2u);
