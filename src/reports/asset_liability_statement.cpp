@@ -83,13 +83,13 @@ double RowAmount(const StatementContext& context, int row) {
 // income before the deduction is no longer the whole profit of the books.
 bool IsAppropriated(const StatementContext& context, const StatementTotals& opening,
                     const StatementTotals& closing) {
-    return RowAmount(context, kSoleRiekiSyobun) != 0 ||
-           RowAmount(context, kSoleSyotoku) != closing.profitToEnd || opening.profitToEnd != 0;
+    return RowAmount(context, kSoleAppropriation) != 0 ||
+           RowAmount(context, kSoleIncome) != closing.profitToEnd || opening.profitToEnd != 0;
 }
 
 void AddProfitRows(const StatementContext& context, const StatementTotals& opening,
                    const StatementTotals& closing, bool appropriated, Sides& sides) {
-    std::string income = AmountText(RowAmount(context, kSoleSyotoku));
+    std::string income = AmountText(RowAmount(context, kSoleIncome));
     if (!appropriated) {
         sides.claims.push_back({"青色申告控除"_j, "", ""});
         sides.claims.push_back({"前の所得金額"_j, "", income});
@@ -97,7 +97,8 @@ void AddProfitRows(const StatementContext& context, const StatementTotals& openi
     }
     sides.claims.push_back(
         {"未処分利益"_j, AmountText(opening.profitToEnd), AmountText(closing.profitToEnd)});
-    sides.claims.push_back({"[利益処分]"_j, "", AmountText(RowAmount(context, kSoleRiekiSyobun))});
+    sides.claims.push_back(
+        {"[利益処分]"_j, "", AmountText(RowAmount(context, kSoleAppropriation))});
     sides.claims.push_back({"[青色申告控除"_j, "", ""});
     sides.claims.push_back({"前の所得金額]"_j, "", income});
 }
@@ -127,7 +128,7 @@ void AddTotalRow(CMyPrintArray& array, const StatementTotals& opening,
 void AddNotes(const StatementContext& context, const StatementTotals& opening) {
     CMyPrintArray& array = context.array;
     array.Add("6", {"注意："_j});
-    if (RowAmount(context, kSoleRiekiSyobun) != 0) {
+    if (RowAmount(context, kSoleAppropriation) != 0) {
         array.Add("6", {"※ この表は当期の利益処分の仕訳を記入したあと作成されました。"_j});
     }
     if (opening.profitToEnd != 0) {

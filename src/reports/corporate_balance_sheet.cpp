@@ -23,7 +23,7 @@ struct SideRow {
 };
 
 std::string RowAmountText(double amount, int row, int rowKind) {
-    if (row == kCorpTokiRieki) {
+    if (row == kCorpPeriodProfit) {
         return StatementAmountText(amount, false) + "] ";
     }
     switch (rowKind) {
@@ -66,10 +66,10 @@ void AddSideRows(CMyPrintArray& array, std::vector<SideRow>& left, std::vector<S
 
 void AddTotalRow(const StatementContext& context) {
     const StatementRows& rows = context.state.rows;
-    double claims = rows.At(kCorpSihon).amount + rows.At(kCorpFusai).amount;
-    context.array.Add(
-        "4", {"合  計"_j, StatementAmountText(rows.At(kCorpSisan).amount, false) + "  ", "合  計"_j,
-              StatementAmountText(claims, false) + "  "});
+    double claims = rows.At(kCorpCapital).amount + rows.At(kCorpLiabilities).amount;
+    context.array.Add("4",
+                      {"合  計"_j, StatementAmountText(rows.At(kCorpAssets).amount, false) + "  ",
+                       "合  計"_j, StatementAmountText(claims, false) + "  "});
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ bool IsLeftOutWhenEmpty(int row) {
 }
 
 std::string ChildAmountText(const Dic& dic, int row, const ChildAmount& child) {
-    if (row == kCorpGenka && IsClosingStock(dic, child.code)) {
+    if (row == kCorpCostOfSales && IsClosingStock(dic, child.code)) {
         return ClosingStockText(child.amount) + " ";
     }
     return StatementAmountText(child.amount, false) + " ";

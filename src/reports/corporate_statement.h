@@ -9,12 +9,12 @@ namespace ledgora {
 
 // Rows of the corporate layout that the statements refer to by number.
 enum CorporateRow : int {
-    kCorpSisan = 1,       // （資産の部）
-    kCorpFusai = 8,       // （負債の部）
-    kCorpSihon = 12,      // （資本の部）
-    kCorpTokiRieki = 17,  // [当期利益, the profit of the period inside 当期未処分利益
+    kCorpAssets = 1,         // （資産の部）
+    kCorpLiabilities = 8,    // （負債の部）
+    kCorpCapital = 12,       // （資本の部）
+    kCorpPeriodProfit = 17,  // [当期利益, the profit of the period inside 当期未処分利益
     kCorpFirstProfitLoss = 18,
-    kCorpGenka = 21,  // 売上原価
+    kCorpCostOfSales = 21,  // 売上原価
     kCorpLastRow = 39,
 };
 

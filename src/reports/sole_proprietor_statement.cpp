@@ -17,9 +17,9 @@ void NameRows(StatementRows& rows) {
     for (int row = 0; row < kSoleProprietorRowCount; ++row) {
         rows.At(row).name = layout[row].name;
     }
-    rows.At(kSoleUriage).name = "売上（収入）金額"_j;
-    rows.At(kSoleKurimodosi).name = "繰戻額等"_j;
-    rows.At(kSoleKuriire).name = "繰入額等"_j;
+    rows.At(kSoleSales).name = "売上（収入）金額"_j;
+    rows.At(kSoleReversals).name = "繰戻額等"_j;
+    rows.At(kSoleProvisions).name = "繰入額等"_j;
     // No row has a caption of its own for a loss: 繰戻額等 is negative by nature and a
     // loss-making year's 営業利益 would otherwise print without a caption.
     for (int row = 0; row < kSoleProprietorRowCount; ++row) {
@@ -51,7 +51,7 @@ void ComputeAmounts(StatementRows& rows) {
 }
 
 std::string RowAmountText(const NamedAmount& entry, int row, int rowKind) {
-    if (row == kSoleKurimodosiKei) {
+    if (row == kSoleReversalsTotal) {
         return StatementAmountText(-entry.amount, true) + " ";
     }
     if (rowKind == kRowTotal) {
@@ -61,10 +61,10 @@ std::string RowAmountText(const NamedAmount& entry, int row, int rowKind) {
 }
 
 std::string ChildAmountText(const Dic& dic, int row, const ChildAmount& child) {
-    if (row == kSoleGenka && IsClosingStock(dic, child.code)) {
+    if (row == kSoleCostOfSales && IsClosingStock(dic, child.code)) {
         return ClosingStockText(child.amount);
     }
-    if (row == kSoleKurimodosi) {
+    if (row == kSoleReversals) {
         return StatementAmountText(-child.amount, false);
     }
     return StatementAmountText(child.amount, false);

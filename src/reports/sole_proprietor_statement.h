@@ -9,13 +9,13 @@ namespace ledgora {
 
 // Rows of the sole proprietor's layout that the statements refer to by number.
 enum SoleProprietorRow : int {
-    kSoleUriage = 0,          // 売上（収入）金額
-    kSoleGenka = 2,           // 売上原価
-    kSoleKurimodosi = 9,      // 繰戻額等, printed with the sign turned
-    kSoleKurimodosiKei = 10,  // its 計, likewise
-    kSoleKuriire = 11,        // 繰入額等
-    kSoleSyotoku = 13,        // 青色申告特別控除前の所得金額
-    kSoleRiekiSyobun = 14,    // 利益処分, never printed
+    kSoleSales = 0,            // 売上（収入）金額
+    kSoleCostOfSales = 2,      // 売上原価
+    kSoleReversals = 9,        // 繰戻額等, printed with the sign turned
+    kSoleReversalsTotal = 10,  // its 計, likewise
+    kSoleProvisions = 11,      // 繰入額等
+    kSoleIncome = 13,          // 青色申告特別控除前の所得金額
+    kSoleAppropriation = 14,   // 利益処分, never printed
 };
 
 // Shown when the revenue and expense parents do not follow the sole proprietor's layout.

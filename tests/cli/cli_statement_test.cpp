@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_run.h"
+#include "dic/book_settings.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
 #include "support/bytes.h"
@@ -18,14 +19,12 @@ using testing::RunCommand;
 using testing::SamplePath;
 using testing::TempDir;
 
-constexpr int kSettingSettlementMonth = 1;
-
 // A copy of the sample book settled at the end of the month.
 std::string SettledIn(const std::string& sample, int month, const TempDir& dir) {
     testing::RecordingPrompter prompter;
     CLedgoraDoc doc;
     EXPECT_TRUE(doc.OnOpenDocument(SamplePath(sample), prompter));
-    doc.GetBook().GetDic().SetSetting(kSettingSettlementMonth, static_cast<std::uint32_t>(month));
+    SetSetting(doc.GetBook().GetDic(), Setting::SettlementMonth, static_cast<std::uint32_t>(month));
     std::string path = dir.File(std::to_string(month) + "-" + sample);
     EXPECT_TRUE(doc.OnSaveDocument(path, prompter));
     return path;

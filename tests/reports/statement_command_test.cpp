@@ -2,6 +2,7 @@
 // the report table as it was.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
 #include "reports/statement_command.h"
 #include "samples/sample_books.h"
 #include "store/book.h"
@@ -100,7 +101,7 @@ TEST(StatementCommand, PeriodIsTheFiscalYearOfTheShownBook) {
     for (const Case& c : cases) {
         bool sole = IsSole(c.kind);
         std::unique_ptr<Book> book = sole ? MakeSoleProprietorSample() : MakeCorporateSample();
-        book->GetDic().SetSetting(1, 3);
+        SetSetting(book->GetDic(), Setting::SettlementMonth, 3);
         RecordingPrompter prompter;
         StatementState state;
         CMyPrintArray array;
