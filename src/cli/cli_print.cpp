@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_screen.h"
+#include "dic/book_settings.h"
 #include "platform/clock.h"
 #include "print/array_print.h"
 #include "print/page_setup.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr int kSettingBookForm = 11;
 const std::string kTextFlag = "--text";
 const std::string kScreenKind = "screen";
 
@@ -184,7 +184,7 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     // The window's first refresh finds the well-known codes (the template group among them).
     doc.GetBook().SetSyukeiSequence();
     const Dic& dic = doc.GetBook().GetDic();
-    bool suitotyo = request->suitotyo.value_or(dic.GetSetting(kSettingBookForm) != 0);
+    bool suitotyo = request->suitotyo.value_or(BookSettings(dic).IsSuitotyoForm());
     PageSetupValues setup = ReadPageSetup(dic);
     CMyPrintArray array;
     std::unique_ptr<PrintDocument> document;

@@ -2,6 +2,7 @@
 // that only measures. The month is shown and refreshed once, as a window's first paint.
 #include "cli/cli_screen.h"
 
+#include "dic/book_settings.h"
 #include "entry/month_nav_show.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -10,12 +11,10 @@
 #include "screens/view_builder.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
-#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kSettingSuitotyoForm = 11;
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
@@ -70,7 +69,7 @@ private:
 
 BookScreenSnapshot ScreenSnapshotOf(CLedgoraDoc& doc, int year, int month, bool suitotyo,
                                     Prompter& prompter) {
-    doc.GetBook().GetDic().SetSetting(kSettingSuitotyoForm, suitotyo ? 1 : 0);
+    SetSetting(doc.GetBook().GetDic(), Setting::SuitotyoForm, suitotyo ? 1 : 0);
     NoWindow window;
     NoDialogs dialogs;
     NoClipboard clipboard;

@@ -2,6 +2,7 @@
 // left, top, right and bottom margins.
 #include "print/page_setup.h"
 
+#include "dic/book_settings.h"
 #include "dic/dic.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
@@ -9,39 +10,35 @@
 namespace ledgora {
 namespace {
 
-constexpr int kSettingCompany = 15;
-constexpr int kSettingGraph = 14;
-constexpr int kSettingMarginLeft = 20;
-constexpr int kSettingMarginTop = 21;
-constexpr int kSettingMarginRight = 22;
-constexpr int kSettingMarginBottom = 23;
-
-int Number(const Dic& dic, int index) {
-    return static_cast<int>(dic.GetSetting(index));
+int Number(const Dic& dic, Setting setting) {
+    return static_cast<int>(BookSettings(dic).Get(setting));
 }
 
-void SetNumber(Dic& dic, int index, int value) {
-    dic.SetSetting(index, static_cast<std::uint32_t>(value));
+void SetNumber(Dic& dic, Setting setting, int value) {
+    SetSetting(dic, setting, static_cast<std::uint32_t>(value));
 }
 
 }  // namespace
 
 PageSetupValues ReadPageSetup(const Dic& dic) {
-    return {dic.GetStringSetting(kSettingCompany), Number(dic, kSettingGraph) != 0,
-            Number(dic, kSettingMarginLeft),       Number(dic, kSettingMarginTop),
-            Number(dic, kSettingMarginRight),      Number(dic, kSettingMarginBottom)};
+    return {BookSettings(dic).Text(TextSetting::CompanyName),
+            Number(dic, Setting::PrintGraphs) != 0,
+            Number(dic, Setting::MarginLeft),
+            Number(dic, Setting::MarginTop),
+            Number(dic, Setting::MarginRight),
+            Number(dic, Setting::MarginBottom)};
 }
 
 bool StorePageSetup(Dic& dic, const PageSetupValues& values) {
     if (ReadPageSetup(dic) == values) {
         return false;
     }
-    dic.SetStringSetting(kSettingCompany, values.company);
-    SetNumber(dic, kSettingGraph, values.graph ? 1 : 0);
-    SetNumber(dic, kSettingMarginLeft, values.left);
-    SetNumber(dic, kSettingMarginTop, values.top);
-    SetNumber(dic, kSettingMarginRight, values.right);
-    SetNumber(dic, kSettingMarginBottom, values.bottom);
+    dic.SetStringSetting(static_cast<int>(TextSetting::CompanyName), values.company);
+    SetNumber(dic, Setting::PrintGraphs, values.graph ? 1 : 0);
+    SetNumber(dic, Setting::MarginLeft, values.left);
+    SetNumber(dic, Setting::MarginTop, values.top);
+    SetNumber(dic, Setting::MarginRight, values.right);
+    SetNumber(dic, Setting::MarginBottom, values.bottom);
     return true;
 }
 
