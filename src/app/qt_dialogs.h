@@ -25,6 +25,7 @@ public:
     bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override;
     bool EditShortcutKeys(const ShortcutDialogRequest& request,
                           std::array<std::string, kShortcutDialogRows>& keys) override;
+    bool EditPageSetup(PageSetupValues& values) override;
 
 private:
     std::function<QWidget*()> parent_;

@@ -70,6 +70,17 @@ struct ShortcutDialogRequest {
     std::string cancelLabel;
 };
 
+// The values of the page setup dialog (135): company name, graph option, margins in mm.
+struct PageSetupValues {
+    std::string company;  // code page 932
+    bool graph = false;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const PageSetupValues&) const = default;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -97,6 +108,11 @@ public:
                                   std::array<std::string, kShortcutDialogRows>& keys) {
         (void)request;
         (void)keys;
+        return false;
+    }
+    // Shows the page setup and lets it be edited; true on OK, with the values read back.
+    virtual bool EditPageSetup(PageSetupValues& values) {
+        (void)values;
         return false;
     }
 };

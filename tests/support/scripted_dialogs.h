@@ -28,8 +28,8 @@ struct ItemAnswer {
     bool group = false;  // only dialogs 130 and 134 read it
 };
 
-// Files, whole numbers and item names each answer from their own queue, where std::nullopt
-// stands for Cancel; a dialog with nothing queued throws, naming the dialog.
+// Files, whole numbers, item names and page setups each answer from their own queue, where
+// std::nullopt stands for Cancel; a dialog with nothing queued throws, naming the dialog.
 class ScriptedDialogs : public Dialogs {
 public:
     struct FileAsked {
@@ -44,6 +44,9 @@ public:
     using ShortcutFields = std::array<std::string, kShortcutDialogRows>;
     void AnswerShortcuts(std::optional<ShortcutFields> fields) {
         shortcuts_.push_back(std::move(fields));
+    }
+    void AnswerPageSetup(std::optional<PageSetupValues> values) {
+        pageSetups_.push_back(std::move(values));
     }
 
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override {
@@ -104,8 +107,22 @@ public:
         return true;
     }
 
+    bool EditPageSetup(PageSetupValues& values) override {
+        pageSetupOpened.push_back(values);
+        if (pageSetups_.empty()) {
+            throw std::logic_error("unexpected page setup dialog");
+        }
+        std::optional<PageSetupValues> answer = pageSetups_.front();
+        pageSetups_.pop_front();
+        if (answer) {
+            values = *answer;
+        }
+        return answer.has_value();
+    }
+
     bool AllAnswered() const {
-        return files_.empty() && numbers_.empty() && items_.empty() && shortcuts_.empty();
+        return files_.empty() && numbers_.empty() && items_.empty() && pageSetups_.empty() &&
+               shortcuts_.empty();
     }
 
     std::vector<FileAsked> fileRequests;
@@ -116,6 +133,7 @@ public:
     std::vector<ShortcutFields> shortcutOpened;  // the key fields each shortcut dialog showed
     // When set, the shortcut dialog is this one (the real window's) instead of the queue.
     std::function<bool(const ShortcutDialogRequest&, ShortcutFields&)> shortcutDialog;
+    std::vector<PageSetupValues> pageSetupOpened;
 
 private:
     std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {
@@ -132,6 +150,7 @@ private:
     std::deque<std::optional<int>> numbers_;
     std::deque<std::optional<ItemAnswer>> items_;
     std::deque<std::optional<ShortcutFields>> shortcuts_;
+    std::deque<std::optional<PageSetupValues>> pageSetups_;
 };
 
 // Item dialogs scripted as typed: a 0-based class button, where -1 leaves the proposed one.
