@@ -176,11 +176,6 @@ void SetCurrentMonth(const Book& book, const ReportOptions& options, SyukeiParam
     params.currentMonth = static_cast<std::int16_t>(options.month.value_or(last.month));
 }
 
-bool HasStatementStructure(const Dic& dic) {
-    int revenueOffset = 0;
-    return CheckCorporateStructure(dic) || CheckSoleProprietorStructure(dic, revenueOffset);
-}
-
 // Columns 0..8 of a table line, tab-separated, in UTF-8.
 template <typename TextOf>
 void WriteColumns(std::ostream& out, TextOf textOf) {

@@ -6,7 +6,6 @@
 #include "store/book.h"
 #include "text/cp932.h"
 #include "view/ledgora_view.h"
-#include "view/not_built_notice.h"
 
 namespace ledgora {
 namespace {
@@ -49,10 +48,6 @@ std::optional<MototyoSubject> CursorMototyoSubject(CLedgoraView& view) {
 }
 
 void OpenSyukeiWindow(CLedgoraView& view) {
-    if (!view.HasDisplay(kScreenSyukei)) {
-        NoticeNotBuilt(view);
-        return;
-    }
     if (!CheckSiwaketyo(view.GetBook(), view.Services().prompter)) {
         return;
     }
@@ -67,10 +62,6 @@ void OpenSyukeiWindow(CLedgoraView& view) {
 
 void OpenMototyoWindow(CLedgoraView& view, bool quiet) {
     if (quiet && !CursorMototyoSubject(view)) {
-        return;
-    }
-    if (!view.HasDisplay(kScreenSyukei)) {
-        NoticeNotBuilt(view);
         return;
     }
     if (!CheckSiwaketyo(view.GetBook(), view.Services().prompter)) {

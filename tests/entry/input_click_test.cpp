@@ -7,7 +7,6 @@
 
 #include "input_fixture.h"
 #include "view/layout_table.h"
-#include "view/screen_display.h"
 
 namespace ledgora {
 namespace {
@@ -106,35 +105,10 @@ TEST(InputClick, TopAndEndOfTheBookRemoveTheBlankLines) {
     }
 }
 
-// A stand-in for the aggregation screen, so the buttons that open one have a mode to open in.
-class StandInSyukeiScreen : public ScreenDisplay {
-public:
-    void Enter() override {}
-    void Refresh(Canvas&) override {}
-};
-
-void InstallSyukeiScreen(InputFixture& f) {
-    f.View().SetDisplay(kScreenSyukei, std::make_unique<StandInSyukeiScreen>());
-}
-
-TEST(InputClick, WithoutAnAggregationScreenTheButtonsOpenNoWindowAndSaySo) {
-    InputFixture f;
-    AddBook(f);
-    f.Open(false);
-    f.Cursor(0, 1);
-    for (int cell : {2, 12}) {
-        f.ClickCell(cell);
-    }
-    EXPECT_EQ(f.host.windowsOpened, 0);
-    EXPECT_EQ(f.Shown(), (std::vector<std::string>{"この機能はまだ使えません。",
-                                                   "この機能はまだ使えません。"}));
-}
-
 TEST(InputClick, SyukeiOpensTheYearsDetailInANewWindow) {
     InputFixture f;
     AddBook(f);
     f.Open(false);
-    InstallSyukeiScreen(f);
     f.ClickCell(2);
     ASSERT_EQ(f.host.windowsOpened, 1);
     const SyukeiParams& spare = f.GetBook().GetSpareParams();
@@ -155,7 +129,6 @@ TEST(InputClick, AnUnbalancedBookOpensNoWindow) {
     AddBook(f);
     f.builder.Lines(2004, 3, {{"3/5", "食費", "", 300}});
     f.Open(false);
-    InstallSyukeiScreen(f);
     for (int cell : {2, 12}) {
         f.Cursor(0, 1);
         f.ClickCell(cell);
@@ -184,7 +157,6 @@ TEST(InputClick, MototyoOpensTheLedgerOfTheCursorItem) {
         InputFixture f;
         AddBook(f);
         f.Open(c.suitotyo);
-        InstallSyukeiScreen(f);
         f.Cursor(c.row, c.column);
         f.ClickCell(12);
         ASSERT_EQ(f.host.windowsOpened, 1) << c.name;
@@ -207,7 +179,6 @@ TEST(InputClick, MototyoWithoutAnItemExplainsItselfButADoubleClickIsQuiet) {
     InputFixture f;
     AddBook(f);
     f.Open(false);
-    InstallSyukeiScreen(f);
     f.Cursor(2, 2);  // the second line's description is blank
     f.ClickCell(12);
     f.Cursor(0, 3);
