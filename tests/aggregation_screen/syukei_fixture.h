@@ -70,7 +70,9 @@ public:
     std::string Caption(int cell) const { return ToUtf8(view->Frame().Cell(cell).caption); }
     int Style(int cell) const { return view->Frame().Cell(cell).style; }
     // Body column 0..8 of a row, in UTF-8.
-    std::string Text(int row, int column) { return ToUtf8(Table().rows.at(row).cells[column].text); }
+    std::string Text(int row, int column) {
+        return ToUtf8(Table().rows.at(row).cells[column].text);
+    }
     // The texts of one body column, row by row.
     std::vector<std::string> Column(int column) {
         std::vector<std::string> texts;
@@ -105,6 +107,7 @@ public:
 private:
     void MakeBook() {
         GetBook().GetDic().SetSetting(1, 3);
+        GetBook().GetDic().SetSetting(8, 0);
         builder.Kamoku("現金", kClassAsset);
         builder.KamokuGroup("預金", kClassAsset);
         builder.Kamoku("普通預金", kClassAsset, "預金");
