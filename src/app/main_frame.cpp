@@ -41,6 +41,8 @@ CMainFrame::CMainFrame(CLedgoraApp& app)
     setWindowIcon(ProgramIcon());
     setCentralWidget(mdi_);
     mdi_->setBackground(QColor(128, 128, 128));
+    // Closing a window goes back to the one it was opened from, as 戻る of a row's window does.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         auto* frame = dynamic_cast<CChildFrame*>(window);
         if (frame != nullptr && std::find(frames_.begin(), frames_.end(), frame) != frames_.end()) {
