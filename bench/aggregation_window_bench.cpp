@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "aggregation/syukei_opening.h"
 #include "bench/large_book.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -104,11 +105,9 @@ CLedgoraDoc& LargeDocument() {
 
 SyukeiParams Window(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity) {
     SyukeiParams params;
-    params.screenMode = kScreenSyukei;
+    SetOpeningSyukeiParams(params);
     params.type = type;
     params.kind = kind;
-    params.level1 = kLevelKamoku;
-    params.level2 = kLevelKamokuSaimoku;
     params.granularity = granularity;
     params.currentYear = kLastYear;
     params.currentMonth = 12;

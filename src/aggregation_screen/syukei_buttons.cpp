@@ -10,8 +10,6 @@
 namespace ledgora {
 namespace {
 
-constexpr std::array<int, 3> kKindButtons{kSyukeiSoneki, kSyukeiTaisyaku, kSyukeiSisan};
-constexpr std::array<int, 3> kGranularityButtons{kSyukeiMonthly, kSyukeiYearly, kSyukeiSogo};
 constexpr std::array<int, 4> kEmptyButtons{62, 63, 64, 65};
 
 using Looks = std::map<int, SyukeiButtonLook>;
@@ -67,7 +65,7 @@ void DisableOutsideDetail(const SyukeiParams& params, Looks& looks) {
         return;
     }
     if (params.item1 != 0 || params.item2Class != 0) {
-        for (int cell : kKindButtons) {
+        for (int cell : kSyukeiKindButtons) {
             looks[cell].style = kStyleDisabled;
         }
     }
@@ -94,12 +92,12 @@ void SelectType(const SyukeiParams& params, const SyukeiButtonFacts& facts, Look
 }
 
 void SelectKindAndGranularity(const SyukeiParams& params, Looks& looks) {
-    if (params.kind >= 0 && params.kind < static_cast<int>(kKindButtons.size())) {
-        looks[kKindButtons[params.kind]].style = kStyleSunken;
+    if (params.kind >= 0 && params.kind < static_cast<int>(kSyukeiKindButtons.size())) {
+        looks[kSyukeiKindButtons[params.kind]].style = kStyleSunken;
     }
     if (params.granularity >= 0 &&
-        params.granularity < static_cast<int>(kGranularityButtons.size())) {
-        looks[kGranularityButtons[params.granularity]].style = kStyleSunken;
+        params.granularity < static_cast<int>(kSyukeiGranularityButtons.size())) {
+        looks[kSyukeiGranularityButtons[params.granularity]].style = kStyleSunken;
     }
 }
 

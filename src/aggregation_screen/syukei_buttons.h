@@ -1,6 +1,7 @@
 // The captions and styles of the aggregation screen's buttons.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ enum SyukeiButton : int {
     kSyukeiHelp = 67,          // ﾍﾙﾌﾟ
     kSyukeiRowCounter = 68,    // top row / rows
 };
+
+// The kind buttons in the order of the kinds, the granularity buttons likewise.
+inline constexpr std::array<int, 3> kSyukeiKindButtons{kSyukeiSoneki, kSyukeiTaisyaku,
+                                                       kSyukeiSisan};
+inline constexpr std::array<int, 3> kSyukeiGranularityButtons{kSyukeiMonthly, kSyukeiYearly,
+                                                              kSyukeiSogo};
 
 // What the buttons depend on besides the window's parameters.
 struct SyukeiButtonFacts {

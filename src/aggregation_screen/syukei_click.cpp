@@ -18,8 +18,6 @@ namespace ledgora {
 namespace {
 
 constexpr int kSettingLedgerLayout = 9;
-constexpr std::array<int, 3> kKindButtons{kSyukeiSoneki, kSyukeiTaisyaku, kSyukeiSisan};
-constexpr std::array<int, 3> kGranularityButtons{kSyukeiMonthly, kSyukeiYearly, kSyukeiSogo};
 constexpr std::array<int, 6> kBreakdownButtons{kSyukeiKamoku1, kSyukeiTekiyo1, kSyukeiSaimoku1,
                                                kSyukeiKamoku2, kSyukeiTekiyo2, kSyukeiSaimoku2};
 
@@ -88,15 +86,15 @@ bool ClickWindowButtons(CLedgoraView& view, Point point, const AskSettlementMont
 
 bool ClickChoiceButtons(CLedgoraView& view, Point point) {
     SyukeiParams& params = view.Params();
-    for (std::size_t index = 0; index < kKindButtons.size(); ++index) {
-        if (view.IsCellHit(kKindButtons[index], point)) {
+    for (std::size_t index = 0; index < kSyukeiKindButtons.size(); ++index) {
+        if (view.IsCellHit(kSyukeiKindButtons[index], point)) {
             params.kind = static_cast<SyukeiKind>(index);
             RunSyukeiAndShow(view);
             return true;
         }
     }
-    for (std::size_t index = 0; index < kGranularityButtons.size(); ++index) {
-        if (view.IsCellHit(kGranularityButtons[index], point)) {
+    for (std::size_t index = 0; index < kSyukeiGranularityButtons.size(); ++index) {
+        if (view.IsCellHit(kSyukeiGranularityButtons[index], point)) {
             params.granularity = static_cast<SyukeiGranularity>(index);
             RunSyukeiAndShow(view);
             return true;

@@ -10,6 +10,7 @@
 #include "aggregation/siwaketyo_check.h"
 #include "aggregation/statement_table.h"
 #include "aggregation/syukei.h"
+#include "aggregation/syukei_opening.h"
 #include "aggregation/syukei_period.h"
 #include "cli/cli_options.h"
 #include "reports/statement_structure.h"
@@ -40,12 +41,7 @@ struct ReportOptions {
 // with their sub-accounts.
 SyukeiParams OpeningParams() {
     SyukeiParams params;
-    params.screenMode = kScreenSyukei;
-    params.type = kTypeMesai;
-    params.kind = kKindSoneki;
-    params.level1 = kLevelKamoku;
-    params.level2 = kLevelKamokuSaimoku;
-    params.granularity = kGranularityYear;
+    SetOpeningSyukeiParams(params);
     return params;
 }
 

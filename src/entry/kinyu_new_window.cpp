@@ -2,6 +2,7 @@
 #include "entry/kinyu_new_window.h"
 
 #include "aggregation/siwaketyo_check.h"
+#include "aggregation/syukei_opening.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
@@ -51,12 +52,7 @@ void OpenSyukeiWindow(CLedgoraView& view) {
     if (!CheckSiwaketyo(view.GetBook(), view.Services().prompter)) {
         return;
     }
-    SyukeiParams& spare = SpareCopy(view);
-    spare.type = kTypeMesai;
-    spare.kind = kKindSoneki;
-    spare.level1 = kLevelKamoku;
-    spare.level2 = kLevelKamokuSaimoku;
-    spare.granularity = kGranularityYear;
+    SetOpeningSyukeiParams(SpareCopy(view));
     view.Services().host.OpenWindowOnDocument();
 }
 

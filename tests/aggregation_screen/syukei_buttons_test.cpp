@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "aggregation/syukei_opening.h"
 #include "aggregation_screen/syukei_breakdown.h"
 #include "aggregation_screen/syukei_buttons.h"
 #include "aggregation_screen/syukei_period_step.h"
@@ -23,12 +24,7 @@ constexpr YearMonth At(int year, int month) {
 // A yearly P&L detail of the middle one of three fiscal years ending in March.
 SyukeiParams MiddleYearDetail() {
     SyukeiParams params;
-    params.screenMode = kScreenSyukei;
-    params.type = kTypeMesai;
-    params.kind = kKindSoneki;
-    params.level1 = kLevelKamoku;
-    params.level2 = kLevelKamokuSaimoku;
-    params.granularity = kGranularityYear;
+    SetOpeningSyukeiParams(params);
     params.settlementMonth = 3;
     params.wholePeriod = {At(2024, 4), At(2027, 3)};
     params.currentPeriod = {At(2025, 4), At(2026, 3)};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "aggregation/syukei_opening.h"
 #include "aggregation_screen/syukei_state.h"
 #include "entry/view_fixture.h"
 #include "screens/view_builder.h"
@@ -27,12 +28,7 @@ public:
     // The parameters the entry screen's 集計 button hands over for January 2026.
     static SyukeiParams Opening() {
         SyukeiParams params;
-        params.screenMode = kScreenSyukei;
-        params.type = kTypeMesai;
-        params.kind = kKindSoneki;
-        params.level1 = kLevelKamoku;
-        params.level2 = kLevelKamokuSaimoku;
-        params.granularity = kGranularityYear;
+        SetOpeningSyukeiParams(params);
         params.currentYear = 2026;
         params.currentMonth = 1;
         return params;
