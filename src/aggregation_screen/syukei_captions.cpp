@@ -3,6 +3,7 @@
 
 #include "aggregation/syukei_period.h"
 #include "aggregation_screen/syukei_state.h"
+#include "dic/book_settings.h"
 #include "store/book.h"
 #include "view/cell_style.h"
 #include "view/ledgora_view.h"
@@ -10,7 +11,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kSettingLedgerLayout = 9;
 constexpr int kHeaderCell = 30;
 constexpr int kBodyCell = 40;
 constexpr int kTotalsCell = 50;
@@ -40,7 +40,7 @@ SyukeiButtonFacts SyukeiButtonFactsOf(const CLedgoraView& view) {
     const Dic& dic = book.GetDic();
     const SyukeiParams& params = view.Params();
     SyukeiButtonFacts facts;
-    facts.ledgerLayout = static_cast<int>(dic.GetSetting(kSettingLedgerLayout));
+    facts.ledgerLayout = BookSettings(dic).MototyoForm();
     facts.lastDataMonth = LastDataMonth(book);
     if (params.type == kTypeMototyo && IsDicCode(dic, params.item1)) {
         facts.subjectHasGroupParent = dic.GetAtGroupParentByCode(params.item1) != 0;

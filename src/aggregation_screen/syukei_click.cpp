@@ -9,6 +9,7 @@
 #include "aggregation_screen/syukei_new_window.h"
 #include "aggregation_screen/syukei_period_step.h"
 #include "aggregation_screen/syukei_run.h"
+#include "dic/book_settings.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "view/cell_style.h"
@@ -17,15 +18,14 @@
 namespace ledgora {
 namespace {
 
-constexpr int kSettingLedgerLayout = 9;
 constexpr std::array<int, 6> kBreakdownButtons{kSyukeiKamoku1, kSyukeiTekiyo1, kSyukeiSaimoku1,
                                                kSyukeiKamoku2, kSyukeiTekiyo2, kSyukeiSaimoku2};
 
 // 元帳1 → 元帳2 → 元帳3 → 元帳1; the columns change, the results stay.
 void CycleLedgerLayout(CLedgoraView& view) {
     Dic& dic = view.GetBook().GetDic();
-    std::uint32_t layout = dic.GetSetting(kSettingLedgerLayout);
-    dic.SetSetting(kSettingLedgerLayout, layout == 0 ? 2 : layout == 2 ? 3 : 0);
+    int layout = BookSettings(dic).MototyoForm();
+    SetSetting(dic, Setting::MototyoForm, layout == 0 ? 2 : layout == 2 ? 3 : 0);
     RelayoutSyukei(view);
 }
 

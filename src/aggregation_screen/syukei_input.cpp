@@ -4,9 +4,9 @@
 #include "aggregation_screen/syukei_click.h"
 #include "aggregation_screen/syukei_run.h"
 #include "aggregation_screen/syukei_scroll.h"
-#include "view/kinyu_options.h"
 #include "view/ledgora_view.h"
 #include "view/not_built_notice.h"
+#include "view/option_commands.h"
 
 namespace ledgora {
 

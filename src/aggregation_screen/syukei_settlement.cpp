@@ -1,6 +1,7 @@
 // The settlement month is a document setting; results made with the old one must not stay.
 #include "aggregation_screen/syukei_settlement.h"
 
+#include "dic/book_settings.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
@@ -8,12 +9,6 @@
 #include "view/ledgora_view.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kSettingSettlementMonth = 1;
-
-}  // namespace
-
 const std::string& SettlementMonthChangedText() {
     return "決算月が変更されたので全ての集計ウィンドウを閉めます。ウィンドウを開きなおして再開してください。"_j;
 }
@@ -39,7 +34,8 @@ void ChangeSettlementMonth(CLedgoraView& view, const AskSettlementMonth& ask) {
         return;
     }
     view.Services().prompter.Notice(SettlementMonthChangedText());
-    view.GetBook().GetDic().SetSetting(kSettingSettlementMonth, static_cast<std::uint32_t>(month));
+    SetSetting(view.GetBook().GetDic(), Setting::SettlementMonth,
+               static_cast<std::uint32_t>(month));
     view.Doc().SetModifiedFlag(true);
     view.Services().host.SendChangeNotice(kNoticeAggregationShown, true);
 }

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QUrl>
 
 #include "app/about_dialog.h"
@@ -258,6 +259,20 @@ void CLedgoraApp::ExitInstance() {
 
 QFont CLedgoraApp::ScreenFont() const {
     return ScreenFontFor(screenFont_);
+}
+
+void CLedgoraApp::SetScreenFont(const FontSetting& font) {
+    screenFont_ = font;
+    for (CChildFrame* frame : mainFrame_->Frames()) {
+        frame->View().ScreenFontChanged();
+    }
+}
+
+QPrinter& CLedgoraApp::Printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
 }
 
 int CLedgoraApp::WindowCount(const CLedgoraDoc& doc) const {

@@ -13,6 +13,8 @@
 #include "shell/font_setting.h"
 #include "shell/untitled_namer.h"
 
+class QPrinter;
+
 namespace ledgora {
 
 class CChildFrame;
@@ -49,6 +51,15 @@ public:
     void ShowAbout();
     void ShowHelpTopic(int command);
     void OpenHelpPage();
+
+    // --- Fonts and the printer of the print commands ---
+    const FontSetting& PrintFontSetting() const { return printFont_; }
+    void SetPrintFont(const FontSetting& font) { printFont_ = font; }
+    const FontSetting& ScreenFontSetting() const { return screenFont_; }
+    // Keeps the screen font; every window lays itself out again with it.
+    void SetScreenFont(const FontSetting& font);
+    // The program's printer, kept from one print to the next.
+    QPrinter& Printer();
 
     // --- Windows ---
     bool CanCloseWindow(CChildFrame& frame);
@@ -90,6 +101,7 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     FontSetting screenFont_;
     FontSetting printFont_;
+    std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<RecentFileList> recent_;
     UntitledNamer namer_;
     std::unique_ptr<DocumentCommands> commands_;

@@ -123,6 +123,15 @@ void LedgoraViewWidget::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), surface_, event->rect());
 }
 
+void LedgoraViewWidget::ScreenFontChanged() {
+    if (!shown_) {
+        return;
+    }
+    QtCanvas canvas(surface_, context_.ScreenFont());
+    view_->OnFontChanged(canvas);
+    update();
+}
+
 void LedgoraViewWidget::Activated() {
     view_->OnActivate();
     context_.ViewStateChanged();

@@ -27,6 +27,8 @@ public:
     // The persistent surface the view draws into.
     const QImage& Surface() const { return surface_; }
     void Activated();
+    // The program's screen font changed: new metrics, layout and a full redraw.
+    void ScreenFontChanged();
 
     // ViewHost
     void Invalidate() override;

@@ -1,4 +1,4 @@
-// Command dispatch of ledgora-cli: new, resave, check, dump, report and export.
+// Command dispatch of ledgora-cli: new, resave, check, dump, report, export and print.
 #include "cli/cli_commands.h"
 
 #include <functional>
@@ -46,6 +46,7 @@ struct Context {
     std::ostream& out;
     std::ostream& err;
     StreamPrompter prompter;
+    const CliPlatform& platform;
 };
 
 int SaveTo(CLedgoraDoc& doc, const std::string& path, Context& context) {
@@ -90,6 +91,11 @@ int CommandExport(Context& context) {
     return RunExport(context.args, context.out, context.err, context.prompter);
 }
 
+int CommandPrint(Context& context) {
+    return RunPrint(context.args, context.out, context.err, context.prompter,
+                    context.platform.writePdf);
+}
+
 int CommandReport(Context& context) {
     return RunReport(context.args, context.out, context.err, context.prompter);
 }
@@ -108,6 +114,7 @@ const std::map<std::string, Command>& Commands() {
         {"dump", {1, CommandDump, "dump FILE"}},
         {"report", {kOwnArguments, CommandReport, kReportUsage}},
         {"export", {kOwnArguments, CommandExport, kExportUsage}},
+        {"print", {kOwnArguments, CommandPrint, kPrintUsage}},
     };
     return commands;
 }
@@ -122,7 +129,8 @@ int Usage(std::ostream& err) {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliPlatform& platform) {
     if (args.empty()) {
         return Usage(err);
     }
@@ -131,7 +139,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                                       args.size() != found->second.argumentCount + 1)) {
         return Usage(err);
     }
-    Context context{args, out, err, StreamPrompter(err)};
+    Context context{args, out, err, StreamPrompter(err), platform};
     FatalToStream fatalToStream(err);
     try {
         return found->second.run(context);

@@ -5,9 +5,9 @@
 #include "platform/prompter.h"
 #include "text/cp932.h"
 #include "view/input_chars.h"
-#include "view/kinyu_options.h"
-#include "view/kinyu_scroll.h"
 #include "view/ledgora_view.h"
+#include "view/option_commands.h"
+#include "view/scroll_bars.h"
 
 namespace ledgora {
 

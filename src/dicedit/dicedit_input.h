@@ -10,7 +10,7 @@ namespace ledgora {
 
 class CLedgoraView;
 
-// What the edit screen hands to concerns implemented elsewhere; an empty hook does nothing.
+// What the edit screen hands to concerns implemented elsewhere; the wiring fills both.
 struct DicEditHooks {
     // The shortcut keys of the edit screen.
     std::function<void(int key)> shortcut;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "dic/book_settings.h"
 #include "dicedit/dicedit_state.h"
 #include "platform/prompter.h"
 #include "store/book.h"
@@ -12,8 +13,6 @@
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettingSiwakeScroll = 28;
 
 void EnterEditMode(CLedgoraView& view) {
     ColumnKind kind = view.CursorKind();
@@ -39,8 +38,8 @@ void LeaveEditMode(CLedgoraView& view) {
     DicEditStateOf(view).EditFunction = kEditNone;
     ClearMoveRange(view);
     if (view.IsSiwakeDicShown()) {
-        view.GetBook().GetDic().SetSetting(
-            kSettingSiwakeScroll, static_cast<std::uint32_t>(state.dicScrollRow * kPanelColumns));
+        SetSetting(view.GetBook().GetDic(), Setting::SiwakeScroll,
+                   static_cast<std::uint32_t>(state.dicScrollRow * kPanelColumns));
     }
     view.SwitchScreenMode(kScreenKinyu);
 }

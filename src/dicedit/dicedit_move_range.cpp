@@ -7,10 +7,10 @@
 #include "dicedit/item_move.h"
 #include "dicedit/view_edit_target.h"
 #include "store/book.h"
-#include "view/kinyu_scroll.h"
 #include "view/ledgora_view.h"
 #include "view/panel_painter.h"
 #include "view/panel_position.h"
+#include "view/scroll_bars.h"
 
 namespace ledgora {
 namespace {

@@ -8,6 +8,7 @@
 #include "dicedit/dicedit_screen.h"
 #include "dicedit/dicedit_state.h"
 #include "view/ledgora_view.h"
+#include "view/not_built_notice.h"
 
 namespace ledgora {
 
@@ -15,6 +16,8 @@ DicEditInput& InstallDicEditScreen(CLedgoraView& view, std::function<void()> boo
     view.SetDisplay(kScreenDicEdit, std::make_unique<DicEditScreen>(view, std::move(bookCaptions)));
     view.SetScreenState(kScreenDicEdit, std::make_unique<DicEditState>());
     auto input = std::make_unique<DicEditInput>(view);
+    // The shortcut keys are not built yet.
+    input->hooks.shortcut = [&view](int) { NoticeNotBuilt(view); };
     DicEditInput& installed = *input;
     view.SetInput(kScreenDicEdit, std::move(input));
     return installed;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "dic/book_settings.h"
 #include "entry/entry_state.h"
 #include "entry/kanren_link.h"
 #include "platform/prompter.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kLeftKamokuColumn = 1;
 
 int DicSwitchOf(const CLedgoraView& view) {
-    return static_cast<int>(view.GetBook().GetDic().GetSetting(kSettingDicSwitch));
+    return BookSettings(view.GetBook().GetDic()).DicSwitch();
 }
 
 int WantedTekiyoGroup(CLedgoraView& view) {
@@ -136,7 +137,7 @@ void PressDicSwitch(CLedgoraView& view, int value) {
     }
     Dic& dic = view.GetBook().GetDic();
     int next = DicSwitchOf(view) == value ? kDicSwitchNone : value;
-    dic.SetSetting(kSettingDicSwitch, static_cast<std::uint32_t>(next));
+    SetSetting(dic, Setting::DicSwitch, static_cast<std::uint32_t>(next));
     view.ForcePanelSwitch();
 }
 

@@ -1,6 +1,7 @@
 // The refresh cycle of the entry screen and its first screen.
 #include "entry/entry_screen.h"
 
+#include "dic/book_settings.h"
 #include "entry/entry_captions.h"
 #include "entry/entry_state.h"
 #include "store/book.h"
@@ -9,20 +10,12 @@
 #include "view/refresh_steps.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kSettingSuitotyoForm = 11;
-constexpr int kSettingGenkinSyusi = 12;
-constexpr int kSettingSyusiFukusya = 13;
-
-}  // namespace
-
 void EntryScreen::OnFirstShow() {
-    const Dic& dic = view_.GetBook().GetDic();
     SyukeiParams& params = view_.Params();
-    params.SuitotyoForm = dic.GetSetting(kSettingSuitotyoForm) != 0 ? 1 : 0;
-    params.GenkinSyusi = dic.GetSetting(kSettingGenkinSyusi) != 0 ? 1 : 0;
-    params.SyusiFukusya = dic.GetSetting(kSettingSyusiFukusya) != 0 ? 1 : 0;
+    BookSettings settings(view_.GetBook().GetDic());
+    params.SuitotyoForm = settings.IsSuitotyoForm() ? 1 : 0;
+    params.GenkinSyusi = settings.GenkinSyusi() ? 1 : 0;
+    params.SyusiFukusya = settings.SyusiFukusya() ? 1 : 0;
     Enter();
     CalendarDate today = view_.Services().clock.Today();
     SelectShownMonth(view_, today.year, today.month);

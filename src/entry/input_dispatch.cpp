@@ -2,12 +2,13 @@
 #include "entry/input_dispatch.h"
 
 #include "entry/date_month_range.h"
+#include "entry/dictionary_switch.h"
 #include "entry/kinyu_click.h"
 #include "entry/kinyu_keys.h"
 #include "entry/kinyu_mover.h"
-#include "view/kinyu_options.h"
-#include "view/kinyu_scroll.h"
 #include "view/ledgora_view.h"
+#include "view/option_commands.h"
+#include "view/scroll_bars.h"
 
 namespace ledgora {
 
@@ -129,9 +130,7 @@ CommandState InputDispatch::QueryCommand(ViewCommand command) const {
 }
 
 void InputDispatch::SwitchDictionary() {
-    if (handlers_.switchDictionary) {
-        handlers_.switchDictionary();
-    }
+    ledgora::SwitchDictionary(view_);
 }
 
 void InputDispatch::CheckMonthRange() {

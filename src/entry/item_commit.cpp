@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dic/book_settings.h"
 #include "entry/entry_state.h"
 #include "entry/input_buffer_check.h"
 #include "entry/input_dispatch.h"
@@ -20,15 +21,12 @@
 namespace ledgora {
 namespace {
 
-constexpr int kSettingRensoSiwake = 33;
-constexpr int kSettingRensoKamokuTekiyo = 34;
 constexpr int kLeftKamokuColumn = 1;
 // Larger than any shown list, so that a long number names no item.
 constexpr int kPositionCap = 100000;
 
 bool IsRensoInput(const CLedgoraView& view) {
-    int setting = view.IsSiwakeDicShown() ? kSettingRensoSiwake : kSettingRensoKamokuTekiyo;
-    return view.GetBook().GetDic().GetSetting(setting) != 0;
+    return BookSettings(view.GetBook().GetDic()).RensoEntry(view.IsSiwakeDicShown());
 }
 
 // The position a typed number names; 0 for none, with a message when it is no number.

@@ -45,7 +45,6 @@ void InstallItemEntry(InputDispatch& input) {
     CLedgoraView& view = input.View();
     handlers.commitItem = [&input] { return CommitItem(input); };
     handlers.panelItemClick = [&input](Point point) { PanelItemClick(input, point); };
-    handlers.switchDictionary = [&view] { SwitchDictionary(view); };
     handlers.rightButton = [&input](Point point) { RightClickMenu(input, point); };
     handlers.buttons[kCellRegister] = [&input] { RegisterButton(input); };
     handlers.buttons[kCellUpGroup] = [&view] { UpGroupButton(view); };

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "view/kinyu_scroll.h"
 #include "view/ledgora_view.h"
+#include "view/scroll_bars.h"
 #include "view/view_state.h"
 
 namespace ledgora {

@@ -1,6 +1,7 @@
 // The rules of the next cell, the first that applies wins.
 #include "entry/kinyu_next_cell.h"
 
+#include "dic/book_settings.h"
 #include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_cursor.h"
@@ -12,7 +13,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kSettingSkipTekiyo = 7;
 constexpr int kLastColumn = 5;
 constexpr int kKamokuColumn = 1;
 constexpr int kTekiyoColumn = 2;
@@ -91,7 +91,7 @@ int KinyuNextCell::PassedColumn() const {
     int passed = column_;
     bool fromKamoku = (column_ == kKamokuColumn || column_ == kExpenseColumn) &&
                       view_.KindOfColumn(column_) == ColumnKind::Kamoku;
-    if (fromKamoku && view_.GetBook().GetDic().GetSetting(kSettingSkipTekiyo) != 0) {
+    if (fromKamoku && BookSettings(view_.GetBook().GetDic()).SkipsTekiyo()) {
         ++passed;
     }
     if (!view_.IsSuitotyoForm()) {

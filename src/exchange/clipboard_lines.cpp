@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dic/book_settings.h"
 #include "platform/fatal.h"
 #include "store/book.h"
 #include "text/amount_text.h"
@@ -24,7 +25,7 @@ std::string SideFields(const Dic& dic, int kamoku, int tekiyo, char separator) {
 }  // namespace
 
 char ClipboardSeparator(const Dic& dic) {
-    return dic.GetSetting(kSettingClipboardForm) == 0 ? '\t' : ',';
+    return BookSettings(dic).CommaSeparatedClipboard() ? ',' : '\t';
 }
 
 std::string ClipboardLineText(const Dic& dic, const LineRecord& line, char separator) {

@@ -3,14 +3,13 @@
 
 #include <algorithm>
 
+#include "dic/book_settings.h"
 #include "store/book.h"
 #include "view/ledgora_view.h"
 #include "view/panel_painter.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettingSiwakeScroll = 28;
 
 int LastScrollRow(const CLedgoraView& view) {
     int count = view.GetBook().GetDic().GetShowUpperBound(view.State().dicPath.Current());
@@ -27,7 +26,7 @@ void OpenGroup(CLedgoraView& view, int code) {
     state.dicPath.Push(code);
     state.dicScrollRow = 0;
     if (view.IsSiwakeDicShown()) {
-        auto stored = static_cast<int>(view.GetBook().GetDic().GetSetting(kSettingSiwakeScroll));
+        auto stored = BookSettings(view.GetBook().GetDic()).SiwakeScroll();
         state.dicScrollRow = std::min(stored / kPanelColumns, LastScrollRow(view));
     }
     view.RequestPanelRedraw();

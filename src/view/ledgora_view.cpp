@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dic/book_settings.h"
 #include "store/ledgora_doc.h"
 
 namespace ledgora {
@@ -13,7 +14,6 @@ constexpr int kPanelScrollBarCell = 89;
 constexpr int kFirstBookCell = 40;
 constexpr int kFirstPanelCell = 80;
 constexpr int kKeypadAnchorCell = 43;
-constexpr int kSettingSkipDate = 6;
 
 }  // namespace
 
@@ -279,7 +279,7 @@ int CLedgoraView::VisiblePanelRows() const {
 }
 
 int CLedgoraView::StartColumn() const {
-    return GetBook().GetDic().GetSetting(kSettingSkipDate) != 0 ? 1 : 0;
+    return BookSettings(GetBook().GetDic()).SkipsDate() ? 1 : 0;
 }
 
 Rect CLedgoraView::BookCellRect(int row, int column) const {

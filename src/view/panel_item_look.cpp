@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "dic/book_settings.h"
 #include "dic/siwake_markers.h"
 #include "dic/siwake_text.h"
 #include "store/book.h"
@@ -13,9 +14,6 @@
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettingRensoSiwake = 33;
-constexpr int kSettingRensoKamokuTekiyo = 34;
 
 // The fields of a template text the panel needs: its four codes, its name and its first field.
 struct TemplateSummary {
@@ -120,9 +118,8 @@ PanelItemLook LookOfPanelItem(CLedgoraView& view, int position) {
     } else {
         DescribeItem(view, code, look);
     }
-    int rensoSetting = siwake ? kSettingRensoSiwake : kSettingRensoKamokuTekiyo;
-    look.prefix = dic.GetSetting(rensoSetting) != 0 ? dic.GetAtRensoStrByCode(code)
-                                                    : std::to_string(position);
+    look.prefix = BookSettings(dic).RensoEntry(siwake) ? dic.GetAtRensoStrByCode(code)
+                                                       : std::to_string(position);
     bool tekiyo = view.CursorKind() == ColumnKind::Tekiyo;
     look.prefixColor = tekiyo ? colors::kInputBlue : colors::kBlack;
     return look;

@@ -7,6 +7,7 @@
 
 #include "aggregation/syukei_opening.h"
 #include "aggregation_screen/syukei_state.h"
+#include "dic/book_settings.h"
 #include "entry/view_fixture.h"
 #include "screens/view_builder.h"
 #include "support/scripted_dialogs.h"
@@ -102,8 +103,8 @@ public:
 
 private:
     void MakeBook() {
-        GetBook().GetDic().SetSetting(1, 3);
-        GetBook().GetDic().SetSetting(8, 0);
+        SetSetting(GetBook().GetDic(), Setting::SettlementMonth, 3);
+        SetSetting(GetBook().GetDic(), Setting::EraDisplay, 0);
         builder.Kamoku("現金", kClassAsset);
         builder.KamokuGroup("預金", kClassAsset);
         builder.Kamoku("普通預金", kClassAsset, "預金");

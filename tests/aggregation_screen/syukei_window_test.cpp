@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aggregation_screen/syukei_settlement.h"
+#include "dic/book_settings.h"
 #include "syukei_fixture.h"
 #include "view/cell_style.h"
 
@@ -230,7 +231,7 @@ TEST(SyukeiWindow, LedgerLayoutCyclesWithoutRerunning) {
     EXPECT_NE(widths[0], widths[1]);
     EXPECT_NE(widths[1], widths[2]);
     EXPECT_EQ(widths[0], widths[3]);
-    EXPECT_EQ(f.GetBook().GetDic().GetSetting(9), 0u);
+    EXPECT_EQ(BookSettings(f.GetBook().GetDic()).MototyoForm(), 0);
     f.ClickCell(24);
     f.ClickCell(14);
     EXPECT_GT(static_cast<int>(f.Table().rows.size()), 0);
@@ -241,7 +242,7 @@ TEST(SyukeiWindow, SettlementMonthChangeClosesEveryAggregationWindow) {
     f.Open();
     f.dialogs.AnswerNumber(std::nullopt);
     f.ClickCell(61);
-    EXPECT_EQ(f.GetBook().GetDic().GetSetting(1), 3u);
+    EXPECT_EQ(BookSettings(f.GetBook().GetDic()).SettlementMonth(), 3);
     EXPECT_TRUE(f.host.notices.empty());
 
     f.dialogs.AnswerNumber(12);
@@ -252,7 +253,7 @@ TEST(SyukeiWindow, SettlementMonthChangeClosesEveryAggregationWindow) {
     EXPECT_EQ(ToUtf8(SettlementMonthChangedText()),
               "決算月が変更されたので全ての集計ウィンドウを閉めます。"
               "ウィンドウを開きなおして再開してください。");
-    EXPECT_EQ(f.GetBook().GetDic().GetSetting(1), 12u);
+    EXPECT_EQ(BookSettings(f.GetBook().GetDic()).SettlementMonth(), 12);
     EXPECT_TRUE(f.doc.IsModified());
     EXPECT_EQ(f.host.notices, (std::vector<std::pair<int, bool>>{{kNoticeAggregationShown, true}}));
     f.View().OnChangeNotice(kNoticeAggregationShown);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "dic/book_settings.h"
 #include "text/cp932.h"
 #include "view/month_setup.h"
 #include "view_fixture.h"
@@ -14,7 +15,6 @@ using testing::ViewFixture;
 
 constexpr int kSettingEraDisplay = 8;
 constexpr int kSettingSuitotyoForm = 11;
-constexpr int kSettingDicSwitch = 16;
 
 class EntryCaptionsTest : public ::testing::Test {
 protected:
@@ -190,7 +190,7 @@ TEST_F(EntryCaptionsTest, DictionarySwitchesAndCashBookModes) {
                  {3, {2, 2, 11, 2}},
                  {4, {2, 2, 2, 11}}};
     for (const Case& c : cases) {
-        f_.GetBook().GetDic().SetSetting(kSettingDicSwitch, c.value);
+        SetSetting(f_.GetBook().GetDic(), Setting::DicSwitch, static_cast<std::uint32_t>(c.value));
         f_.Paint();
         EXPECT_EQ(Style(62), c.styles[0]) << c.value;
         EXPECT_EQ(Style(71), c.styles[1]) << c.value;

@@ -12,6 +12,7 @@
 #include "app/view_widget.h"
 #include "app_fixture.h"
 #include "cli/cli_report.h"
+#include "dic/book_settings.h"
 #include "samples/sample_books.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
@@ -24,8 +25,6 @@
 
 namespace ledgora::testing {
 namespace {
-
-constexpr int kSettingSettlementMonth = 1;
 
 QPoint Center(const Rect& rect) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
@@ -47,8 +46,8 @@ std::string WriteTwoYearBook(const std::string& path) {
             book->SetAmountAt(2025, month, copy, book->GetAmountAt(2026, month, line));
         }
     }
-    book->GetDic().SetSetting(kSettingSettlementMonth, 3);
-    book->GetDic().SetSetting(8, 0);
+    SetSetting(book->GetDic(), Setting::SettlementMonth, 3);
+    SetSetting(book->GetDic(), Setting::EraDisplay, 0);
     EXPECT_EQ(WriteFileAtomically(path, BookFileBytes(*book)), FileFailure::None);
     return path;
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -108,6 +110,49 @@ TEST(ItemNameDialog, PlainDialogHasOnlyNameAndCodeAndCancelChangesNothing) {
     });
     EXPECT_FALSE(dialogs.EditItemName(model.Request(), values));
     EXPECT_EQ(ToUtf8(values.name), "家賃");
+}
+
+TEST(PageSetupDialog, ShowsTheValuesAndRefusesMarginsOutsideZeroToThirty) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    PageSetupValues values{"風商店"_j, true, 0, 5, 10, 30};
+    std::vector<std::string> shown;
+    bool stayedOpen = true;
+    WhenShown("PageSetupDialog.png", [&](QDialog& dialog) {
+        shown.push_back(dialog.windowTitle().toStdString());
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            shown.push_back(label->text().toStdString());
+        }
+        shown.push_back(dialog.findChild<QGroupBox*>()->title().toStdString());
+        auto* graph = dialog.findChild<QCheckBox*>("graph");
+        shown.push_back(graph->text().toStdString() + (graph->isChecked() ? " on" : " off"));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("company")->text().toStdString(), "風商店");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("margin_top")->text(), "5");
+        auto* bottom = dialog.findChild<QLineEdit*>("margin_bottom");
+        for (const char* wrong : {"31", "-1", "1x"}) {
+            bottom->setText(wrong);
+            Button(dialog, "OK")->click();
+            stayedOpen = stayedOpen && dialog.isVisible();
+        }
+        bottom->setText("12");
+        dialog.findChild<QLineEdit*>("company")->setText("山商店");
+        graph->setChecked(false);
+        EXPECT_NE(Button(dialog, "ｷｬﾝｾﾙ"), nullptr);
+        Button(dialog, "OK")->click();
+    });
+    ASSERT_TRUE(dialogs.EditPageSetup(values));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(values, (PageSetupValues{"山商店"_j, false, 0, 5, 10, 12}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"ページ設定", "名称（会社名など）を入力してください。",
+                                        "左端", "mm", "上部", "mm", "右端", "mm", "下部", "mm",
+                                        "余白（最大30mm）", "グラフも印刷する on"}));
+    const std::string range = "0 から 30 までの整数を入力してください。";
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{range, range, range}));
+
+    WhenShown("PageSetupDialog-cancel.png",
+              [&](QDialog& dialog) { Button(dialog, "ｷｬﾝｾﾙ")->click(); });
+    EXPECT_FALSE(dialogs.EditPageSetup(values));
 }
 
 TEST(QtPrompter, BoxesCarryTheInformationIconAndJapaneseButtons) {

@@ -50,7 +50,7 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     f.Open();
     const KinyuHandlers& h = f.Input().Handlers();
     EXPECT_TRUE(h.commitAmount && h.operatorKey && h.keypadClick);
-    EXPECT_TRUE(h.commitItem && h.panelItemClick && h.switchDictionary && h.rightButton);
+    EXPECT_TRUE(h.commitItem && h.panelItemClick && h.rightButton);
     EXPECT_TRUE(h.siwakeKinyu && h.siwakeKinyuByRenso && h.siwakeToroku && h.siwakeChange);
     EXPECT_TRUE(h.setSearchItem && h.shortcut);
     // A menu command no concern handles is shown disabled.
@@ -61,7 +61,7 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     EXPECT_TRUE(f.View().HasDisplay(kScreenDicEdit));
     auto* edit = dynamic_cast<DicEditInput*>(f.View().InputOf(kScreenDicEdit));
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(edit->hooks.siwakeChange);
+    EXPECT_TRUE(edit->hooks.siwakeChange && edit->hooks.shortcut);
     EXPECT_TRUE(f.View().HasDisplay(kScreenSyukei));
     auto* syukei = dynamic_cast<SyukeiInput*>(f.View().InputOf(kScreenSyukei));
     ASSERT_NE(syukei, nullptr);

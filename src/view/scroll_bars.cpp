@@ -1,16 +1,15 @@
 // One-line scrolls move the surface and draw the line that came in; larger ones redraw.
-#include "view/kinyu_scroll.h"
+#include "view/scroll_bars.h"
 
 #include <algorithm>
 
+#include "dic/book_settings.h"
 #include "store/book.h"
 #include "view/ledgora_view.h"
 #include "view/panel_painter.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettingSiwakeScroll = 28;
 
 void BookLineUp(CLedgoraView& view) {
     ViewState& state = view.State();
@@ -136,8 +135,8 @@ void ScrollPanel(CLedgoraView& view, ScrollCode code, int position) {
         view.RequestPanelRedraw();
     }
     if (view.IsSiwakeDicShown()) {
-        view.GetBook().GetDic().SetSetting(kSettingSiwakeScroll,
-                                           static_cast<std::uint32_t>(target * kPanelColumns));
+        SetSetting(view.GetBook().GetDic(), Setting::SiwakeScroll,
+                   static_cast<std::uint32_t>(target * kPanelColumns));
     }
 }
 

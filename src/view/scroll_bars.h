@@ -1,4 +1,4 @@
-// The two scroll bars of the entry screen: the book's and the dictionary panel's.
+// The two scroll bars of the book screens: the book's and the dictionary panel's.
 #pragma once
 
 #include "platform/view_host.h"

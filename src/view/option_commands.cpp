@@ -1,5 +1,6 @@
 // Options kept in the document mark it modified; the link option belongs to the window.
-#include "view/kinyu_options.h"
+#include "view/option_commands.h"
+#include "dic/book_settings.h"
 
 #include <array>
 
@@ -12,20 +13,20 @@ namespace {
 
 struct OptionSetting {
     ViewCommand command;
-    int setting;
+    Setting setting;
 };
 
 constexpr std::array<OptionSetting, 7> kOptionSettings{{
-    {ViewCommand::OptionSkipDate, 6},
-    {ViewCommand::OptionSkipTekiyo, 7},
-    {ViewCommand::OptionEraDisplay, 8},
-    {ViewCommand::OptionRensoSiwake, 33},
-    {ViewCommand::OptionRensoKamokuTekiyo, 34},
-    {ViewCommand::OptionRegisterAtEnd, 25},
-    {ViewCommand::OptionAutoRegister, 18},
+    {ViewCommand::OptionSkipDate, Setting::SkipDate},
+    {ViewCommand::OptionSkipTekiyo, Setting::SkipTekiyo},
+    {ViewCommand::OptionEraDisplay, Setting::EraDisplay},
+    {ViewCommand::OptionRensoSiwake, Setting::RensoSiwake},
+    {ViewCommand::OptionRensoKamokuTekiyo, Setting::RensoKamokuTekiyo},
+    {ViewCommand::OptionRegisterAtEnd, Setting::RegisterAtEnd},
+    {ViewCommand::OptionAutoRegister, Setting::AutoRegister},
 }};
 
-std::optional<int> SettingOf(ViewCommand command) {
+std::optional<Setting> SettingOf(ViewCommand command) {
     for (const OptionSetting& option : kOptionSettings) {
         if (option.command == command) {
             return option.setting;
@@ -51,12 +52,12 @@ bool ToggleOption(CLedgoraView& view, ViewCommand command) {
         view.State().KanrenKyoka = !view.State().KanrenKyoka;
         return true;
     }
-    std::optional<int> setting = SettingOf(command);
+    std::optional<Setting> setting = SettingOf(command);
     if (!setting) {
         return false;
     }
     Dic& dic = view.GetBook().GetDic();
-    dic.SetSetting(*setting, dic.GetSetting(*setting) != 0 ? 0 : 1);
+    SetSetting(dic, *setting, BookSettings(dic).IsOn(*setting) ? 0U : 1U);
     view.Doc().SetModifiedFlag(true);
     RedrawFor(view, command);
     return true;
@@ -66,11 +67,11 @@ std::optional<CommandState> OptionState(const CLedgoraView& view, ViewCommand co
     if (command == ViewCommand::OptionKanrenKyoka) {
         return CommandState{true, view.State().KanrenKyoka};
     }
-    std::optional<int> setting = SettingOf(command);
+    std::optional<Setting> setting = SettingOf(command);
     if (!setting) {
         return std::nullopt;
     }
-    return CommandState{true, view.GetBook().GetDic().GetSetting(*setting) != 0};
+    return CommandState{true, BookSettings(view.GetBook().GetDic()).IsOn(*setting)};
 }
 
 }  // namespace ledgora
