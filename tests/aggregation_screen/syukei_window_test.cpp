@@ -285,6 +285,22 @@ TEST(SyukeiWindow, HelpAndTheBackButton) {
     EXPECT_EQ(f.host.closeRequests, 1);
 }
 
+TEST(SyukeiWindow, CharactersDoNothingShortcutsSaySoAndTheEraOptionRelabels) {
+    SyukeiFixture f;
+    f.Open();
+    for (int character : {'A', '1', '\r', ' '}) {
+        f.View().OnChar(character);
+    }
+    EXPECT_TRUE(f.Shown().empty());
+    f.View().OnShortcut('A');
+    EXPECT_EQ(f.Shown(), (Texts{"この機能はまだ使えません。"}));
+    EXPECT_FALSE(f.View().QueryCommand(ViewCommand::EditCopy).enabled);
+    f.View().OnCommand(ViewCommand::OptionEraDisplay);
+    f.Paint();
+    EXPECT_EQ(f.Caption(0), "令和7年4月1日～令和8年1月31日");
+    EXPECT_TRUE(f.View().QueryCommand(ViewCommand::OptionEraDisplay).checked);
+}
+
 TEST(SyukeiWindow, TrendRowsOpenTheirPeriod) {
     SyukeiFixture f;
     SyukeiParams trend = SyukeiFixture::Opening();
