@@ -3,22 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "bench/heap_count.h"
 #include "bench/large_book.h"
 #include "store/book.h"
 #include "store/document_file.h"
 
 namespace {
-
-// Heap accounting for the peak memory of an open.
-std::atomic<std::size_t> gLiveBytes{0};
-std::atomic<std::size_t> gPeakBytes{0};
 
 constexpr int kYears = 84;
 constexpr int kLinesPerMonth = 992;  // 84 × 12 × 992 = 999,936 lines
@@ -64,11 +58,11 @@ void BM_PlainRead(benchmark::State& state) {
 void BM_Open(benchmark::State& state) {
     std::size_t fileSize = std::filesystem::file_size(BenchFile());
     for (auto _ : state) {
-        std::size_t before = gLiveBytes.load();
-        gPeakBytes = before;
+        std::size_t before = ledgora::HeapLiveBytes();
+        ledgora::ResetHeapPeak();
         ledgora::ReadOutcome outcome = ledgora::ReadBookFile(BenchFile());
         state.counters["peak_over_file"] =
-            static_cast<double>(gPeakBytes.load() - before) / static_cast<double>(fileSize);
+            static_cast<double>(ledgora::HeapPeakBytes() - before) / static_cast<double>(fileSize);
         benchmark::DoNotOptimize(outcome.book.get());
     }
     state.counters["lines"] = kYears * 12.0 * kLinesPerMonth;
@@ -99,29 +93,5 @@ BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    void* block = std::malloc(size + sizeof(std::max_align_t));
-    if (block == nullptr) {
-        throw std::bad_alloc();
-    }
-    *static_cast<std::size_t*>(block) = size;
-    std::size_t live = gLiveBytes += size;
-    std::size_t peak = gPeakBytes.load();
-    while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live)) {
-    }
-    return static_cast<char*>(block) + sizeof(std::max_align_t);
-}
-
-void operator delete(void* pointer) noexcept {
-    if (pointer == nullptr) {
-        return;
-    }
-    void* block = static_cast<char*>(pointer) - sizeof(std::max_align_t);
-    gLiveBytes -= *static_cast<std::size_t*>(block);
-    std::free(block);
-}
-
-void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
 
 BENCHMARK_MAIN();

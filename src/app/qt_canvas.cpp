@@ -94,12 +94,18 @@ void QtCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fil
     Touch(area);
 }
 
+// The pixels move at the surface's resolution: the area is in the view's units.
 void QtCanvas::ScrollArea(const Rect& area, int dy) {
-    QRect region = ToQRect(area).intersected(image_.rect());
+    qreal ratio = image_.devicePixelRatio();
+    QRect bounds(QPoint(0, 0), (QSizeF(image_.size()) / ratio).toSize());
+    QRect region = ToQRect(area).intersected(bounds);
     if (region.isEmpty() || dy == 0) {
         return;
     }
-    QImage moved = image_.copy(region);
+    QRect pixels((QPointF(region.topLeft()) * ratio).toPoint(),
+                 (QSizeF(region.size()) * ratio).toSize());
+    QImage moved = image_.copy(pixels);
+    moved.setDevicePixelRatio(ratio);
     QPainter& painter = Painter();
     painter.save();
     painter.setClipRect(region);

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "app/qt_text.h"
+#include "app/savable_text.h"
 #include "platform/prompter.h"
 #include "print/page_setup.h"
 
@@ -94,6 +95,9 @@ bool RunPageSetupDialog(PageSetupValues& values, Prompter& prompter, QWidget* pa
             prompter.Notice(MarginRangeMessage());
             wrong->setFocus();
             wrong->selectAll();
+            return;
+        }
+        if (!AcceptSavableTexts(&dialog, {company})) {
             return;
         }
         edited.company = FromQString(company->text());

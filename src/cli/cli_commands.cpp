@@ -104,17 +104,25 @@ struct Command {
     std::size_t argumentCount;
     std::function<int(Context&)> run;
     const char* usage;
+    const char* summary;  // for --help
 };
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands{
-        {"new", {1, CommandNew, "new FILE"}},
-        {"resave", {2, CommandResave, "resave IN OUT"}},
-        {"check", {1, CommandCheck, "check FILE"}},
-        {"dump", {1, CommandDump, "dump FILE"}},
-        {"report", {kOwnArguments, CommandReport, kReportUsage}},
-        {"export", {kOwnArguments, CommandExport, kExportUsage}},
-        {"print", {kOwnArguments, CommandPrint, kPrintUsage}},
+        {"new", {1, CommandNew, "new FILE", "write a new data file"}},
+        {"resave",
+         {2, CommandResave, "resave IN OUT", "open IN as the program does and save it as OUT"}},
+        {"check", {1, CommandCheck, "check FILE", "read FILE and rebuild its aggregation order"}},
+        {"dump", {1, CommandDump, "dump FILE", "print the whole book as JSON"}},
+        {"report",
+         {kOwnArguments, CommandReport, kReportUsage,
+          "aggregate as an aggregation window does and print its table"}},
+        {"export",
+         {kOwnArguments, CommandExport, kExportUsage,
+          "write the program's text export to OUT and print its proposed name"}},
+        {"print",
+         {kOwnArguments, CommandPrint, kPrintUsage,
+          "lay out a print as the program does and write its pages or its table"}},
     };
     return commands;
 }
@@ -127,12 +135,39 @@ int Usage(std::ostream& err) {
     return kExitUsage;
 }
 
+// --help: the commands and the conventions, on standard output.
+int Help(std::ostream& out) {
+    out << "Usage: ledgora-cli COMMAND FILE [OPTIONS]\n"
+           "Reads, checks, reports and exports Ledgora data files with the program's own "
+           "core.\n\nCommands:\n";
+    for (const auto& [name, command] : Commands()) {
+        out << "  " << command.usage << "\n      " << command.summary << '\n';
+    }
+    out << "\nOptions:\n"
+           "  --help     display this help and exit\n"
+           "  --version  output version information and exit\n\n"
+           "Options of a command take their value as --name value or --name=value.\n"
+           "Exit status: 0 done, 1 failed (with a message), 2 wrong usage.\n";
+    return kExitOk;
+}
+
+int Version(std::ostream& out) {
+    out << "ledgora-cli " << LEDGORA_VERSION << '\n';
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliPlatform& platform) {
     if (args.empty()) {
         return Usage(err);
+    }
+    if (args[0] == "--help") {
+        return Help(out);
+    }
+    if (args[0] == "--version") {
+        return Version(out);
     }
     auto found = Commands().find(args[0]);
     if (found == Commands().end() || (found->second.argumentCount != kOwnArguments &&

@@ -48,7 +48,7 @@ std::string WriteTwoYearBook(const std::string& path) {
     }
     SetSetting(book->GetDic(), Setting::SettlementMonth, 3);
     SetSetting(book->GetDic(), Setting::EraDisplay, 0);
-    EXPECT_EQ(WriteFileAtomically(path, BookFileBytes(*book)), FileFailure::None);
+    EXPECT_TRUE(WriteFileAtomically(path, BookFileBytes(*book)).Saved());
     return path;
 }
 

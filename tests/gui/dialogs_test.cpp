@@ -155,6 +155,57 @@ TEST(PageSetupDialog, ShowsTheValuesAndRefusesMarginsOutsideZeroToThirty) {
     EXPECT_FALSE(dialogs.EditPageSetup(values));
 }
 
+// A character without a code page 932 code would be stored as "?": the dialog refuses it,
+// names it and stays open with the character selected.
+TEST(ItemNameDialog, RefusesCharactersADataFileCannotHold) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    ItemNameDialog model(kItemDialogPlain, false);
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;
+        int selectionStart;
+    } cases[] = {
+        {"name", "𠮷野家", "「𠮷」（U+20BB7）はデータファイルに保存できない文字です。", 0},
+        {"name", "お茶😀", "「😀」（U+1F600）はデータファイルに保存できない文字です。", 2},
+        {"renso", "㋿",
+         "「㋿」（U+32FF）はデータファイルに保存できない文字です。", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ItemNameValues values;
+        values.name = "家賃"_j;
+        std::string message;
+        bool stayedOpen = false;
+        QString selected;
+        WhenShown("ItemNameDialog-refused.png", [&](QDialog& dialog) {
+            auto* field = dialog.findChild<QLineEdit*>(c.field);
+            field->setText(QString::fromUtf8(c.text));
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                message = box->text().toStdString();
+                box->grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath("UnsavableCharacter.png"));
+                box->accept();
+            });
+            Button(dialog, "OK")->click();
+            stayedOpen = dialog.isVisible();
+            selected = field->selectedText();
+            EXPECT_EQ(field->selectionStart(), c.selectionStart);
+            field->setText("〜");  // becomes the code page's own wave dash
+            Button(dialog, "OK")->click();
+        });
+        ASSERT_TRUE(dialogs.EditItemName(model.Request(), values));
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(message, std::string(c.message) + "別の文字に置き換えてください。");
+        EXPECT_EQ(selected.toStdString(),
+                  std::string(c.message).substr(3, selected.toUtf8().size()));
+        EXPECT_EQ(std::string(c.field) == "name" ? values.name : values.renso, FromUtf8("～"));
+    }
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
 TEST(QtPrompter, BoxesCarryTheInformationIconAndJapaneseButtons) {
     QtPrompter prompter([] { return nullptr; });
     QMessageBox::StandardButton saveDefault = QMessageBox::NoButton;

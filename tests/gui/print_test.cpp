@@ -18,6 +18,7 @@
 #include "app/print_pages.h"
 #include "app/view_widget.h"
 #include "gui/app_fixture.h"
+#include "gui/qt_warnings.h"
 #include "print/array_print.h"
 #include "print/page_setup.h"
 #include "print/report_builder.h"
@@ -153,6 +154,7 @@ TEST_F(PrintTest, PrintOfTheEntryScreenGoesThroughThePrintDialog) {
     EXPECT_NE(printed.find("\n1/1\n"), std::string::npos);
 
     // A file that cannot be written: the job does not start.
+    testing::ExpectedQtWarning painterRefused("QPainter::begin(): Returned false");
     printer.setOutputFileName(QString::fromStdString(dir.File("missing/month.pdf")));
     WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
     Trigger(kFilePrint);
