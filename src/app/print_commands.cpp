@@ -24,6 +24,7 @@
 #include "print/page_setup.h"
 #include "print/print_job.h"
 #include "print/report_builder.h"
+#include "reports/statement_command.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
@@ -46,10 +47,26 @@ const std::map<int, ReportKind>& ReportCommands() {
     return table;
 }
 
+const std::map<int, StatementKind>& StatementCommands() {
+    using namespace command;
+    static const std::map<int, StatementKind> table = {
+        {kPrintSoleProfitLoss, StatementKind::SoleProfitLoss},
+        {kPrintSoleBalance, StatementKind::SoleAssetLiability},
+        {kPrintCorporateProfitLoss, StatementKind::CorporateProfitLoss},
+        {kPrintCorporateBalance, StatementKind::CorporateBalanceSheet},
+    };
+    return table;
+}
+
+bool IsStatementCommand(int command) {
+    return StatementCommands().count(command) != 0;
+}
+
 bool IsViewCommand(int command) {
     using namespace command;
     return command == kFilePrint || command == kFilePrintPreview || command == kFilePageSetup ||
-           command == kOptionScreenFont || ReportCommands().count(command) != 0;
+           command == kOptionScreenFont || ReportCommands().count(command) != 0 ||
+           IsStatementCommand(command);
 }
 
 bool IsProgramCommand(int command) {
@@ -97,7 +114,12 @@ CommandState PrintCommands::State(int command) const {
     if (IsProgramCommand(command)) {
         return {true, false};
     }
-    return {frame_.ActiveView() != nullptr, false};
+    LedgoraViewWidget* view = frame_.ActiveView();
+    if (view != nullptr && IsStatementCommand(command)) {
+        int mode = view->Core().ScreenModeNow();
+        return {mode == kScreenKinyu || mode == kScreenDicEdit, false};
+    }
+    return {view != nullptr, false};
 }
 
 void PrintCommands::Run(int command) {
@@ -123,7 +145,11 @@ void PrintCommands::Run(int command) {
             ChooseScreenFont();
             return;
         default:
-            RunReport(command);
+            if (IsStatementCommand(command)) {
+                RunStatement(command);
+            } else {
+                RunReport(command);
+            }
             return;
     }
 }
@@ -132,11 +158,24 @@ void PrintCommands::RunReport(int command) {
     CLedgoraView& view = frame_.ActiveView()->Core();
     ReportScreen screen{view.ScreenModeNow(), view.State().year, view.State().month,
                         view.IsSuitotyoForm()};
-    if (!BuildReport(ReportCommands().at(command), view.GetBook(), screen, array_,
-                     app_.GetPrompter())) {
-        return;
+    if (BuildReport(ReportCommands().at(command), view.GetBook(), screen, array_,
+                    app_.GetPrompter())) {
+        PreviewArray(view.GetBook());
     }
-    ArrayPrint document(array_, ReadPageSetup(view.GetBook().GetDic()).company);
+}
+
+void PrintCommands::RunStatement(int command) {
+    CLedgoraView& view = frame_.ActiveView()->Core();
+    StatementContext context{view.GetBook(), view.ScreenModeNow(), app_.GetPrompter(), statement_,
+                             array_};
+    if (BuildStatement(StatementCommands().at(command), context, view.State().year,
+                       view.State().month)) {
+        PreviewArray(view.GetBook());
+    }
+}
+
+void PrintCommands::PreviewArray(const Book& book) {
+    ArrayPrint document(array_, ReadPageSetup(book.GetDic()).company);
     Preview(document);
 }
 

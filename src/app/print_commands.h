@@ -8,12 +8,14 @@
 #include "print/my_print_array.h"
 #include "print/page_frame.h"
 #include "print/print_document.h"
+#include "reports/statement_context.h"
 #include "view/view_command.h"
 
 class QPrinter;
 
 namespace ledgora {
 
+class Book;
 class CLedgoraApp;
 class CMainFrame;
 class LedgoraViewWidget;
@@ -30,6 +32,8 @@ public:
 
 private:
     void RunReport(int command);
+    void RunStatement(int command);
+    void PreviewArray(const Book& book);
     void RunScreenPrint(bool preview);
     void Preview(PrintDocument& document);
     void Print(PrintDocument& document);
@@ -46,6 +50,8 @@ private:
     // The report table of the output menu's prints, kept until the next report; the preview
     // keeps the print it shows, so its print button prints what was previewed.
     CMyPrintArray array_;
+    // The named amounts of the last statement and where its revenue parents start.
+    StatementState statement_;
 };
 
 }  // namespace ledgora

@@ -22,7 +22,7 @@ std::string CliOptions::Get(const std::string& name, const std::string& fallback
 }
 
 std::optional<std::vector<std::pair<std::string, std::string>>> ScanCliOptions(
-    const std::vector<std::string>& args, const std::vector<CliOptionSpec>& specs,
+    const std::vector<std::string>& args, const std::vector<CliOptionRule>& rules,
     std::string& error) {
     std::vector<std::string> words{args.size() > 1 ? args[1] : std::string()};
     words.insert(words.end(), args.begin() + std::min<std::size_t>(2, args.size()), args.end());
@@ -32,9 +32,9 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ScanCliOptions(
     }
     argv.push_back(nullptr);
     std::vector<option> longOptions;
-    for (const CliOptionSpec& spec : specs) {
+    for (const CliOptionRule& rule : rules) {
         longOptions.push_back(
-            {spec.name.c_str(), spec.takesValue ? required_argument : no_argument, nullptr, 1});
+            {rule.name.c_str(), rule.takesValue ? required_argument : no_argument, nullptr, 1});
     }
     longOptions.push_back({nullptr, 0, nullptr, 0});
 
@@ -57,7 +57,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ScanCliOptions(
             error = "unexpected " + WrittenOption(argv[optind - 1]);
             return std::nullopt;
         }
-        found.emplace_back(specs[index].name, optarg != nullptr ? optarg : "");
+        found.emplace_back(rules[index].name, optarg != nullptr ? optarg : "");
     }
     if (optind < argc) {
         error = std::string("unexpected ") + argv[optind];
@@ -73,11 +73,11 @@ std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args,
         error = "missing FILE";
         return std::nullopt;
     }
-    std::vector<CliOptionSpec> specs;
+    std::vector<CliOptionRule> rules;
     for (const std::string& name : allowed) {
-        specs.push_back({name, true});
+        rules.push_back({name, true});
     }
-    auto scanned = ScanCliOptions(args, specs, error);
+    auto scanned = ScanCliOptions(args, rules, error);
     if (!scanned) {
         return std::nullopt;
     }

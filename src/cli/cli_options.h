@@ -20,7 +20,7 @@ struct CliOptions {
 };
 
 // A long option a command knows, by its name without the leading "--".
-struct CliOptionSpec {
+struct CliOptionRule {
     std::string name;
     bool takesValue = true;
 };
@@ -29,7 +29,7 @@ struct CliOptionSpec {
 // "--name value" or "--name=value" (a flag has an empty value). On an unknown option, a
 // missing value or a stray argument, error is set and nothing is returned.
 std::optional<std::vector<std::pair<std::string, std::string>>> ScanCliOptions(
-    const std::vector<std::string>& args, const std::vector<CliOptionSpec>& specs,
+    const std::vector<std::string>& args, const std::vector<CliOptionRule>& rules,
     std::string& error);
 
 // Parses args[1] as the file and the rest as options with values of the allowed names.

@@ -12,6 +12,7 @@
 #include "print/array_print.h"
 #include "print/page_setup.h"
 #include "print/report_builder.h"
+#include "reports/statement_command.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
 
@@ -19,7 +20,8 @@ namespace ledgora {
 
 const char* const kPrintUsage =
     "print book|nontaxable-sales|nontaxable-purchases|templates-explanation|templates-journal"
-    "|accounts|descriptions|screen FILE [--year Y] [--month M] [--form journal|cash]"
+    "|accounts|descriptions|screen|sole-pl|sole-bs|corp-pl|corp-bs FILE [--year Y] [--month M]"
+    " [--form journal|cash]"
     " (--pdf OUT | --text)";
 
 namespace {
@@ -43,8 +45,27 @@ const std::map<std::string, ReportKind>& Kinds() {
     return kinds;
 }
 
+// The statements, for the fiscal year that holds the month of --year and --month.
+const std::map<std::string, StatementKind>& StatementKinds() {
+    static const std::map<std::string, StatementKind> kinds = {
+        {"sole-pl", StatementKind::SoleProfitLoss},
+        {"sole-bs", StatementKind::SoleAssetLiability},
+        {"corp-pl", StatementKind::CorporateProfitLoss},
+        {"corp-bs", StatementKind::CorporateBalanceSheet},
+    };
+    return kinds;
+}
+
+// A map's value for the key, or nothing.
+template <typename Value>
+std::optional<Value> Find(const std::map<std::string, Value>& map, const std::string& key) {
+    auto found = map.find(key);
+    return found == map.end() ? std::nullopt : std::optional(found->second);
+}
+
 struct PrintRequest {
-    std::optional<ReportKind> kind;  // nothing: the entry screen of the month
+    std::optional<ReportKind> kind;  // neither kind nor statement: the entry screen
+    std::optional<StatementKind> statement;
     CliOptions options;
     bool text = false;
     int year = 0;
@@ -71,9 +92,10 @@ std::vector<std::string> OptionArgs(const std::vector<std::string>& args, bool& 
 }
 
 std::optional<PrintRequest> RequestOf(const std::vector<std::string>& args, std::string& error) {
-    auto kind = args.size() > 1 ? Kinds().find(args[1]) : Kinds().end();
-    bool screen = args.size() > 1 && args[1] == kScreenKind;
-    if (kind == Kinds().end() && !screen) {
+    std::string name = args.size() > 1 ? args[1] : std::string();
+    std::optional<ReportKind> kind = Find(Kinds(), name);
+    std::optional<StatementKind> statement = Find(StatementKinds(), name);
+    if (!kind && !statement && name != kScreenKind) {
         error = args.size() > 1 ? "unknown KIND " + args[1] : "missing KIND";
         return std::nullopt;
     }
@@ -98,12 +120,7 @@ std::optional<PrintRequest> RequestOf(const std::vector<std::string>& args, std:
     } else if (text == options->Has("pdf")) {
         error = "give one of --pdf OUT and --text";
     } else {
-        PrintRequest request{screen ? std::nullopt : std::optional(kind->second),
-                             *options,
-                             text,
-                             *year,
-                             *month,
-                             std::nullopt};
+        PrintRequest request{kind, statement, *options, text, *year, *month, std::nullopt};
         if (options->Has("form")) {
             request.suitotyo = form == "cash";
         }
@@ -139,6 +156,14 @@ void WriteText(const CMyPrintArray& array, std::ostream& out) {
     }
 }
 
+// As from the entry screen of the month; false after the message of a refused statement.
+bool BuildStatementOf(const PrintRequest& request, const Book& book, CMyPrintArray& array,
+                      Prompter& prompter) {
+    StatementState state;
+    StatementContext context{book, kScreenKinyu, prompter, state, array};
+    return BuildStatement(*request.statement, context, request.year, request.month);
+}
+
 }  // namespace
 
 int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -163,7 +188,12 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     PageSetupValues setup = ReadPageSetup(dic);
     CMyPrintArray array;
     std::unique_ptr<PrintDocument> document;
-    if (request->kind) {
+    if (request->statement) {
+        if (!BuildStatementOf(*request, doc.GetBook(), array, prompter)) {
+            return kExitFailed;
+        }
+        document = std::make_unique<ArrayPrint>(array, setup.company);
+    } else if (request->kind) {
         BuildReport(*request->kind, doc.GetBook(), {0, request->year, request->month, suitotyo},
                     array, prompter);
         document = std::make_unique<ArrayPrint>(array, setup.company);

@@ -128,15 +128,15 @@ bool ReadValue(const std::string& name, const std::string& text, ReportOptions& 
     return true;
 }
 
-std::vector<CliOptionSpec> ReportOptionSpecs() {
-    std::vector<CliOptionSpec> specs;
+std::vector<CliOptionRule> ReportOptionRules() {
+    std::vector<CliOptionRule> rules;
     for (const auto& [name, option] : ValueOptions()) {
-        specs.push_back({name.substr(2), true});
+        rules.push_back({name.substr(2), true});
     }
     for (const auto& [name, field] : FlagOptions()) {
-        specs.push_back({name.substr(2), false});
+        rules.push_back({name.substr(2), false});
     }
-    return specs;
+    return rules;
 }
 
 // args: "report", FILE, options; error names what does not fit.
@@ -146,7 +146,7 @@ std::optional<ReportOptions> ParseOptions(const std::vector<std::string>& args,
         error = "missing FILE";
         return std::nullopt;
     }
-    auto scanned = ScanCliOptions(args, ReportOptionSpecs(), error);
+    auto scanned = ScanCliOptions(args, ReportOptionRules(), error);
     if (!scanned) {
         return std::nullopt;
     }

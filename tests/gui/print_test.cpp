@@ -18,6 +18,7 @@
 #include "app/print_pages.h"
 #include "app/view_widget.h"
 #include "gui/app_fixture.h"
+#include "gui/print_preview.h"
 #include "gui/qt_warnings.h"
 #include "print/array_print.h"
 #include "print/page_setup.h"
@@ -34,31 +35,9 @@ namespace {
 
 using namespace command;
 
-// Runs the steps on the first modal dialog of the type once it shows, then closes it.
-template <typename DialogType>
-void WhenModal(std::function<void(DialogType&)> steps, int triesLeft = 200) {
-    QTimer::singleShot(20, [steps, triesLeft] {
-        auto* dialog = qobject_cast<DialogType*>(QApplication::activeModalWidget());
-        if (dialog == nullptr && triesLeft > 0) {
-            WhenModal(steps, triesLeft - 1);
-            return;
-        }
-        ASSERT_NE(dialog, nullptr);
-        steps(*dialog);
-        if (dialog->isVisible()) {
-            dialog->reject();
-        }
-    });
-}
-
-// Waits until the preview has laid out its pages.
-int PreviewPageCount(QPrintPreviewDialog& dialog) {
-    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-    for (int wait = 0; preview != nullptr && preview->pageCount() == 0 && wait < 100; ++wait) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return preview == nullptr ? -1 : preview->pageCount();
-}
+using testing::PreviewPageCount;
+using testing::PrintFromPreview;
+using testing::WhenModal;
 
 class PrintTest : public testing::AppFixture {
 protected:
@@ -69,14 +48,7 @@ protected:
 
     CLedgoraView& View() { return Frame().ActiveView()->Core(); }
 
-    // The text of a PDF file read back, without the blanks the reading puts between characters.
-    std::string PdfText(const std::string& pdf) {
-        std::string text = dir.File("pdf.txt");
-        EXPECT_EQ(std::system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
-        std::string printed = testing::ReadFileBytes(text);
-        std::erase(printed, ' ');
-        return printed;
-    }
+    std::string PdfText(const std::string& pdf) { return testing::PdfText(pdf, dir); }
     CLedgoraDoc& Doc() { return Frame().ActiveView()->Doc(); }
 
     // The pages of the report as the engine lays them out on the program's printer.
@@ -116,15 +88,7 @@ TEST_F(PrintTest, PrintingFromThePreviewWritesThePdfFile) {
     printer.setOutputFileName(QString::fromStdString(pdf));
     WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
         PreviewPageCount(dialog);
-        QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-        for (QAction* action : dialog.findChildren<QAction*>()) {
-            if (action->text() == print) {
-                WhenModal<QPrintDialog>([](QPrintDialog& printDialog) { printDialog.accept(); });
-                action->trigger();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no print button in the preview";
+        PrintFromPreview(dialog);
     });
     Trigger(kPrintKamokuDic);
     std::string printed = PdfText(pdf);
