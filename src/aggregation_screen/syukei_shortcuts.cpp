@@ -1,8 +1,13 @@
 // The aggregation screen's commands: 22 buttons and six ways to scroll the table.
 #include "aggregation_screen/syukei_shortcuts.h"
 
+#include "aggregation_screen/syukei_input.h"
+#include "aggregation_screen/syukei_scroll.h"
+#include "aggregation_screen/syukei_state.h"
 #include "dic/book_settings.h"
-#include "view/shortcut_table.h"
+#include "store/book.h"
+#include "view/ledgora_view.h"
+#include "view/shortcut_keys.h"
 
 namespace ledgora {
 namespace {
@@ -52,10 +57,48 @@ constexpr ShortcutTable kSyukeiShortcuts{
     kDialogOrder,
 };
 
+void ScrollByCommand(CLedgoraView& view, int command) {
+    switch (command) {
+        case kSyukeiRowUp:
+            ScrollSyukeiTable(view, ScrollCode::LineDown);
+            return;
+        case kSyukeiRowDown:
+            ScrollSyukeiTable(view, ScrollCode::LineUp);
+            return;
+        case kSyukeiPageUp:
+            // Only while a whole page lies below the top row.
+            if (SyukeiTableRows(view) - 1 >= view.State().topRow + view.VisibleRows()) {
+                ScrollSyukeiTable(view, ScrollCode::PageDown);
+            }
+            return;
+        case kSyukeiPageDown:
+            ScrollSyukeiTable(view, ScrollCode::PageUp);
+            return;
+        case kSyukeiFirst:
+            ShowSyukeiTableTop(view);
+            return;
+        default:
+            ShowSyukeiTableEnd(view);
+            return;
+    }
+}
+
 }  // namespace
 
 const ShortcutTable& SyukeiShortcutTable() {
     return kSyukeiShortcuts;
+}
+
+void SyukeiShortcutKey(SyukeiInput& input, int key) {
+    CLedgoraView& view = input.View();
+    std::string keys = GetKeyString(view.GetBook().GetDic(), kSyukeiShortcuts);
+    for (int command = kSyukeiRowUp; command <= kSyukeiLast; ++command) {
+        if (key != ' ' && keys[static_cast<std::size_t>(command)] == key) {
+            ScrollByCommand(view, command);
+            return;
+        }
+    }
+    ClickShortcut(view, kSyukeiShortcuts, key, [&input](Point point) { input.Click(point); });
 }
 
 }  // namespace ledgora

@@ -3,9 +3,13 @@
 
 namespace ledgora {
 
+class SyukeiInput;
 struct ShortcutTable;
 
 const ShortcutTable& SyukeiShortcutTable();
+
+// Shift + a letter or digit: the table scrolling commands, else a click on the key's button.
+void SyukeiShortcutKey(SyukeiInput& input, int key);
 
 // The table scrolling commands (22..27) by their place in the key string.
 enum SyukeiScrollCommand : int {

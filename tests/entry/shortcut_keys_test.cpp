@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dicedit/dicedit_shortcuts.h"
@@ -252,6 +253,25 @@ TEST_F(ShortcutWindow, TheEntryAndEditDialogsOpenFromTheBookScreensOnly) {
         f.View().Params().screenMode = kScreenSyukei;
         EXPECT_FALSE(f.View().QueryCommand(command).enabled);
         f.View().Params().screenMode = kScreenKinyu;
+    }
+    EXPECT_TRUE(f.View().QueryCommand(ViewCommand::ShortcutKeysSyukei).enabled);
+
+    // The aggregation screen's dialog lists its scrolling commands first.
+    f.dialogs.AnswerShortcuts(std::nullopt);
+    f.View().OnCommand(ViewCommand::ShortcutKeysSyukei);
+    const ShortcutDialogRequest& request = f.dialogs.shortcutRequests.at(0);
+    EXPECT_EQ(ToUtf8(request.title),
+              "集計画面のＳＨＩＦＴ＋英字および数字のショートカットキーの指定");
+    Fields opened = Opened();
+    const std::vector<std::tuple<int, const char*, const char*>> rows{
+        {0, "集計表スクロール頁アップ", "Z"},
+        {5, "集計表の最初へ移動", "F"},
+        {6, "戻るボタン", "A"},
+        {27, "ヘルプボタン", "H"},
+        {28, "", ""}};
+    for (const auto& [row, name, key] : rows) {
+        EXPECT_EQ(ToUtf8(request.names[static_cast<std::size_t>(row)]), name) << row;
+        EXPECT_EQ(opened[static_cast<std::size_t>(row)], key) << row;
     }
 }
 
