@@ -282,6 +282,25 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     EXPECT_EQ(NewMessages(), Texts{});
     Screenshot("1-ten-lines");
 
+    // 集計 opens an aggregation window, driven by its own keys; 戻る closes it.
+    Shift(Qt::Key_A);
+    ASSERT_EQ(Frame().Frames().size(), 2u);
+    LedgoraViewWidget* entry = view_;
+    view_ = &Frame().Frames()[1]->View();
+    ASSERT_EQ(Core().ScreenModeNow(), kScreenSyukei);
+    EXPECT_EQ(Core().Frame().Cell(12).keyLabel, "(B)");
+    Shift(Qt::Key_B);  // 貸借
+    EXPECT_EQ(ToUtf8(Core().Frame().Cell(10).caption), "貸借対照表");
+    Shift(Qt::Key_M);  // 月次
+    EXPECT_EQ(ToUtf8(Core().Frame().Cell(0).caption), "令和8年4月30日現在");
+    Screenshot("2-aggregation");
+    Shift(Qt::Key_A);  // 戻る
+    Flush();
+    ASSERT_EQ(Frame().Frames().size(), 1u);
+    view_ = entry;
+    view_->setFocus();
+    EXPECT_EQ(NewMessages(), Texts{});
+
     // 辞書編集, then 科目登録 in the edit screen, by their keys; the place is clicked.
     ClickBook(0, 1);
     Shift(Qt::Key_E);
@@ -300,7 +319,7 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
         return RunShortcutDialog(request, keys, &Frame());
     };
     bool shownWithY = false;
-    WhenShown("BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved-2-dialog.png",
+    WhenShown("BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved-3-dialog.png",
               [&](QDialog& dialog) {
                   auto* field = dialog.findChild<QLineEdit*>("key33");
                   ASSERT_NE(field, nullptr);
@@ -316,7 +335,7 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     EXPECT_TRUE(shownWithY);
     Settle();
     EXPECT_EQ(Core().Frame().Cell(kCellSearch).keyLabel, "(O)");
-    Screenshot("3-new-label");
+    Screenshot("4-new-label");
     Trigger(command::kFileSave);
     Trigger(command::kFileClose);
     ASSERT_TRUE(Frame().Frames().empty());
