@@ -40,15 +40,7 @@ TEST(SyukeiShortcuts, KeysClickTheirButtonsAndShowAsLabels) {
 
 TEST(SyukeiShortcuts, SixKeysScrollTheTable) {
     SyukeiFixture f;
-    for (int line = 0; line < 80; ++line) {
-        f.builder.Lines(2025, 5, {{"5/2", "食費", "", 100.0 + line, "現金"}});
-    }
-    SyukeiParams ledger = SyukeiFixture::Opening();
-    ledger.type = kTypeMototyo;
-    ledger.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
-    ledger.item1Class = kClassAsset;
-    ledger.granularity = kGranularitySogo;
-    f.Open(ledger);
+    f.OpenLongLedger(80);
     int rows = static_cast<int>(f.Table().rows.size());
     int page = f.View().VisibleRows();
     ASSERT_GT(rows, 2 * page);

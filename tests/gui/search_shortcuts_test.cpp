@@ -19,6 +19,7 @@
 #include "app/qt_shortcut_dialog.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "book_window.h"
 #include "cli/cli_commands.h"
 #include "dicedit/dicedit_state.h"
 #include "entry/entry_state.h"
@@ -37,11 +38,6 @@ using Texts = std::vector<std::string>;
 
 constexpr int kCellSearch = 77;
 constexpr int kCellReplace = 78;
-constexpr int kPanelFirst = 80;
-
-QPoint Center(const Rect& rect) {
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 // The filled journal lines of a dump as [amount, debit account, debit description, credit
 // account, credit description, date], in book order; blank lines are left out.
@@ -71,11 +67,8 @@ std::string Dump(const std::string& path) {
     return out.str();
 }
 
-class WindowTest : public AppFixture {
+class WindowTest : public AppFixture, public BookWindow {
 protected:
-    CLedgoraView& Core() { return view_->Core(); }
-    const ViewState& State() { return Core().State(); }
-    Dic& GetDic() { return view_->Doc().GetBook().GetDic(); }
     int Code(const char* name, int dicClass) {
         return GetDic().FindCodeByNameAndClass(FromUtf8(name), dicClass);
     }
@@ -118,57 +111,11 @@ protected:
     void OpenWindow(const std::string& path) {
         ASSERT_TRUE(Start({QString::fromStdString(path)}));
         ASSERT_EQ(Frame().Frames().size(), 1u);
-        view_ = &Frame().Frames()[0]->View();
-        view_->setFocus();
+        widget = &Frame().Frames()[0]->View();
+        widget->setFocus();
         Settle();
     }
 
-    void Settle() {
-        view_->repaint();
-        Flush();
-    }
-    void Click(QPoint point) {
-        QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier, point);
-        Settle();
-    }
-    void ClickCell(int cell) {
-        QPoint center = Center(Core().Frame().CellRect(cell));
-        ASSERT_TRUE(Core().IsCellHit(cell, {center.x(), center.y()})) << cell;
-        Click(center);
-    }
-    void ClickBook(int row, int column) { Click(Center(Core().BookCellRect(row, column))); }
-    // The centre of the panel place of the 1-based position, which must be on screen.
-    QPoint PanelPoint(int position) {
-        int index = position - 1;
-        int row = index / kPanelColumns - State().dicScrollRow;
-        const Rect& cell = Core().Frame().CellRect(kPanelFirst + index % kPanelColumns);
-        int lineHeight = Core().Metrics().lineHeight;
-        return {(cell.left + cell.right) / 2, cell.top + row * lineHeight + lineHeight / 2};
-    }
-    void ClickItem(const char* name) {
-        int list = State().dicPath.Current();
-        for (int position = 1; position <= GetDic().GetShowUpperBound(list); ++position) {
-            if (ToUtf8(GetDic().GetAtStringByCode(GetDic().GetShowAt(list, position))) == name) {
-                Click(PanelPoint(position));
-                return;
-            }
-        }
-        FAIL() << name << " is not in the panel";
-    }
-    void Shift(Qt::Key key) {
-        QTest::keyClick(view_, key, Qt::ShiftModifier);
-        Settle();
-    }
-    void Type(const char* text) {
-        QTest::keyClicks(view_, text);
-        Settle();
-    }
-    void Enter() {
-        QTest::keyClick(view_, Qt::Key_Return);
-        Settle();
-    }
-
-    LedgoraViewWidget* view_ = nullptr;
     std::size_t seen_ = 0;
 };
 
@@ -202,7 +149,7 @@ TEST_F(WindowTest, AnItemIsFoundInEveryYearAndReplacedInEveryLine) {
     ClickBook(1, 2);
     ClickItem("バス");
     EXPECT_EQ(NewMessages(), Texts{"科目と摘要の置換はできません。"});
-    EXPECT_FALSE(view_->Doc().IsModified());
+    EXPECT_FALSE(widget->Doc().IsModified());
     EXPECT_TRUE(EntryStateOf(Core()).searchMode);
 
     ClickBook(1, 1);
@@ -236,19 +183,6 @@ TEST_F(WindowTest, AnItemIsFoundInEveryYearAndReplacedInEveryLine) {
     EXPECT_TRUE(prompter.AllAnswered());
 }
 
-// Runs the steps on the modal dialog once it shows, saving a screenshot of it first.
-void WhenShown(const std::string& shot, std::function<void(QDialog&)> steps) {
-    QTimer::singleShot(0, [shot, steps] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath(QString::fromStdString(shot)));
-        steps(*dialog);
-        if (dialog->isVisible()) {
-            dialog->reject();
-        }
-    });
-}
-
 TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     std::string path = WriteBooks();
     ASSERT_NO_FATAL_FAILURE(OpenWindow(path));
@@ -266,7 +200,7 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
         Shift(Qt::Key_Q);
         Shift(Qt::Key_Q);
     }
-    const Book& book = view_->Doc().GetBook();
+    const Book& book = widget->Doc().GetBook();
     ASSERT_EQ(book.MonthLines(2026, 4).size(), 11u);
     for (int line = 0; line < 10; ++line) {
         const LineRecord& record = book.MonthLines(2026, 4)[static_cast<std::size_t>(line)];
@@ -285,8 +219,8 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     // 集計 opens an aggregation window, driven by its own keys; 戻る closes it.
     Shift(Qt::Key_A);
     ASSERT_EQ(Frame().Frames().size(), 2u);
-    LedgoraViewWidget* entry = view_;
-    view_ = &Frame().Frames()[1]->View();
+    LedgoraViewWidget* entry = widget;
+    widget = &Frame().Frames()[1]->View();
     ASSERT_EQ(Core().ScreenModeNow(), kScreenSyukei);
     EXPECT_EQ(Core().Frame().Cell(12).keyLabel, "(B)");
     Shift(Qt::Key_B);  // 貸借
@@ -297,8 +231,8 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     Shift(Qt::Key_A);  // 戻る
     Flush();
     ASSERT_EQ(Frame().Frames().size(), 1u);
-    view_ = entry;
-    view_->setFocus();
+    widget = entry;
+    widget->setFocus();
     EXPECT_EQ(NewMessages(), Texts{});
 
     // 辞書編集, then 科目登録 in the edit screen, by their keys; the place is clicked.
@@ -343,8 +277,8 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     dialogs.AnswerFile(path);
     Trigger(command::kFileOpen);
     ASSERT_EQ(Frame().Frames().size(), 1u);
-    view_ = &Frame().Frames()[0]->View();
-    view_->setFocus();
+    widget = &Frame().Frames()[0]->View();
+    widget->setFocus();
     Settle();
     EXPECT_EQ(Core().Frame().Cell(kCellSearch).keyLabel, "(O)");
     ClickBook(0, 1);
