@@ -5,54 +5,60 @@
 #include <cmath>
 #include <cstdio>
 
+#include "text/text_writer.h"
+
 namespace ledgora {
 
 void JsonWriter::Separate() {
     if (needComma_) {
-        text_ += ',';
+        out_.Append(',');
     }
     needComma_ = true;
 }
 
 void JsonWriter::Open(char bracket) {
     Separate();
-    text_ += bracket;
+    out_.Append(bracket);
     needComma_ = false;
 }
 
 void JsonWriter::Close(char bracket) {
-    text_ += bracket;
+    out_.Append(bracket);
     needComma_ = true;
+    out_.Next();
 }
 
 void JsonWriter::Key(std::string_view name) {
     String(name);
-    text_ += ':';
+    out_.Append(':');
     needComma_ = false;
 }
 
 void JsonWriter::String(std::string_view utf8) {
     Separate();
-    text_ += '"';
+    std::string& text = out_.Text();
+    text += '"';
     for (char c : utf8) {
         auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
-            text_ += '\\';
-            text_ += c;
+            text += '\\';
+            text += c;
         } else if (byte < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            text_ += escaped;
+            text += escaped;
         } else {
-            text_ += c;
+            text += c;
         }
     }
-    text_ += '"';
+    text += '"';
 }
 
 void JsonWriter::Integer(long long value) {
     Separate();
-    text_ += std::to_string(value);
+    char digits[24];
+    auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out_.Text().append(digits, result.ptr);
 }
 
 void JsonWriter::Number(double value) {
@@ -63,12 +69,12 @@ void JsonWriter::Number(double value) {
     Separate();
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, result.ptr);
+    out_.Text().append(buffer, result.ptr);
 }
 
 void JsonWriter::Null() {
     Separate();
-    text_ += "null";
+    out_.Append("null");
 }
 
 }  // namespace ledgora
