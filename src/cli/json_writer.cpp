@@ -36,29 +36,28 @@ void JsonWriter::Key(std::string_view name) {
 
 void JsonWriter::String(std::string_view utf8) {
     Separate();
-    std::string& text = out_.Text();
-    text += '"';
+    // Six bytes at most for each byte, and the two quotes.
+    char* out = out_.Room(utf8.size() * 6 + 2);
+    *out++ = '"';
     for (char c : utf8) {
         auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
-            text += '\\';
-            text += c;
+            *out++ = '\\';
+            *out++ = c;
         } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            text += escaped;
+            out += std::snprintf(out, 7, "\\u%04x", byte);
         } else {
-            text += c;
+            *out++ = c;
         }
     }
-    text += '"';
+    *out++ = '"';
+    out_.Used(out);
 }
 
 void JsonWriter::Integer(long long value) {
     Separate();
-    char digits[24];
-    auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out_.Text().append(digits, result.ptr);
+    char* out = out_.Room(24);
+    out_.Used(std::to_chars(out, out + 24, value).ptr);
 }
 
 void JsonWriter::Number(double value) {
@@ -67,9 +66,8 @@ void JsonWriter::Number(double value) {
         return;
     }
     Separate();
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.Text().append(buffer, result.ptr);
+    char* out = out_.Room(32);
+    out_.Used(std::to_chars(out, out + 32, value).ptr);
 }
 
 void JsonWriter::Null() {

@@ -13,33 +13,44 @@ namespace {
 constexpr double kIntegerLimit = 9007199254740992.0;  // 2^53
 
 // Amounts beyond the integer range, infinities and NaN, printed as the double they are.
-void AppendPrinted(std::string& out, double rounded) {
-    char digits[400];
-    int length = std::snprintf(digits, sizeof digits, "%.0f", rounded);
-    out.append(digits, static_cast<std::size_t>(length));
+char* WritePrinted(char* out, double rounded) {
+    int length = std::snprintf(out, kAmountTextCapacity, "%.0f", rounded);
+    return out + length;
+}
+
+char* WriteWhole(char* out, std::int64_t whole) {
+    if (whole == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    return std::to_chars(out, out + kAmountTextCapacity, whole).ptr;
 }
 
 }  // namespace
 
+char* WriteAmountText(char* out, double amount) {
+    // Amounts are whole yen, so most need no rounding; NaN fails the range test.
+    if (std::abs(amount) <= kIntegerLimit) {
+        auto whole = static_cast<std::int64_t>(amount);
+        if (static_cast<double>(whole) == amount) {
+            return WriteWhole(out, whole);
+        }
+    }
+    double rounded = std::round(amount);
+    if (!(std::abs(rounded) <= kIntegerLimit)) {
+        return WritePrinted(out, rounded);
+    }
+    return WriteWhole(out, static_cast<std::int64_t>(rounded));
+}
+
 std::string AmountText(double amount) {
-    std::string text;
-    AppendAmountText(text, amount);
-    return text;
+    char text[kAmountTextCapacity];
+    return std::string(text, WriteAmountText(text, amount));
 }
 
 void AppendAmountText(std::string& out, double amount) {
-    double rounded = std::round(amount);
-    if (rounded == 0) {
-        out += '0';
-        return;
-    }
-    if (!(std::abs(rounded) <= kIntegerLimit)) {
-        AppendPrinted(out, rounded);
-        return;
-    }
-    char digits[24];
-    auto result = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(rounded));
-    out.append(digits, result.ptr);
+    char text[kAmountTextCapacity];
+    out.append(text, WriteAmountText(text, amount));
 }
 
 }  // namespace ledgora

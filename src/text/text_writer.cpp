@@ -6,10 +6,11 @@
 namespace ledgora {
 
 TextWriter::TextWriter(Sink sink, std::size_t blockSize)
-    : sink_(std::move(sink)), blockSize_(blockSize) {
-    // A row seldom overruns the block, so the buffer is rarely grown.
-    text_.reserve(blockSize_ + blockSize_ / 8);
-}
+    : sink_(std::move(sink)),
+      blockSize_(blockSize),
+      // Room past the block, so that a row seldom has to pass the block on early.
+      capacity_(blockSize + blockSize / 8 + 1024),
+      buffer_(new char[capacity_]()) {}
 
 bool TextWriter::Finish() {
     PassOn();
@@ -17,10 +18,20 @@ bool TextWriter::Finish() {
 }
 
 void TextWriter::PassOn() {
-    if (!failed_ && !text_.empty() && !sink_(text_)) {
+    if (!failed_ && used_ > 0 && !sink_(std::string_view(buffer_.get(), used_))) {
         failed_ = true;
     }
-    text_.clear();
+    used_ = 0;
+}
+
+// A piece larger than the free room: the block goes first, and a piece larger than the whole
+// buffer gets a buffer of its own size.
+void TextWriter::MakeRoom(std::size_t size) {
+    PassOn();
+    if (size > capacity_) {
+        capacity_ = size;
+        buffer_.reset(new char[capacity_]());
+    }
 }
 
 TextWriter::Sink StreamSink(std::ostream& out) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -21,13 +23,26 @@ public:
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    // The block being filled: pieces are appended to it directly, then Next is called.
-    std::string& Text() { return text_; }
-    void Append(std::string_view piece) { text_.append(piece); }
-    void Append(char piece) { text_ += piece; }
+    void Append(std::string_view piece) {
+        std::memcpy(Room(piece.size()), piece.data(), piece.size());
+        used_ += piece.size();
+    }
+    void Append(char piece) {
+        *Room(1) = piece;
+        ++used_;
+    }
+    // At least size free bytes at the end of the block, to be filled and then handed back to
+    // Used with the end of what was written; for rows made without temporaries.
+    char* Room(std::size_t size) {
+        if (capacity_ - used_ < size) {
+            MakeRoom(size);
+        }
+        return buffer_.get() + used_;
+    }
+    void Used(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
     // Passes the block on once it is full; call it between rows.
     void Next() {
-        if (text_.size() >= blockSize_) {
+        if (used_ >= blockSize_) {
             PassOn();
         }
     }
@@ -37,10 +52,13 @@ public:
 
 private:
     void PassOn();
+    void MakeRoom(std::size_t size);
 
     Sink sink_;
     std::size_t blockSize_;
-    std::string text_;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
     bool failed_ = false;
 };
 

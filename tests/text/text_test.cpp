@@ -11,6 +11,7 @@
 #include "text/cp932.h"
 #include "text/group_digits.h"
 #include "text/number_text.h"
+#include "text/text_writer.h"
 #include "text/trim_name.h"
 #include "text/year_text.h"
 
@@ -61,6 +62,28 @@ TEST(AmountText, WholeYenHalvesAwayFromZeroAndWhatTheReaderCanHold) {
     std::string largest = AmountText(std::numeric_limits<double>::max());
     EXPECT_EQ(largest.size(), 309u);
     EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
+}
+
+// A piece larger than the whole buffer passes on whole; after a refusal nothing more does.
+TEST(TextWriter, PassesBlocksOnBetweenRowsAndStopsAtARefusal) {
+    std::vector<std::string> blocks;
+    TextWriter writer(
+        [&blocks](std::string_view block) {
+            blocks.emplace_back(block);
+            return blocks.size() < 3;
+        },
+        8);
+    std::string row = "abc\n";
+    std::string large(5000, 'x');
+    for (int index = 0; index < 5; ++index) {
+        writer.Append(index == 2 ? large : row);
+        writer.Next();
+    }
+    EXPECT_EQ(blocks, (std::vector<std::string>{"abc\nabc\n", large, "abc\nabc\n"}));
+    EXPECT_TRUE(writer.Failed());
+    writer.Append(row);
+    EXPECT_FALSE(writer.Finish());
+    EXPECT_EQ(blocks.size(), 3u);
 }
 
 TEST(Cp932, ConvertsBothWaysIncludingHalfWidthKatakana) {
