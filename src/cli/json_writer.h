@@ -1,6 +1,7 @@
 // A small writer of compact JSON text for the command-line tool's output.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace ledgora {
@@ -27,7 +28,7 @@ public:
 private:
     void Open(char bracket);
     void Close(char bracket);
-    void Separate();
+    char* Separate(std::size_t size);
 
     TextWriter& out_;
     bool needComma_ = false;
