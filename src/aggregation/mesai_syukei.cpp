@@ -80,7 +80,11 @@ public:
           account1_(IsAccountLevel(params.level1)),
           account2_(IsAccountLevel(params.level2)),
           rows1_(RolledUpRows(params.level1)),
-          rows2_(RolledUpRows(params.level2)) {}
+          rows2_(RolledUpRows(params.level2)) {
+        for (int k = kClassAsset; k <= kClassExpense; ++k) {
+            fed_[k] = IsFedClass(params.kind, k);
+        }
+    }
 
     void Run(MesaiTable& table);
 
@@ -110,8 +114,9 @@ private:
     bool pairMode_;
     bool account1_;
     bool account2_;
-    std::vector<int> rows1_;  // per code, the row of its first-level node it is counted in
-    std::vector<int> rows2_;  // the same for the second-level nodes
+    std::vector<int> rows1_;     // per code, the row of its first-level node it is counted in
+    std::vector<int> rows2_;     // the same for the second-level nodes
+    std::array<bool, 6> fed_{};  // the classes whose nodes the kind feeds
     std::array<MesaiNode, 6> nodes_;
 };
 
@@ -138,7 +143,8 @@ void MesaiRun::InitNodes() {
     }
 }
 
-void MesaiRun::AddPeriod(YearMonth from, YearMonth to) {
+// The per-line path is inlined whole: it runs once per line side of the whole history.
+[[gnu::flatten]] void MesaiRun::AddPeriod(YearMonth from, YearMonth to) {
     for (YearMonth month = from; month <= to; month = NextMonth(month)) {
         for (const LineRecord& line : book_.MonthLines(month.year, month.month)) {
             AddSide(line.debitKamoku, line.debitTekiyo, line.amount, true);
@@ -152,7 +158,10 @@ void MesaiRun::AddSide(int kamoku, int tekiyo, double amount, bool debit) {
         return;
     }
     int dicClass = codes_.ClassOf(kamoku);
-    if (IsFedClass(params_.kind, dicClass)) {
+    if (dicClass < kClassAsset || dicClass > kClassExpense) {
+        return;
+    }
+    if (fed_[dicClass]) {
         AddToNode(nodes_[dicClass], kamoku, tekiyo, amount, debit);
     }
     bool profitOrLoss = dicClass == kClassRevenue || dicClass == kClassExpense;
