@@ -16,7 +16,7 @@ namespace {
 
 using namespace ledgora;
 
-SyukeiParams Params(int type, int kind, int level1, int level2) {
+SyukeiParams Params(SyukeiType type, SyukeiKind kind, SyukeiLevel level1, SyukeiLevel level2) {
     SyukeiParams params;
     params.screenMode = kScreenSyukei;
     params.type = type;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dic/account_class.h"
 #include "dic/dic.h"
 #include "store/syukei_sequence.h"
 
@@ -15,7 +16,7 @@ bool BelongsToKind(const Dic& dic, int code, bool tekiyoKind) {
         return true;
     }
     int dicClass = dic.GetAtClassByCode(code);
-    return tekiyoKind ? dicClass == kClassTekiyo : dicClass >= 1 && dicClass <= 5;
+    return tekiyoKind ? dicClass == kClassTekiyo : IsAccountClass(dicClass);
 }
 
 bool IsPairSubItem(const Dic& dic, const MesaiRow& row, bool pairMode) {

@@ -8,6 +8,7 @@
 #include "aggregation/mesai_node.h"
 #include "aggregation/syukei_codes.h"
 #include "aggregation/syukei_period.h"
+#include "dic/account_class.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
@@ -48,11 +49,11 @@ bool IsAllowedSecondLevel(int level1, int level2) {
 bool IsFedClass(int kind, int dicClass) {
     switch (kind) {
         case kKindSoneki:
-            return dicClass == 4 || dicClass == 5;
+            return IsProfitLossClass(dicClass);
         case kKindTaisyaku:
-            return dicClass >= 1 && dicClass <= 3;
+            return IsBalanceSheetClass(dicClass);
         default:
-            return dicClass >= 1 && dicClass <= 5;
+            return IsAccountClass(dicClass);
     }
 }
 

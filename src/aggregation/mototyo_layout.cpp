@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "aggregation/mototyo_syukei.h"
+#include "dic/book_settings.h"
 #include "dic/dic.h"
 #include "store/line_record.h"
 #include "text/amount_text.h"
@@ -11,8 +12,6 @@
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettingMototyoForm = 9;
 
 bool IsTekiyoSubject(const Dic& dic, const SyukeiParams& params) {
     return dic.GetAtClassByCode(params.item1) == kClassTekiyo;
@@ -157,7 +156,7 @@ std::array<int, 10> MototyoColumnWeights(const Dic& dic, const SyukeiParams& par
     if (profitOrLoss) {
         weights[8] = 0;
     }
-    int form = static_cast<int>(dic.GetSetting(kSettingMototyoForm));
+    int form = BookSettings(dic).MototyoForm();
     if (form == 0 && profitOrLoss) {
         form = 2;
     }

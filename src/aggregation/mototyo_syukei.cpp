@@ -2,14 +2,13 @@
 #include "aggregation/mototyo_syukei.h"
 
 #include "aggregation/mototyo_subject.h"
+#include "dic/book_settings.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettingSettlementDay = 0;
 
 class MototyoRun {
 public:
@@ -147,7 +146,7 @@ void MototyoRun::AddCarryRow() {
 
 // The first day of the period's first month book under the settlement day.
 std::int16_t MototyoRun::CarryDate() const {
-    int day = static_cast<int>(dic_.GetSetting(kSettingSettlementDay));
+    int day = BookSettings(dic_).SettlementDay();
     int month = params_.currentPeriod.start.month;
     if (day >= 31) {
         return LineRecord::MakeDate(month, 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "aggregation/mototyo_table.h"
+#include "dic/account_class.h"
 #include "store/syukei_params.h"
 
 namespace ledgora {
@@ -19,12 +20,12 @@ bool MototyoSyukei(const Book& book, MototyoTable& table, const SyukeiParams& pa
 
 // True for subjects chosen under a class other than revenue and expense.
 inline bool IsMototyoBalanceSubject(const SyukeiParams& params) {
-    return params.item1Class != 4 && params.item1Class != 5;
+    return !IsProfitLossClass(params.item1Class);
 }
 
 // The balance as shown: as is for assets and expenses, negated for the other classes.
 inline double MototyoSign(const SyukeiParams& params, double value) {
-    return params.item1Class == 1 || params.item1Class == 5 ? value : -value;
+    return IsDebitBalanceClass(params.item1Class) ? value : -value;
 }
 
 }  // namespace ledgora

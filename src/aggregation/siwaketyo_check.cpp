@@ -4,16 +4,13 @@
 #include <string>
 
 #include "aggregation/syukei_codes.h"
+#include "dic/account_class.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
 
 namespace ledgora {
 namespace {
-
-bool IsAccountClass(int dicClass) {
-    return dicClass >= 1 && dicClass <= 5;
-}
 
 std::string MonthPrefix(int year, int month) {
     return std::to_string(year) + "年"_j + std::to_string(month) + "月の"_j;

@@ -1,5 +1,6 @@
 // Text and bar colours of the statement tables.
 #include "aggregation/statement_table_cell.h"
+#include "dic/account_class.h"
 
 #include <array>
 
@@ -14,7 +15,7 @@ Rgb StatementClassColor(int dicClass) {
         {255, 0, 0},
         {128, 64, 0},
     }};
-    return dicClass >= 1 && dicClass <= 5 ? kColors[dicClass] : statement_colors::kBlack;
+    return IsAccountClass(dicClass) ? kColors[dicClass] : statement_colors::kBlack;
 }
 
 Rgb BarColor(int colorIndex) {

@@ -2,16 +2,11 @@
 #include "aggregation/statement_table_source.h"
 
 #include "aggregation/syukei_period.h"
+#include "dic/book_settings.h"
 #include "store/book.h"
 #include "text/year_text.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kSettingEraYears = 8;
-
-}  // namespace
-
 StatementTableSource MakeStatementTableSource(const Book& book, const SyukeiParams& params,
                                               const SyukeiResults& results,
                                               bool statementStructure) {
@@ -19,7 +14,7 @@ StatementTableSource MakeStatementTableSource(const Book& book, const SyukeiPara
 }
 
 std::string StatementYearText(const Dic& dic, int year) {
-    return YearText(year, dic.GetSetting(kSettingEraYears) != 0);
+    return YearText(year, BookSettings(dic).ShowsEra());
 }
 
 }  // namespace ledgora

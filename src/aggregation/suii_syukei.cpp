@@ -6,6 +6,7 @@
 
 #include "aggregation/syukei_codes.h"
 #include "aggregation/syukei_period.h"
+#include "dic/account_class.h"
 #include "platform/fatal.h"
 #include "store/book.h"
 
@@ -31,7 +32,7 @@ bool PassesFilter(const SyukeiCodes& codes, const SyukeiParams& params, int kamo
 
 // Adds the amount to the sums of the account's class; checked books hold no other class.
 void AddToClass(std::array<double, 6>& sums, int dicClass, double amount) {
-    if (dicClass >= 1 && dicClass <= 5) {
+    if (IsAccountClass(dicClass)) {
         sums[dicClass] += amount;
     }
 }
@@ -137,9 +138,9 @@ void FindMaxima(const Dic& dic, SuiiTable& table, const SyukeiParams& params) {
 int SuiiSelectedClass(const Dic& dic, const SyukeiParams& params) {
     int itemClass = dic.GetAtClassByCode(params.item1);
     bool byItem1 =
-        (itemClass >= 1 && itemClass <= 5) || (itemClass == 6 && params.descriptionTrend == 0);
+        IsAccountClass(itemClass) || (itemClass == kClassTekiyo && params.descriptionTrend == 0);
     int selected = byItem1 ? params.item1Class : params.item2Class;
-    return selected >= 1 && selected <= 5 ? selected : 0;
+    return IsAccountClass(selected) ? selected : 0;
 }
 
 void SuiiSyukei(const Book& book, SuiiTable& table, const SyukeiParams& params) {

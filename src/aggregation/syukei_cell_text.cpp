@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "aggregation/syukei_cell_text_parts.h"
+#include "dic/account_class.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
 
@@ -19,11 +20,12 @@ std::string ProfitCaption(bool positive, bool statementStructure) {
 bool ShowOnSide(double balance, int dicClass, int kind, bool debitSide) {
     bool soneki = kind == kKindSoneki;
     if (debitSide) {
-        return balance > 0 ||
-               (balance == 0 && (dicClass == 1 || dicClass == 5 || (soneki && dicClass == 3)));
+        return balance > 0 || (balance == 0 && (IsDebitBalanceClass(dicClass) ||
+                                                (soneki && dicClass == kClassCapital)));
     }
     return balance < 0 ||
-           (balance == 0 && (dicClass == 2 || dicClass == 4 || (!soneki && dicClass == 3)));
+           (balance == 0 && (dicClass == kClassLiability || dicClass == kClassRevenue ||
+                             (!soneki && dicClass == kClassCapital)));
 }
 
 int SyukeiRowCount(const StatementTableSource& source) {

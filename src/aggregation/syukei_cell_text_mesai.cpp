@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "aggregation/syukei_cell_text.h"
+#include "dic/account_class.h"
 #include "dic/dic.h"
 #include "text/cp932.h"
 
@@ -149,7 +150,7 @@ StatementCell ValueCell(const StatementTableSource& source, const MesaiLine& lin
 
 bool HasItemClass(const StatementTableSource& source, const MesaiRow& row) {
     int dicClass = source.dic.GetAtClassByCode(row.code);
-    return dicClass >= 1 && dicClass <= 6;
+    return IsItemClass(dicClass);
 }
 
 // 推: the trend of the row, for items, class totals and the net profit; a description row of

@@ -3,6 +3,7 @@
 
 #include "aggregation/syukei_layout_parts.h"
 #include "aggregation/syukei_period.h"
+#include "dic/book_settings.h"
 #include "dic/dic.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
@@ -10,7 +11,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kSettingSettlementDay = 0;
 constexpr int kMonthEndSettlement = 31;
 
 std::string MonthText(const Dic& dic, YearMonth month, const std::string& dayText) {
@@ -66,7 +66,7 @@ std::string SyukeiPeriodCaption(const StatementTableSource& source) {
     if (!(source.lastDataMonth < start) && end > source.lastDataMonth) {
         end = source.lastDataMonth;
     }
-    bool days = source.dic.GetSetting(kSettingSettlementDay) == kMonthEndSettlement;
+    bool days = BookSettings(source.dic).SettlementDay() == kMonthEndSettlement;
     std::string endDay = days ? std::to_string(DaysOfMonth(end.year, end.month)) + "日"_j : "";
     std::string s = MonthText(source.dic, start, days ? "1" + "日"_j : "");
     std::string e = MonthText(source.dic, end, endDay);

@@ -3,13 +3,12 @@
 
 #include <utility>
 
+#include "dic/book_settings.h"
 #include "platform/clock.h"
 #include "store/book.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettingSettlementMonth = 1;
 
 YearMonth At(int year, int month) {
     return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)};
@@ -39,7 +38,7 @@ std::pair<int, int> DataFiscalYears(const Book& book, int c, const SyukeiParams&
 }  // namespace
 
 int SettlementMonthOf(const Dic& dic) {
-    std::uint32_t month = dic.GetSetting(kSettingSettlementMonth);
+    std::uint32_t month = BookSettings(dic).Get(Setting::SettlementMonth);
     return month >= 1 && month <= 12 ? static_cast<int>(month) : 12;
 }
 

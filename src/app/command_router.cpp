@@ -8,9 +8,9 @@
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "app/view_widget.h"
-#include "entry/ledgora_view.h"
 #include "shell/command_ids.h"
 #include "shell/help_topics.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "entry/view_command.h"
+#include "view/view_command.h"
 
 namespace ledgora {
 

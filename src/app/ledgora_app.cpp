@@ -18,7 +18,6 @@
 #include "app/screen_font.h"
 #include "app/single_instance.h"
 #include "app/view_widget.h"
-#include "entry/ledgora_view.h"
 #include "platform/clock.h"
 #include "shell/command_line.h"
 #include "shell/document_commands.h"
@@ -27,6 +26,7 @@
 #include "shell/recent_file_list.h"
 #include "shell/shell_texts.h"
 #include "shell/window_placement.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

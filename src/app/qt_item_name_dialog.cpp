@@ -11,24 +11,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/prompt_line_edit.h"
 #include "app/qt_text.h"
 #include "app/screen_font.h"
 
 namespace ledgora {
 namespace {
 
-QLineEdit* PromptLine(const std::string& text, QWidget* parent) {
-    auto* line = new QLineEdit(ToQString(text), parent);
-    line->setReadOnly(true);
-    line->setFocusPolicy(Qt::NoFocus);
-    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(line->text()) + 16);
-    return line;
-}
-
 // The class buttons of dialog 130, one of them chosen.
 QButtonGroup* AddClassButtons(const ItemNameDialogRequest& request, int chosen, QVBoxLayout& layout,
                               QDialog& dialog) {
-    layout.addWidget(PromptLine(request.classPrompt, &dialog));
+    layout.addWidget(PromptLineEdit(request.classPrompt, &dialog));
     auto* group = new QButtonGroup(&dialog);
     for (int i = 0; i < kItemDialogClasses; ++i) {
         auto* button = new QRadioButton(ToQString(request.classLabels[i]), &dialog);
@@ -61,7 +54,7 @@ bool RunItemNameDialog(const ItemNameDialogRequest& request, ItemNameValues& val
         group->setChecked(values.group);
         layout->addWidget(group);
     }
-    layout->addWidget(PromptLine(request.namePrompt, &dialog));
+    layout->addWidget(PromptLineEdit(request.namePrompt, &dialog));
     auto* name = new QLineEdit(ToQString(values.name), &dialog);
     name->setObjectName("name");
     auto* renso = new QLineEdit(ToQString(values.renso), &dialog);

@@ -7,23 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/prompt_line_edit.h"
 #include "app/qt_text.h"
 #include "app/screen_font.h"
 #include "platform/prompter.h"
 
 namespace ledgora {
-namespace {
-
-QLineEdit* PromptLine(const std::string& text, QWidget* parent) {
-    auto* line = new QLineEdit(ToQString(text), parent);
-    line->setReadOnly(true);
-    line->setFocusPolicy(Qt::NoFocus);
-    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(line->text()) + 16);
-    return line;
-}
-
-}  // namespace
-
 std::optional<int> RunNumberDialog(const NumberDialogRequest& request, Prompter& prompter,
                                    QWidget* parent) {
     QDialog dialog(parent);
@@ -37,7 +26,7 @@ std::optional<int> RunNumberDialog(const NumberDialogRequest& request, Prompter&
     buttons->addButton(ToQString(request.okLabel), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(ToQString(request.cancelLabel), QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(PromptLine(request.prompt, &dialog));
+    layout->addWidget(PromptLineEdit(request.prompt, &dialog));
     layout->addWidget(number);
     layout->addWidget(buttons);
 

@@ -13,8 +13,8 @@
 #include "app/qt_canvas.h"
 #include "app/qt_text.h"
 #include "app/view_context.h"
-#include "app/view_wiring.h"
-#include "entry/ledgora_view.h"
+#include "screens/view_builder.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -62,10 +62,8 @@ LedgoraViewWidget::LedgoraViewWidget(CLedgoraDoc& doc, ViewContext& context, QWi
     }
     ConnectScrollBar(ScrollBarId::Book);
     ConnectScrollBar(ScrollBarId::Panel);
-    view_ = std::make_unique<CLedgoraView>(
-        doc_, ViewServices{context_.GetPrompter(), context_.GetClock(), context_.GetDialogs(),
-                           context_.GetClipboard(), *this});
-    WireView(*view_);
+    view_ = BuildView(doc_, ViewServices{context_.GetPrompter(), context_.GetClock(),
+                                         context_.GetDialogs(), context_.GetClipboard(), *this});
 }
 
 LedgoraViewWidget::~LedgoraViewWidget() {

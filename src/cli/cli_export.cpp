@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/cli_options.h"
+#include "dic/book_settings.h"
 #include "exchange/export_file_writer.h"
 #include "exchange/text_export.h"
 #include "platform/clock.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr int kSettingBookForm = 11;
 
 std::optional<ExportKind> KindOf(const std::string& period) {
     if (period == "month") {
@@ -95,7 +95,8 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return kExitFailed;
     }
     if (!options->Has("form")) {
-        request->form = ExportFormOfSetting(doc.GetBook().GetDic().GetSetting(kSettingBookForm));
+        request->form =
+            ExportFormOfSetting(BookSettings(doc.GetBook().GetDic()).Get(Setting::SuitotyoForm));
     }
     const Book& book = doc.GetBook();
     ExportFileWriter writer;

@@ -6,16 +6,16 @@
 
 #include "entry/amount_calc.h"
 #include "entry/amount_side_swap.h"
-#include "entry/book_columns.h"
 #include "entry/date_confirm.h"
 #include "entry/input_buffer_check.h"
-#include "entry/input_chars.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
 #include "text/number_text.h"
+#include "view/book_columns.h"
+#include "view/input_chars.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

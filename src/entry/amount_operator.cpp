@@ -6,7 +6,7 @@
 #include "entry/amount_commit.h"
 #include "entry/input_buffer_check.h"
 #include "entry/kinyu_cursor.h"
-#include "entry/ledgora_view.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 

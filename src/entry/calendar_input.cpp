@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "entry/calendar_painter.h"
 #include "entry/date_commit.h"
 #include "entry/input_dispatch.h"
-#include "entry/ledgora_view.h"
+#include "view/calendar_painter.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 

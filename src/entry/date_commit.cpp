@@ -2,11 +2,11 @@
 #include "entry/date_commit.h"
 
 #include "entry/date_confirm.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
 #include "text/number_text.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

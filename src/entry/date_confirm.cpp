@@ -3,10 +3,10 @@
 
 #include "aggregation/syukei_period.h"
 #include "entry/date_settlement_day.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -1,8 +1,8 @@
 // The default date follows the clock for today's month only.
 #include "entry/date_default.h"
 
-#include "entry/ledgora_view.h"
-#include "entry/month_setup.h"
+#include "view/ledgora_view.h"
+#include "view/month_setup.h"
 
 namespace ledgora {
 

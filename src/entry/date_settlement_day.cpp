@@ -1,18 +1,17 @@
 // A settlement day before the month's end lets a book hold the end of the previous month.
 #include "entry/date_settlement_day.h"
 
+#include "dic/book_settings.h"
 #include "dic/dic.h"
-#include "entry/ledgora_view.h"
 #include "entry/number_dialog.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettingSettlementDay = 0;
 
 const std::string& SettlementDayQuestion() {
     static const std::string text =
@@ -28,7 +27,7 @@ const std::string& SettlementDayQuestion() {
 }  // namespace
 
 int SettlementDayOf(const Dic& dic) {
-    auto day = static_cast<int>(dic.GetSetting(kSettingSettlementDay));
+    auto day = BookSettings(dic).SettlementDay();
     return day >= 1 && day <= kMonthEndDay ? day : kMonthEndDay;
 }
 
@@ -40,7 +39,7 @@ void AskSettlementDay(CLedgoraView& view) {
     if (day <= 0) {
         return;
     }
-    view.GetBook().GetDic().SetSetting(kSettingSettlementDay, static_cast<std::uint32_t>(day));
+    SetSetting(view.GetBook().GetDic(), Setting::SettlementDay, static_cast<std::uint32_t>(day));
     view.Doc().SetModifiedFlag(true);
 }
 

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 
-#include "entry/dic_panel_groups.h"
+#include "dic/book_settings.h"
+#include "entry/entry_state.h"
 #include "entry/kanren_link.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/dic_panel_groups.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -16,7 +18,7 @@ namespace {
 constexpr int kLeftKamokuColumn = 1;
 
 int DicSwitchOf(const CLedgoraView& view) {
-    return static_cast<int>(view.GetBook().GetDic().GetSetting(kSettingDicSwitch));
+    return BookSettings(view.GetBook().GetDic()).DicSwitch();
 }
 
 int WantedTekiyoGroup(CLedgoraView& view) {
@@ -104,8 +106,8 @@ void SelectTekiyoDictionary(CLedgoraView& view) {
 void SwitchDictionary(CLedgoraView& view) {
     ViewState& state = view.State();
     if (state.cursorRow != state.previousCursorRow) {
-        state.fromTemplate = false;
-        state.tekiyoKinyuFlags = 0;
+        EntryStateOf(view).fromTemplate = false;
+        EntryStateOf(view).tekiyoKinyuFlags = 0;
     }
     if (!NeedsSwitch(view)) {
         return;
@@ -135,7 +137,7 @@ void PressDicSwitch(CLedgoraView& view, int value) {
     }
     Dic& dic = view.GetBook().GetDic();
     int next = DicSwitchOf(view) == value ? kDicSwitchNone : value;
-    dic.SetSetting(kSettingDicSwitch, static_cast<std::uint32_t>(next));
+    SetSetting(dic, Setting::DicSwitch, static_cast<std::uint32_t>(next));
     view.ForcePanelSwitch();
 }
 

@@ -6,9 +6,6 @@ namespace ledgora {
 
 class CLedgoraView;
 
-// Document setting 16: the switch button that is on.
-constexpr int kSettingDicSwitch = 16;
-
 enum DicSwitchValue : int {
     kDicSwitchNone = 0,
     kDicSwitchSiwake = 1,  // 仕訳, cell 62

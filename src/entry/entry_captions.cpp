@@ -4,23 +4,21 @@
 #include <array>
 #include <string>
 
-#include "entry/cell_style.h"
-#include "entry/ledgora_view.h"
+#include "dic/book_settings.h"
+#include "entry/dictionary_switch.h"
+#include "entry/entry_state.h"
 #include "entry/prompt_line.h"
 #include "entry/totals_row.h"
 #include "store/book.h"
 #include "text/cp932.h"
 #include "text/year_text.h"
+#include "view/cell_style.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kSettingSettlementDay = 0;
-constexpr int kSettingEraDisplay = 8;
-constexpr int kSettingDicSwitch = 16;
 constexpr int kPromptCell = 90;
-
-enum DicSwitch : int { kSwitchSiwake = 1, kSwitchUriage = 2, kSwitchSiire = 3, kSwitchKeihi = 4 };
 
 struct FixedCaption {
     int cell;
@@ -84,10 +82,10 @@ void EntryCaptions::UpdateUpperButtons() {
     const ViewState& state = view_.State();
     const Dic& dic = view_.GetBook().GetDic();
     frame.SetCaption(0, view_.IsSuitotyoForm() ? "出納帳"_j : "仕訳帳"_j, kStyleButton);
-    std::string month = YearText(state.year, dic.GetSetting(kSettingEraDisplay) != 0) +
-                        std::to_string(state.month) + "月度"_j;
+    std::string month =
+        YearText(state.year, BookSettings(dic).ShowsEra()) + std::to_string(state.month) + "月度"_j;
     frame.SetCaption(10, month, kStyleButton);
-    std::string settlement = std::to_string(dic.GetSetting(kSettingSettlementDay)) + "日決算"_j;
+    std::string settlement = std::to_string(BookSettings(dic).SettlementDay()) + "日決算"_j;
     frame.SetCaption(17, settlement, kStyleButton);
     bool suitotyo = view_.IsSuitotyoForm();
     const SyukeiParams& params = view_.Params();
@@ -117,7 +115,7 @@ void EntryCaptions::UpdateHeadings() {
 
 void EntryCaptions::UpdateLowerButtons() {
     ScreenFrame& frame = view_.Frame();
-    const ViewState& state = view_.State();
+    const EntryState& state = EntryStateOf(view_);
     const std::string* registerCaption = &"科目登録"_j;
     if (view_.IsSiwakeDicShown()) {
         registerCaption = &"仕訳登録"_j;
@@ -137,11 +135,11 @@ void EntryCaptions::UpdateLowerButtons() {
 
 void EntryCaptions::UpdateSwitches() {
     ScreenFrame& frame = view_.Frame();
-    auto dicSwitch = static_cast<int>(view_.GetBook().GetDic().GetSetting(kSettingDicSwitch));
-    frame.Cell(62).style = OnStyle(dicSwitch == kSwitchSiwake);
-    frame.Cell(71).style = OnStyle(dicSwitch == kSwitchUriage);
-    frame.Cell(63).style = OnStyle(dicSwitch == kSwitchSiire);
-    frame.Cell(72).style = OnStyle(dicSwitch == kSwitchKeihi);
+    auto dicSwitch = BookSettings(view_.GetBook().GetDic()).DicSwitch();
+    frame.Cell(62).style = OnStyle(dicSwitch == kDicSwitchSiwake);
+    frame.Cell(71).style = OnStyle(dicSwitch == kDicSwitchUriage);
+    frame.Cell(63).style = OnStyle(dicSwitch == kDicSwitchSiire);
+    frame.Cell(72).style = OnStyle(dicSwitch == kDicSwitchKeihi);
 }
 
 void EntryCaptions::UpdatePanelTitle() {

@@ -1,27 +1,21 @@
 // The refresh cycle of the entry screen and its first screen.
 #include "entry/entry_screen.h"
 
+#include "dic/book_settings.h"
 #include "entry/entry_captions.h"
-#include "entry/ledgora_view.h"
-#include "entry/month_setup.h"
-#include "entry/refresh_steps.h"
+#include "entry/entry_state.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
+#include "view/month_setup.h"
+#include "view/refresh_steps.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kSettingSuitotyoForm = 11;
-constexpr int kSettingGenkinSyusi = 12;
-constexpr int kSettingSyusiFukusya = 13;
-
-}  // namespace
-
 void EntryScreen::OnFirstShow() {
-    const Dic& dic = view_.GetBook().GetDic();
     SyukeiParams& params = view_.Params();
-    params.SuitotyoForm = dic.GetSetting(kSettingSuitotyoForm) != 0 ? 1 : 0;
-    params.GenkinSyusi = dic.GetSetting(kSettingGenkinSyusi) != 0 ? 1 : 0;
-    params.SyusiFukusya = dic.GetSetting(kSettingSyusiFukusya) != 0 ? 1 : 0;
+    BookSettings settings(view_.GetBook().GetDic());
+    params.SuitotyoForm = settings.IsSuitotyoForm() ? 1 : 0;
+    params.GenkinSyusi = settings.GenkinSyusi() ? 1 : 0;
+    params.SyusiFukusya = settings.SyusiFukusya() ? 1 : 0;
     Enter();
     CalendarDate today = view_.Services().clock.Today();
     SelectShownMonth(view_, today.year, today.month);
@@ -31,6 +25,12 @@ void EntryScreen::OnFirstShow() {
 
 void EntryScreen::Enter() {
     view_.ApplyLayoutTable(LayoutTable::Entry(view_.IsSuitotyoForm()));
+}
+
+void EntryScreen::Leave() {
+    EntryState& entry = EntryStateOf(view_);
+    entry.searchItem = 0;
+    entry.searchMode = entry.replaceMode = false;
 }
 
 void EntryScreen::Refresh(Canvas& surface) {

@@ -1,7 +1,7 @@
 // The entry screen (mode 0): its layout, its first month and its refresh cycle.
 #pragma once
 
-#include "entry/screen_display.h"
+#include "view/screen_display.h"
 
 namespace ledgora {
 
@@ -15,6 +15,8 @@ public:
     // month scrolled to its end.
     void OnFirstShow() override;
     void Enter() override;
+    // A search or replace in progress ends when the window leaves the entry screen.
+    void Leave() override;
     void Refresh(Canvas& surface) override;
 
 private:

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "entry/input_chars.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "text/cp932.h"
+#include "view/input_chars.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -2,12 +2,13 @@
 #include "entry/input_dispatch.h"
 
 #include "entry/date_month_range.h"
+#include "entry/dictionary_switch.h"
 #include "entry/kinyu_click.h"
 #include "entry/kinyu_keys.h"
 #include "entry/kinyu_mover.h"
-#include "entry/kinyu_options.h"
-#include "entry/kinyu_scroll.h"
-#include "entry/ledgora_view.h"
+#include "view/ledgora_view.h"
+#include "view/option_commands.h"
+#include "view/scroll_bars.h"
 
 namespace ledgora {
 
@@ -76,6 +77,10 @@ void InputDispatch::OnKeyDown(int virtualKey) {
     }
 }
 
+bool InputDispatch::AnswersButton(int cell) {
+    return KinyuClicker(*this).Answers(cell);
+}
+
 void InputDispatch::OnShortcut(int key) {
     if (handlers_.shortcut) {
         handlers_.shortcut(key);
@@ -125,9 +130,7 @@ CommandState InputDispatch::QueryCommand(ViewCommand command) const {
 }
 
 void InputDispatch::SwitchDictionary() {
-    if (handlers_.switchDictionary) {
-        handlers_.switchDictionary();
-    }
+    ledgora::SwitchDictionary(view_);
 }
 
 void InputDispatch::CheckMonthRange() {

@@ -3,7 +3,7 @@
 
 #include "entry/kinyu_drag.h"
 #include "entry/kinyu_handlers.h"
-#include "entry/screen_input.h"
+#include "view/screen_input.h"
 
 namespace ledgora {
 
@@ -28,6 +28,8 @@ public:
     // True when typed input was pending and has been dropped with a message.
     bool CancelInput();
     void KinyuClick(Point point);
+    // A click on the button cell is answered (its action is built, or says it is not).
+    bool AnswersButton(int cell);
     void KinyuDrag(Point point);
     void ScrollBook(ScrollCode code, int position);
     void ScrollPanel(ScrollCode code, int position);

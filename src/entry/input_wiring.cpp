@@ -4,21 +4,25 @@
 #include <memory>
 
 #include "entry/amount_entry.h"
-#include "entry/dicedit_wiring.h"
+#include "entry/entry_screen.h"
+#include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_entry.h"
-#include "entry/ledgora_view.h"
 #include "entry/line_op_buttons.h"
+#include "entry/not_built_entry.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 
-InputDispatch& InstallEntryInput(CLedgoraView& view) {
+InputDispatch& InstallEntryScreen(CLedgoraView& view) {
+    view.SetDisplay(kScreenKinyu, std::make_unique<EntryScreen>(view));
+    view.SetScreenState(kScreenKinyu, std::make_unique<EntryState>());
     auto input = std::make_unique<InputDispatch>(view);
     InputDispatch& installed = *input;
+    InstallNotBuiltAnswers(installed);
     InstallAmountEntry(installed);
     InstallItemEntry(installed);
     InstallLineAndMonthButtons(installed);
-    InstallDicEditMode(installed);
     view.SetInput(kScreenKinyu, std::move(input));
     return installed;
 }

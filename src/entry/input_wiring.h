@@ -1,4 +1,4 @@
-// Wiring the entry screen's input into a view.
+// Installing the entry screen into a view.
 #pragma once
 
 namespace ledgora {
@@ -6,8 +6,8 @@ namespace ledgora {
 class CLedgoraView;
 class InputDispatch;
 
-// Installs the entry screen's input (mode 0) with every concern built so far; the returned
-// dispatch stays owned by the view.
-InputDispatch& InstallEntryInput(CLedgoraView& view);
+// Installs the entry screen's display, state and input (mode 0) with every concern built so
+// far; the returned dispatch stays owned by the view.
+InputDispatch& InstallEntryScreen(CLedgoraView& view);
 
 }  // namespace ledgora

@@ -4,30 +4,29 @@
 #include <algorithm>
 #include <string>
 
-#include "entry/dic_panel_groups.h"
+#include "dic/book_settings.h"
+#include "entry/entry_state.h"
 #include "entry/input_buffer_check.h"
-#include "entry/input_chars.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_write.h"
-#include "entry/ledgora_view.h"
 #include "entry/panel_input.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
+#include "view/dic_panel_groups.h"
+#include "view/input_chars.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kSettingRensoSiwake = 33;
-constexpr int kSettingRensoKamokuTekiyo = 34;
 constexpr int kLeftKamokuColumn = 1;
 // Larger than any shown list, so that a long number names no item.
 constexpr int kPositionCap = 100000;
 
 bool IsRensoInput(const CLedgoraView& view) {
-    int setting = view.IsSiwakeDicShown() ? kSettingRensoSiwake : kSettingRensoKamokuTekiyo;
-    return view.GetBook().GetDic().GetSetting(setting) != 0;
+    return BookSettings(view.GetBook().GetDic()).RensoEntry(view.IsSiwakeDicShown());
 }
 
 // The position a typed number names; 0 for none, with a message when it is no number.
@@ -65,7 +64,7 @@ void OpenGroupItem(CLedgoraView& view, int code) {
 }
 
 void TakeSiwake(InputDispatch& input, int position) {
-    const ViewState& state = input.View().State();
+    const EntryState& state = EntryStateOf(input.View());
     Prompter& prompter = input.View().Services().prompter;
     if (state.searchMode) {
         prompter.Notice("仕訳辞書では検索できません。"_j);
@@ -88,8 +87,8 @@ bool TakeItem(InputDispatch& input, int position, int code) {
         TakeSiwake(input, position);
         return false;
     }
-    const ViewState& state = view.State();
-    if (state.searchMode || state.replaceMode) {
+    const EntryState& entry = EntryStateOf(view);
+    if (entry.searchMode || entry.replaceMode) {
         if (input.Handlers().setSearchItem) {
             input.Handlers().setSearchItem(code);
         }

@@ -3,14 +3,14 @@
 
 #include <array>
 
-#include "entry/dic_panel_groups.h"
 #include "entry/dictionary_switch.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_commit.h"
 #include "entry/item_register.h"
 #include "entry/item_right_click.h"
-#include "entry/ledgora_view.h"
 #include "entry/panel_input.h"
+#include "view/dic_panel_groups.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -45,7 +45,6 @@ void InstallItemEntry(InputDispatch& input) {
     CLedgoraView& view = input.View();
     handlers.commitItem = [&input] { return CommitItem(input); };
     handlers.panelItemClick = [&input](Point point) { PanelItemClick(input, point); };
-    handlers.switchDictionary = [&view] { SwitchDictionary(view); };
     handlers.rightButton = [&input](Point point) { RightClickMenu(input, point); };
     handlers.buttons[kCellRegister] = [&input] { RegisterButton(input); };
     handlers.buttons[kCellUpGroup] = [&view] { UpGroupButton(view); };

@@ -1,15 +1,16 @@
 // The entry screen hands registration to the edit operations, then uses what they made.
 #include "entry/item_register.h"
 
+#include "dicedit/dicedit_state.h"
 #include "dicedit/toroku_item.h"
-#include "entry/dic_panel_groups.h"
-#include "entry/dicedit_target.h"
+#include "dicedit/view_edit_target.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_write.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/dic_panel_groups.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -51,7 +52,7 @@ int RegisterFromEntry(InputDispatch& input, int position, bool writeIntoCell) {
             "科目辞書を表示してこのボタンを押してください。"_j);
         return 0;
     }
-    view.State().dicEdit.Renzoku = false;
+    DicEditStateOf(view).Renzoku = false;
     DicEditTarget target = DicEditTargetOf(view);
     int code = TorokuItem(target, position);
     // The cached special codes (現金, 売上 …) must know a new item before the panel switches.

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "dicedit/item_change.h"
-#include "entry/dicedit_target.h"
+#include "dicedit/view_edit_target.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_register.h"
-#include "entry/ledgora_view.h"
-#include "entry/panel_position.h"
 #include "platform/prompter.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
+#include "view/panel_position.h"
 
 namespace ledgora {
 namespace {

@@ -6,11 +6,11 @@
 #include "entry/amount_side_swap.h"
 #include "entry/date_confirm.h"
 #include "entry/kanren_link.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "dic/dic_path.h"
 #include "dic/dic_show_edit.h"
-#include "entry/ledgora_view.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

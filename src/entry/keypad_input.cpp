@@ -2,9 +2,9 @@
 #include "entry/keypad_input.h"
 
 #include "entry/input_dispatch.h"
-#include "entry/keypad_painter.h"
-#include "entry/ledgora_view.h"
 #include "platform/view_host.h"
+#include "view/keypad_painter.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

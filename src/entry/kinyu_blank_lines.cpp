@@ -1,9 +1,9 @@
 // Blank lines go from the bottom up, so the indexes still to visit stay valid.
 #include "entry/kinyu_blank_lines.h"
 
-#include "entry/ledgora_view.h"
-#include "entry/month_setup.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
+#include "view/month_setup.h"
 
 namespace ledgora {
 

@@ -1,10 +1,10 @@
 // The clicked line becomes the anchor of a drag selection; an old selection goes.
 #include "entry/kinyu_book_click.h"
 
-#include "entry/book_columns.h"
 #include "entry/kinyu_cursor.h"
 #include "entry/kinyu_new_window.h"
-#include "entry/ledgora_view.h"
+#include "view/book_columns.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

@@ -2,8 +2,8 @@
 #include "entry/kinyu_book_ends.h"
 
 #include "entry/kinyu_blank_lines.h"
-#include "entry/ledgora_view.h"
-#include "entry/month_setup.h"
+#include "view/ledgora_view.h"
+#include "view/month_setup.h"
 
 namespace ledgora {
 

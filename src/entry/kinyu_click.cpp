@@ -4,7 +4,6 @@
 #include <array>
 
 #include "entry/calendar_input.h"
-#include "entry/cell_style.h"
 #include "entry/date_settlement_day.h"
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_book_click.h"
@@ -12,8 +11,9 @@
 #include "entry/kinyu_form_switch.h"
 #include "entry/kinyu_mismatch_help.h"
 #include "entry/kinyu_new_window.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
+#include "view/cell_style.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -120,6 +120,18 @@ bool KinyuClicker::LowerButtonClick(Point point) {
         }
     }
     return false;
+}
+
+bool KinyuClicker::Answers(int cell) const {
+    static constexpr std::array<int, 10> kOwnButtons{
+        kCellFormSwitch, kCellSyukei, kCellMototyo, kCellSettlementDay, kCellMismatch,
+        kCellTop,        kCellBottom, kCellLeft,    kCellRight,         kCellNewLine};
+    for (int own : kOwnButtons) {
+        if (own == cell) {
+            return true;
+        }
+    }
+    return static_cast<bool>(input_.Handlers().buttons[static_cast<std::size_t>(cell)]);
 }
 
 void KinyuClicker::RunButton(int cell) {

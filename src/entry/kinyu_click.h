@@ -13,6 +13,8 @@ public:
     explicit KinyuClicker(InputDispatch& input);
 
     void Click(Point point);
+    // The cell is a button the click reaches and something answers it.
+    bool Answers(int cell) const;
 
 private:
     // The keypad and the buttons that edit the cursor cell; they keep typed input.

@@ -1,7 +1,7 @@
 // Cursor moves redraw both cells; amount cells take their line along.
 #include "entry/kinyu_cursor.h"
 
-#include "entry/ledgora_view.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 

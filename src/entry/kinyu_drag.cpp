@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "entry/kinyu_scroll.h"
-#include "entry/ledgora_view.h"
-#include "entry/view_state.h"
+#include "view/ledgora_view.h"
+#include "view/scroll_bars.h"
+#include "view/view_state.h"
 
 namespace ledgora {
 namespace {

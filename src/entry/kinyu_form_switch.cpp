@@ -1,21 +1,16 @@
 // The other form lays its columns out anew and chooses the panel afresh.
 #include "entry/kinyu_form_switch.h"
 
-#include "entry/ledgora_view.h"
+#include "dic/book_settings.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kSettingSuitotyoForm = 11;
-
-}  // namespace
-
 void SwitchBookForm(CLedgoraView& view) {
     SyukeiParams& params = view.Params();
     params.SuitotyoForm = params.SuitotyoForm != 0 ? 0 : 1;
-    view.GetBook().GetDic().SetSetting(kSettingSuitotyoForm,
-                                       static_cast<std::uint32_t>(params.SuitotyoForm));
+    SetSetting(view.GetBook().GetDic(), Setting::SuitotyoForm,
+               static_cast<std::uint32_t>(params.SuitotyoForm));
     view.ForcePanelSwitch();
     LayoutTable table = view.Table();
     table.ApplyEntryRows(view.IsSuitotyoForm());

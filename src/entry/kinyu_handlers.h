@@ -1,15 +1,15 @@
 // The concerns the entry screen's input hands work to: amounts, items, line operations,
-// templates, search and the remaining buttons. Each is installed by the code that
-// implements it; an event whose concern is absent has no effect.
+// templates, search and the remaining buttons. Each is installed by the code that implements
+// it, or answers that it is not built yet; a wired view leaves no slot a user reaches empty.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
 
-#include "entry/layout_table.h"
-#include "entry/view_command.h"
 #include "platform/canvas.h"
+#include "view/layout_table.h"
+#include "view/view_command.h"
 
 namespace ledgora {
 
@@ -20,11 +20,10 @@ struct KinyuHandlers {
     std::function<void(int op)> operatorKey;
     std::function<void(Point)> keypadClick;
 
-    // Account and description columns: the commit of a position or associative code, a
-    // click on a dictionary item, and the panel's dictionary for a new cursor cell.
+    // Account and description columns: the commit of a position or associative code and a
+    // click on a dictionary item.
     std::function<bool()> commitItem;
     std::function<void(Point)> panelItemClick;
-    std::function<void()> switchDictionary;
 
     // Journal templates chosen in the panel: entering the template at a position or by its
     // associative code, registering the cursor line (ask: put the duplicate question;

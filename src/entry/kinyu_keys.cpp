@@ -3,13 +3,13 @@
 
 #include "entry/date_commit.h"
 #include "entry/input_buffer_check.h"
-#include "entry/input_chars.h"
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_book_ends.h"
 #include "entry/kinyu_cursor.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "text/cp932.h"
+#include "view/input_chars.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 

@@ -1,8 +1,8 @@
 // A one-sided cash-book line gets its other side from the active mode.
 #include "entry/kinyu_money_side.h"
 
-#include "entry/ledgora_view.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

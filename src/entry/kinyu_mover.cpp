@@ -5,7 +5,7 @@
 #include "entry/kinyu_cursor.h"
 #include "entry/kinyu_new_line.h"
 #include "entry/kinyu_next_cell.h"
-#include "entry/ledgora_view.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 

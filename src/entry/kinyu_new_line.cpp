@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_cursor.h"
-#include "entry/ledgora_view.h"
-#include "entry/month_setup.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
+#include "view/month_setup.h"
 
 namespace ledgora {
 namespace {
@@ -52,7 +53,7 @@ void InsertAfterCursor(InputDispatch& input) {
     CLedgoraView& view = input.View();
     ViewState& state = view.State();
     int row = state.cursorRow;
-    if (!state.fromTemplate && input.Handlers().autoRegisterTemplate) {
+    if (!EntryStateOf(view).fromTemplate && input.Handlers().autoRegisterTemplate) {
         input.Handlers().autoRegisterTemplate(row);
     }
     if (!InsertLine(view, row + 1, CursorLineDate(view), true)) {

@@ -2,10 +2,11 @@
 #include "entry/kinyu_new_window.h"
 
 #include "aggregation/siwaketyo_check.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
+#include "view/not_built_notice.h"
 
 namespace ledgora {
 namespace {
@@ -49,6 +50,7 @@ std::optional<MototyoSubject> CursorMototyoSubject(CLedgoraView& view) {
 
 void OpenSyukeiWindow(CLedgoraView& view) {
     if (!view.HasDisplay(kScreenSyukei)) {
+        NoticeNotBuilt(view);
         return;
     }
     if (!CheckSiwaketyo(view.GetBook(), view.Services().prompter)) {
@@ -64,7 +66,11 @@ void OpenSyukeiWindow(CLedgoraView& view) {
 }
 
 void OpenMototyoWindow(CLedgoraView& view, bool quiet) {
-    if (!view.HasDisplay(kScreenSyukei) || (quiet && !CursorMototyoSubject(view))) {
+    if (quiet && !CursorMototyoSubject(view)) {
+        return;
+    }
+    if (!view.HasDisplay(kScreenSyukei)) {
+        NoticeNotBuilt(view);
         return;
     }
     if (!CheckSiwaketyo(view.GetBook(), view.Services().prompter)) {

@@ -1,17 +1,18 @@
 // The rules of the next cell, the first that applies wins.
 #include "entry/kinyu_next_cell.h"
 
+#include "dic/book_settings.h"
+#include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_cursor.h"
 #include "entry/kinyu_money_side.h"
 #include "entry/kinyu_new_line.h"
-#include "entry/ledgora_view.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kSettingSkipTekiyo = 7;
 constexpr int kLastColumn = 5;
 constexpr int kKamokuColumn = 1;
 constexpr int kTekiyoColumn = 2;
@@ -64,7 +65,7 @@ bool KinyuNextCell::RemovesEmptyLine() {
 }
 
 bool KinyuNextCell::FinishesTemplateLine() {
-    const ViewState& state = view_.State();
+    const EntryState& state = EntryStateOf(view_);
     if (!state.fromTemplate) {
         return false;
     }
@@ -90,7 +91,7 @@ int KinyuNextCell::PassedColumn() const {
     int passed = column_;
     bool fromKamoku = (column_ == kKamokuColumn || column_ == kExpenseColumn) &&
                       view_.KindOfColumn(column_) == ColumnKind::Kamoku;
-    if (fromKamoku && view_.GetBook().GetDic().GetSetting(kSettingSkipTekiyo) != 0) {
+    if (fromKamoku && BookSettings(view_.GetBook().GetDic()).SkipsTekiyo()) {
         ++passed;
     }
     if (!view_.IsSuitotyoForm()) {

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "entry/book_columns.h"
 #include "entry/date_confirm.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_write.h"
 #include "entry/kinyu_cursor.h"
-#include "entry/ledgora_view.h"
 #include "store/book.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

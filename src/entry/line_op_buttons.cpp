@@ -6,7 +6,6 @@
 
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_blank_lines.h"
-#include "entry/ledgora_view.h"
 #include "entry/line_op_blank_cell.h"
 #include "entry/line_op_copy.h"
 #include "entry/line_op_money_modes.h"
@@ -15,6 +14,7 @@
 #include "entry/month_nav_step.h"
 #include "entry/year_book_create.h"
 #include "entry/year_book_delete.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

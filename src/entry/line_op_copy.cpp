@@ -1,14 +1,14 @@
 // The line above is read through its own sides, so "科目" copies its own account.
 #include "entry/line_op_copy.h"
 
-#include "entry/book_columns.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_write.h"
 #include "entry/kinyu_cursor.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 

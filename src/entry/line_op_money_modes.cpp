@@ -3,26 +3,25 @@
 
 #include <cstdint>
 
+#include "dic/book_settings.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_write.h"
 #include "entry/kinyu_money_side.h"
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kSettingGenkinSyusi = 12;
-constexpr int kSettingSyusiFukusya = 13;
 constexpr int kMoneySideColumn = 5;
 
 void StoreModes(CLedgoraView& view) {
     const SyukeiParams& params = view.Params();
     Dic& dic = view.GetBook().GetDic();
-    dic.SetSetting(kSettingGenkinSyusi, static_cast<std::uint32_t>(params.GenkinSyusi));
-    dic.SetSetting(kSettingSyusiFukusya, static_cast<std::uint32_t>(params.SyusiFukusya));
+    SetSetting(dic, Setting::GenkinSyusi, static_cast<std::uint32_t>(params.GenkinSyusi));
+    SetSetting(dic, Setting::SyusiFukusya, static_cast<std::uint32_t>(params.SyusiFukusya));
 }
 
 bool HasOneSide(CLedgoraView& view) {

@@ -2,8 +2,8 @@
 #include "entry/line_op_sort.h"
 
 #include "entry/kinyu_blank_lines.h"
-#include "entry/ledgora_view.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "aggregation/syukei_period.h"
-#include "entry/ledgora_view.h"
-#include "entry/month_setup.h"
+#include "view/ledgora_view.h"
+#include "view/month_setup.h"
 
 namespace ledgora {
 namespace {

@@ -1,11 +1,11 @@
 // Steps move only between years the books hold; years never shown are skipped.
 #include "entry/month_nav_step.h"
 
-#include "entry/ledgora_view.h"
 #include "entry/month_nav_show.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

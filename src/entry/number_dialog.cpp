@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
-#include "entry/ledgora_view.h"
 #include "platform/prompter.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

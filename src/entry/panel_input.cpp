@@ -4,20 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "dic/book_settings.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_commit.h"
-#include "entry/ledgora_view.h"
-#include "entry/panel_painter.h"
-#include "entry/panel_position.h"
 #include "store/book.h"
+#include "view/ledgora_view.h"
+#include "view/panel_painter.h"
+#include "view/panel_position.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kSettingSiwakeScroll = 28;
-
-}  // namespace
-
 void PanelItemClick(InputDispatch& input, Point point) {
     CLedgoraView& view = input.View();
     int position = PanelPositionAt(view, point);
@@ -42,8 +37,8 @@ void ShowItemRowFirst(CLedgoraView& view, int position) {
     view.State().dicScrollRow = row;
     view.RequestPanelRedraw();
     if (view.IsSiwakeDicShown()) {
-        view.GetBook().GetDic().SetSetting(kSettingSiwakeScroll,
-                                           static_cast<std::uint32_t>(row * kPanelColumns));
+        SetSetting(view.GetBook().GetDic(), Setting::SiwakeScroll,
+                   static_cast<std::uint32_t>(row * kPanelColumns));
     }
 }
 

@@ -1,14 +1,15 @@
 // Prompt texts by cursor column, search and replace mode.
 #include "entry/prompt_line.h"
 
-#include "entry/ledgora_view.h"
+#include "entry/entry_state.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
 
 const std::string& DictionaryPrompt(const CLedgoraView& view, ColumnKind kind) {
-    const ViewState& state = view.State();
+    const EntryState& state = EntryStateOf(view);
     if (state.searchMode) {
         return "検索する項目をクリックするか、検索ボタンを押してください。"_j;
     }

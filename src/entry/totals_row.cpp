@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "entry/cell_style.h"
-#include "entry/ledgora_view.h"
 #include "entry/month_totals.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
+#include "view/cell_style.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

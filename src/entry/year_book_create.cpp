@@ -1,11 +1,11 @@
 // Books are kept per calendar year, which the question reminds of.
 #include "entry/year_book_create.h"
 
-#include "entry/ledgora_view.h"
 #include "entry/month_nav_show.h"
 #include "entry/number_dialog.h"
 #include "platform/prompter.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string>
 
-#include "entry/ledgora_view.h"
 #include "entry/month_nav_show.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {

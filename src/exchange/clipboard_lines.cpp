@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "dic/book_settings.h"
 #include "platform/fatal.h"
 #include "store/book.h"
 #include "text/amount_text.h"
@@ -39,7 +40,7 @@ void AppendSideFields(std::string& out, const Dic& dic, int kamoku, int tekiyo, 
 }  // namespace
 
 char ClipboardSeparator(const Dic& dic) {
-    return dic.GetSetting(kSettingClipboardForm) == 0 ? '\t' : ',';
+    return BookSettings(dic).CommaSeparatedClipboard() ? ',' : '\t';
 }
 
 void AppendClipboardLine(std::string& out, const Dic& dic, const LineRecord& line, char separator) {

@@ -10,9 +10,7 @@ namespace ledgora {
 class Book;
 class Dic;
 
-constexpr int kSettingClipboardForm = 5;
-
-// Document setting 5: a tab for 0 (TAB形式), a comma otherwise (CSV形式).
+// The clipboard form setting: a tab for 0 (TAB形式), a comma otherwise (CSV形式).
 char ClipboardSeparator(const Dic& dic);
 
 // Appends month, day, debit class, account and description, amount, credit class, account and

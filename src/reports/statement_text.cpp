@@ -2,6 +2,7 @@
 #include "reports/statement_text.h"
 
 #include "aggregation/syukei_period.h"
+#include "dic/book_settings.h"
 #include "dic/dic.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
@@ -11,16 +12,14 @@
 namespace ledgora {
 namespace {
 
-constexpr int kSettingSettlementDay = 0;
-constexpr int kSettingEra = 8;
 constexpr int kMonthEndSettlement = 31;
 
 bool HasDayTexts(const Dic& dic) {
-    return dic.GetSetting(kSettingSettlementDay) == kMonthEndSettlement;
+    return BookSettings(dic).SettlementDay() == kMonthEndSettlement;
 }
 
 std::string MonthText(const Dic& dic, YearMonth month) {
-    return YearText(month.year, dic.GetSetting(kSettingEra) != 0) + std::to_string(month.month) +
+    return YearText(month.year, BookSettings(dic).ShowsEra()) + std::to_string(month.month) +
            "月"_j;
 }
 

@@ -58,14 +58,14 @@ struct SyukeiPeriod {
 };
 
 struct SyukeiParams {
-    std::int32_t screenMode = kScreenKinyu;
+    ScreenMode screenMode = kScreenKinyu;
     std::int32_t SuitotyoForm = 0;
     std::int32_t GenkinSyusi = 0;
     std::int32_t SyusiFukusya = 0;
-    std::int32_t type = kTypeSuii;
-    std::int32_t kind = kKindSoneki;
-    std::int32_t level1 = kLevelNone;
-    std::int32_t level2 = kLevelNone;
+    SyukeiType type = kTypeSuii;
+    SyukeiKind kind = kKindSoneki;
+    SyukeiLevel level1 = kLevelNone;
+    SyukeiLevel level2 = kLevelNone;
     std::int16_t item1 = 0;
     std::int16_t item1Class = 0;
     std::int16_t item2 = 0;
@@ -81,7 +81,7 @@ struct SyukeiParams {
     std::int16_t savedItem2 = 0;
     std::int16_t currentYear = 0;
     std::int16_t currentMonth = 0;
-    std::int32_t granularity = kGranularityMonth;
+    SyukeiGranularity granularity = kGranularityMonth;
     std::int16_t settlementMonth = 12;
     SyukeiPeriod wholePeriod;
     SyukeiPeriod currentPeriod;

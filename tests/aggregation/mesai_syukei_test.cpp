@@ -19,7 +19,8 @@ using testing::RecordingPrompter;
 using testing::SampleBook;
 using Rows = std::vector<std::string>;
 
-SyukeiParams DetailParams(int kind, int level1, int level2, int granularity, int year, int month) {
+SyukeiParams DetailParams(SyukeiKind kind, SyukeiLevel level1, SyukeiLevel level2,
+                          SyukeiGranularity granularity, int year, int month) {
     SyukeiParams params = testing::AggregationParams(kTypeMesai, kind, granularity, year, month);
     params.level1 = level1;
     params.level2 = level2;
@@ -40,7 +41,7 @@ void ProfitAndLossLines(SampleBook& sample) {
 TEST(MesaiSyukei, ProfitAndLossBreakdowns) {
     struct Case {
         const char* name;
-        int level1, level2;
+        SyukeiLevel level1, level2;
         Rows rows;
     } cases[] = {
         {"no breakdown: one row per class, 純損益 as the third",
@@ -109,7 +110,8 @@ TEST(MesaiSyukei, BalanceSheetCarriesEarlierProfitForward) {
                       {{"3/1", "現金", "", 500, "売上", ""}, {"3/2", "食費", "", 50, "現金", ""}});
     struct Case {
         const char* name;
-        int granularity, year, month;
+        SyukeiGranularity granularity;
+        int year, month;
         Rows rows;
     } cases[] = {
         {"a later fiscal year",
@@ -142,7 +144,7 @@ TEST(MesaiSyukei, RowsVanishAtZeroAndEqualSumsKeepARow) {
                        {"5/5", "食費", "", 300, "現金", ""}});
     struct Case {
         const char* name;
-        int level1;
+        SyukeiLevel level1;
         Rows rows;
     } cases[] = {
         {"accounts one by one",
@@ -167,7 +169,8 @@ TEST(MesaiSyukei, OnlyTheFifteenBreakdownsAreValid) {
     for (int level1 = 0; level1 <= 5; ++level1) {
         for (int level2 = 0; level2 <= 4; ++level2) {
             SyukeiParams params =
-                DetailParams(kKindSoneki, level1, level2, kGranularityMonth, 2001, 5);
+                DetailParams(kKindSoneki, static_cast<SyukeiLevel>(level1),
+                             static_cast<SyukeiLevel>(level2), kGranularityMonth, 2001, 5);
             RecordingPrompter prompter;
             bool valid = level1 >= 1 && level1 <= 4 &&
                          std::string(allowed[level1]).find(char('0' + level2)) != std::string::npos;

@@ -38,7 +38,7 @@ protected:
 
     // Runs the ledger of the subject (and second item) over the granularity around 2001/3.
     MototyoTable Run(const char* subject, int subjectClass, const char* second = "",
-                     int granularity = kGranularityYear) {
+                     SyukeiGranularity granularity = kGranularityYear) {
         params.type = kTypeMototyo;
         params.kind = kKindSoneki;
         params.granularity = granularity;
@@ -124,7 +124,7 @@ TEST_F(MototyoTest, DescriptionAndGroupSubjectsCollectTheirChildren) {
         const char* subject;
         int subjectClass;
         const char* second;
-        int granularity;
+        SyukeiGranularity granularity;
         Texts rows;
         const char* title;
         const char* subtitle;

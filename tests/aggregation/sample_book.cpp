@@ -105,7 +105,8 @@ std::vector<std::string> SuiiRowTexts(const SuiiTable& table) {
     return texts;
 }
 
-SyukeiParams AggregationParams(int type, int kind, int granularity, int year, int month) {
+SyukeiParams AggregationParams(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity,
+                               int year, int month) {
     SyukeiParams params;
     params.screenMode = kScreenSyukei;
     params.type = type;

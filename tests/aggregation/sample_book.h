@@ -31,7 +31,8 @@ private:
 };
 
 // The parameters of an aggregation window of the type and kind on the given month.
-SyukeiParams AggregationParams(int type, int kind, int granularity, int year, int month);
+SyukeiParams AggregationParams(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity,
+                               int year, int month);
 
 // Runs one aggregation that must succeed without a message.
 SyukeiResults RunQuietly(SampleBook& sample, SyukeiParams params);

@@ -60,12 +60,13 @@ TEST(StatementColors, ClassTextAndBarColours) {
 // Aggregates the fixture's book as a window of the type and kind centred on the month.
 class WholeTable : public ::testing::Test {
 protected:
-    StatementTable Run(int type, int kind, int granularity, int level1, int level2, int month) {
+    StatementTable Run(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity, int level1,
+                       int level2, int month) {
         f.params.type = type;
         f.params.kind = kind;
         f.params.granularity = granularity;
-        f.params.level1 = level1;
-        f.params.level2 = level2;
+        f.params.level1 = static_cast<SyukeiLevel>(level1);
+        f.params.level2 = static_cast<SyukeiLevel>(level2);
         f.params.currentYear = 2026;
         f.params.currentMonth = static_cast<std::int16_t>(month);
         RecordingPrompter prompter;

@@ -18,7 +18,7 @@ using testing::RecordingPrompter;
 using testing::SampleBook;
 using testing::SuiiRowTexts;
 
-SyukeiParams TrendParams(int kind, int granularity, int year, int month) {
+SyukeiParams TrendParams(SyukeiKind kind, SyukeiGranularity granularity, int year, int month) {
     return testing::AggregationParams(kTypeSuii, kind, granularity, year, month);
 }
 

@@ -62,7 +62,7 @@ protected:
     }
 
     struct Selection {
-        int kind;
+        SyukeiKind kind;
         const char* item1;
         int item1Class, item2Class, profit, netWorth;
     };
@@ -174,7 +174,7 @@ TEST_F(SuiiCells, MonthsAfterTheLastDataShowOnlyTheirDate) {
 TEST(SuiiPeriodEndCell, YearLabelsWithAndWithoutEraAndTheYearlyButton) {
     struct Case {
         bool era;
-        int granularity;
+        SyukeiGranularity granularity;
         YearMonth end;
         const char* text;
         bool button;
@@ -200,7 +200,8 @@ TEST(SuiiPeriodEndCell, YearLabelsWithAndWithoutEraAndTheYearlyButton) {
 
 struct MesaiCase {
     const char* name;
-    int kind, level1, level2;
+    SyukeiKind kind;
+    int level1, level2;
     const char* item;  // account or description name; "" for the code below
     int code, level;
     double debit, credit;
@@ -211,8 +212,8 @@ struct MesaiCase {
 void SetUpMesai(TableFixture& f, const MesaiCase& c) {
     f.params.type = kTypeMesai;
     f.params.kind = c.kind;
-    f.params.level1 = c.level1;
-    f.params.level2 = c.level2;
+    f.params.level1 = static_cast<SyukeiLevel>(c.level1);
+    f.params.level2 = static_cast<SyukeiLevel>(c.level2);
     int code = c.code;
     if (c.item[0] != '\0') {
         code = c.level > 0 ? f.Kamoku(c.item) : f.Tekiyo(c.item);
@@ -223,7 +224,9 @@ void SetUpMesai(TableFixture& f, const MesaiCase& c) {
 TEST(MesaiCells, NamesOfClassTotalsCarryForwardAndProfit) {
     struct Case {
         const char* name;
-        int kind, level1, level2, code, level;
+        SyukeiKind kind;
+        int level1, level2;
+        int code, level;
         double debit, credit;
         const char* shown;
     } cases[] = {
@@ -342,7 +345,9 @@ TEST(MesaiCells, ShareBarsByBreakdown) {
 TEST(MesaiCells, TrendAndLedgerButtons) {
     struct Case {
         const char* name;
-        int kind, granularity, descriptionTrend;
+        SyukeiKind kind;
+        SyukeiGranularity granularity;
+        int descriptionTrend;
         const char* item;
         int code, level;
         bool trend, ledger;
@@ -373,7 +378,8 @@ TEST(MesaiCells, TrendAndLedgerButtons) {
 TEST(MesaiCells, RowBackgrounds) {
     struct Case {
         const char* name;
-        int kind, level1, level2;
+        SyukeiKind kind;
+        int level1, level2;
         const char* item;
         int code, level;
         Rgb background;

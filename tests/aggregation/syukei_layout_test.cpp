@@ -18,7 +18,8 @@ TEST(SyukeiPeriodCaption, DaysOnlyForMonthEndSettlementAndCutAtTheLastData) {
         const char* name;
         int day;
         bool era;
-        int type, kind;
+        SyukeiType type;
+        SyukeiKind kind;
         SyukeiPeriod period;
         YearMonth last;
         const char* caption;
@@ -128,7 +129,7 @@ TEST(SyukeiPeriodCaption, DaysOnlyForMonthEndSettlementAndCutAtTheLastData) {
 
 struct SuiiLayoutCase {
     const char* name;
-    int kind;
+    SyukeiKind kind;
     const char* item1;  // an account, or a description when it is 米
     int item1Class;
     const char* item2;
@@ -212,7 +213,8 @@ TEST(SuiiLayout, CaptionsByKindAndSelection) {
 TEST(MesaiLayout, CaptionsByKindAndBreakdown) {
     struct Case {
         const char* name;
-        int kind, level1, level2;
+        SyukeiKind kind;
+        int level1, level2;
         double total;  // of the positive and of the negative balances
         const char* title;
         const char* header;
@@ -234,8 +236,8 @@ TEST(MesaiLayout, CaptionsByKindAndBreakdown) {
         TableFixture f;
         f.params.type = kTypeMesai;
         f.params.kind = c.kind;
-        f.params.level1 = c.level1;
-        f.params.level2 = c.level2;
+        f.params.level1 = static_cast<SyukeiLevel>(c.level1);
+        f.params.level2 = static_cast<SyukeiLevel>(c.level2);
         f.results.mesai.positiveTotal = f.results.mesai.negativeTotal = c.total;
         f.results.mesai.totalDebit = f.results.mesai.totalCredit = 1600;
         SyukeiLayoutTexts texts = SyukeiLayout(f.Source());
@@ -282,7 +284,8 @@ TEST(SyukeiLayout, AmountCellsOfTheTotalsRow) {
 TEST(SyukeiLayout, ColumnWeightsByTable) {
     struct Case {
         const char* name;
-        int type, kind;
+        SyukeiType type;
+        SyukeiKind kind;
         std::array<int, 10> weights;
     } cases[] = {
         {"trend", kTypeSuii, kKindSisan, {1, 1, 1, 1, 1, 1, -4, 0, 0, -2}},

@@ -138,7 +138,8 @@ TEST(SyukeiPeriod, PriorPeriodBooksEndedBeforeTodaysFiscalYear) {
 TEST(SyukeiPeriod, AggregationChoosesItsPeriodByTypeAndGranularity) {
     struct Case {
         const char* name;
-        int type, granularity;
+        SyukeiType type;
+        SyukeiGranularity granularity;
         int year, month;
         SyukeiPeriod expected;
         int granularityAfter;

@@ -17,7 +17,7 @@ using testing::RecordingPrompter;
 using testing::SampleBook;
 using Texts = std::vector<std::string>;
 
-SyukeiParams RunParams(int type, int kind) {
+SyukeiParams RunParams(SyukeiType type, SyukeiKind kind) {
     SyukeiParams params;
     params.screenMode = kScreenSyukei;
     params.type = type;
@@ -33,7 +33,7 @@ TEST(Syukei, TotalsBeyondFifteenDigitsStopTheAggregation) {
     const std::string tooLarge = "仕訳帳の総合計が１５桁を超えました。集計を中止します。";
     struct Case {
         const char* name;
-        int type;
+        SyukeiType type;
         double amount;
         Texts messages;
     } cases[] = {
@@ -92,7 +92,8 @@ TEST(Syukei, DetailKeepsTheLedgerSubjectAsideAndTheLedgerReturnsToIt) {
 TEST(Syukei, LedgerKindFollowsTheSubjectUnlessItIsATrialBalance) {
     struct Case {
         const char* subject;
-        int subjectClass, kind, expected;
+        int subjectClass;
+        SyukeiKind kind, expected;
     } cases[] = {
         {"現金", kClassAsset, kKindSoneki, kKindTaisyaku},
         {"借入金", kClassLiability, kKindSoneki, kKindTaisyaku},
@@ -134,8 +135,8 @@ TEST(Syukei, RunRebuildsTheOrderAfterADictionaryChange) {
 TEST(Syukei, CodesOutsideTheDictionaryEndTheRunWithTheDictionarysTag) {
     struct Case {
         const char* name;
-        int type;
-        int kind;
+        SyukeiType type;
+        SyukeiKind kind;
         int column;
         const char* tag;  // empty: the run ends normally
     } cases[] = {
@@ -167,7 +168,7 @@ TEST(Syukei, CodesOutsideTheDictionaryEndTheRunWithTheDictionarysTag) {
 
 TEST(Syukei, AnUnknownTypeIsFatal) {
     SampleBook sample;
-    SyukeiParams params = RunParams(3, kKindSoneki);
+    SyukeiParams params = RunParams(static_cast<SyukeiType>(3), kKindSoneki);
     SyukeiResults results;
     RecordingPrompter prompter;
     EXPECT_EQ(testing::FatalTagOf([&] { Syukei(sample.book, params, results, prompter); }),

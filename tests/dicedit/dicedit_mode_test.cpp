@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dicedit_fixture.h"
-#include "entry/layout_table.h"
+#include "view/layout_table.h"
 
 namespace ledgora {
 namespace {
@@ -97,16 +97,16 @@ TEST(DicEditMode, EnteringEndsSelectionAndSearchAndClosesOtherWindows) {
     f.Cursor(0, 1);
     f.State().selectionAnchor = 0;
     f.State().selectionEnd = 1;
-    f.State().searchMode = true;
-    f.State().replaceMode = true;
-    f.State().searchItem = f.builder.KamokuCode("食費");
+    EntryStateOf(f.View()).searchMode = true;
+    EntryStateOf(f.View()).replaceMode = true;
+    EntryStateOf(f.View()).searchItem = f.builder.KamokuCode("食費");
     f.host.notices.clear();
     f.ClickCell(60);
     EXPECT_EQ(f.State().selectionAnchor, kNoSelection);
     EXPECT_EQ(f.State().selectionEnd, kNoSelection);
-    EXPECT_FALSE(f.State().searchMode);
-    EXPECT_FALSE(f.State().replaceMode);
-    EXPECT_EQ(f.State().searchItem, 0);
+    EXPECT_FALSE(EntryStateOf(f.View()).searchMode);
+    EXPECT_FALSE(EntryStateOf(f.View()).replaceMode);
+    EXPECT_EQ(EntryStateOf(f.View()).searchItem, 0);
     EXPECT_EQ(f.host.notices, (std::vector<std::pair<int, bool>>{{kNoticeBooksChanged, false}}));
 }
 

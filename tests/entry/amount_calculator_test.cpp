@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "amount_fixture.h"
-#include "entry/month_setup.h"
+#include "view/month_setup.h"
 
 namespace ledgora {
 namespace {

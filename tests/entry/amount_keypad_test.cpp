@@ -6,7 +6,7 @@
 
 #include "amount_fixture.h"
 #include "entry/keypad_input.h"
-#include "entry/keypad_painter.h"
+#include "view/keypad_painter.h"
 
 namespace ledgora {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "entry/book_columns.h"
+#include "view/book_columns.h"
 
 namespace ledgora {
 namespace {

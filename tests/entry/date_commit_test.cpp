@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "entry/date_confirm.h"
-#include "entry/month_setup.h"
 #include "input_fixture.h"
+#include "view/month_setup.h"
 
 namespace ledgora {
 namespace {

@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "entry/month_setup.h"
+#include "dic/book_settings.h"
 #include "text/cp932.h"
+#include "view/month_setup.h"
 #include "view_fixture.h"
 
 namespace ledgora {
@@ -14,7 +15,6 @@ using testing::ViewFixture;
 
 constexpr int kSettingEraDisplay = 8;
 constexpr int kSettingSuitotyoForm = 11;
-constexpr int kSettingDicSwitch = 16;
 
 class EntryCaptionsTest : public ::testing::Test {
 protected:
@@ -156,12 +156,12 @@ TEST_F(EntryCaptionsTest, PromptRegisterButtonAndPanelTitleFollowTheCursorColumn
     EXPECT_EQ(Caption(90), "摘要を記入してください。");
     EXPECT_EQ(Caption(61), "摘要登録");
     EXPECT_EQ(Caption(70), "摘要辞書");
-    f_.State().searchMode = true;
+    EntryStateOf(f_.View()).searchMode = true;
     f_.Paint();
     EXPECT_EQ(Caption(90), "検索する項目をクリックするか、検索ボタンを押してください。");
     EXPECT_EQ(Style(77), 11);
-    f_.State().searchMode = false;
-    f_.State().replaceMode = true;
+    EntryStateOf(f_.View()).searchMode = false;
+    EntryStateOf(f_.View()).replaceMode = true;
     f_.Paint();
     EXPECT_EQ(Caption(90), "置換する項目をクリックしてください。");
     EXPECT_EQ(Style(78), 11);
@@ -190,7 +190,7 @@ TEST_F(EntryCaptionsTest, DictionarySwitchesAndCashBookModes) {
                  {3, {2, 2, 11, 2}},
                  {4, {2, 2, 2, 11}}};
     for (const Case& c : cases) {
-        f_.GetBook().GetDic().SetSetting(kSettingDicSwitch, c.value);
+        SetSetting(f_.GetBook().GetDic(), Setting::DicSwitch, static_cast<std::uint32_t>(c.value));
         f_.Paint();
         EXPECT_EQ(Style(62), c.styles[0]) << c.value;
         EXPECT_EQ(Style(71), c.styles[1]) << c.value;

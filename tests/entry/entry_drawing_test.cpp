@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "entry/book_cell_painter.h"
-#include "entry/month_setup.h"
-#include "entry/screen_colors.h"
 #include "text/cp932.h"
+#include "view/book_cell_painter.h"
+#include "view/month_setup.h"
+#include "view/screen_colors.h"
 #include "view_fixture.h"
 
 namespace ledgora {

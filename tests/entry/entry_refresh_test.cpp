@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "entry/month_setup.h"
 #include "support/fatal_trap.h"
+#include "view/month_setup.h"
 #include "view_fixture.h"
 
 namespace ledgora {
@@ -117,7 +117,7 @@ TEST(EntryRefresh, ClampsTopRowAndCursor) {
 
 TEST(EntryRefresh, ChangeNoticesCloseWindowsThatShowOldResults) {
     struct Case {
-        int mode;
+        ScreenMode mode;
         int notice;
         int closes;
     } cases[] = {

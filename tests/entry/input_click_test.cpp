@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "entry/layout_table.h"
-#include "entry/screen_display.h"
 #include "input_fixture.h"
+#include "view/layout_table.h"
+#include "view/screen_display.h"
 
 namespace ledgora {
 namespace {
@@ -117,7 +117,7 @@ void InstallSyukeiScreen(InputFixture& f) {
     f.View().SetDisplay(kScreenSyukei, std::make_unique<StandInSyukeiScreen>());
 }
 
-TEST(InputClick, WithoutAnAggregationScreenTheButtonsOpenNoWindow) {
+TEST(InputClick, WithoutAnAggregationScreenTheButtonsOpenNoWindowAndSaySo) {
     InputFixture f;
     AddBook(f);
     f.Open(false);
@@ -126,7 +126,8 @@ TEST(InputClick, WithoutAnAggregationScreenTheButtonsOpenNoWindow) {
         f.ClickCell(cell);
     }
     EXPECT_EQ(f.host.windowsOpened, 0);
-    EXPECT_TRUE(f.Shown().empty());
+    EXPECT_EQ(f.Shown(), (std::vector<std::string>{"この機能はまだ使えません。",
+                                                   "この機能はまだ使えません。"}));
 }
 
 TEST(InputClick, SyukeiOpensTheYearsDetailInANewWindow) {

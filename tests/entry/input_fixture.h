@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/calendar_painter.h"
+#include "archive/archive_writer.h"
+#include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
-#include "entry/input_wiring.h"
-#include "entry/ledgora_view.h"
 #include "platform/dialogs.h"
+#include "screens/view_builder.h"
 #include "store/ledgora_doc.h"
 #include "support/book_builder.h"
 #include "support/fixed_clock.h"
@@ -19,6 +19,9 @@
 #include "support/recording_prompter.h"
 #include "support/scripted_dialogs.h"
 #include "text/cp932.h"
+#include "view/calendar_painter.h"
+#include "view/ledgora_view.h"
+#include "view/panel_painter.h"
 #include "view_fixture.h"
 
 namespace ledgora::testing {
@@ -37,12 +40,13 @@ public:
     InputDispatch& Input() { return *input; }
 
     // Shows the window in the journal form (false) or the cash-book form (true).
-    void Open(bool suitotyoForm = true) {
+    void Open(bool suitotyoForm = true) { OpenOn(host, suitotyoForm); }
+    // The same on a window host of the test's own.
+    void OpenOn(ViewHost& windowHost, bool suitotyoForm) {
         GetDic().SetSetting(11, suitotyoForm ? 1 : 0);
         GetDic().FindSyukeiCodes();
-        view = std::make_unique<CLedgoraView>(
-            doc, ViewServices{prompter, clock, dialogs, clipboard, host});
-        input = &InstallEntryInput(*view);
+        view = BuildView(doc, ViewServices{prompter, clock, dialogs, clipboard, windowHost});
+        input = static_cast<InputDispatch*>(view->InputOf(kScreenKinyu));
         view->OnInitialUpdate(canvas, 800, 600);
         view->OnPaint(canvas, {0, 0, 800, 600});
     }
@@ -87,6 +91,24 @@ public:
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 
+    // The middle of the panel place of the 1-based position, as the panel is scrolled now.
+    Point PanelPoint(int position) const {
+        int index = position - 1;
+        int row = index / kPanelColumns - view->State().dicScrollRow;
+        const Rect& cell = view->Frame().CellRect(80 + index % kPanelColumns);
+        int lineHeight = view->Metrics().lineHeight;
+        return {(cell.left + cell.right) / 2,
+                view->PanelArea().top + row * lineHeight + lineHeight / 2};
+    }
+
+    // Every line and the whole dictionary as the data file holds them.
+    std::string BookBytes() const {
+        std::string bytes;
+        ArchiveWriter out(bytes);
+        doc.GetBook().Serialize(out);
+        return bytes;
+    }
+
     int DateAt(int row) { return GetBook().GetAt(State().year, State().month, row, kColDate); }
     int CodeAt(int row, int column) {
         return GetBook().GetAt(State().year, State().month, row, column);
@@ -96,7 +118,7 @@ public:
     CLedgoraDoc doc;
     RecordingPrompter prompter;
     FixedClock clock;
-    ScriptedDialogs dialogs;
+    ScriptedEditDialogs dialogs;
     MemoryClipboard clipboard;
     RecordingHost host;
     RecordingCanvas canvas;

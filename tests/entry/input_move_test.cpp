@@ -194,8 +194,8 @@ TEST(InputMove, NextCellAndArrowRules) {
         }
         f.Open(c.suitotyo);
         f.Cursor(c.row, c.column);
-        f.State().fromTemplate = c.fromTemplate;
-        f.State().tekiyoKinyuFlags = c.tekiyoFlags;
+        EntryStateOf(f.View()).fromTemplate = c.fromTemplate;
+        EntryStateOf(f.View()).tekiyoKinyuFlags = c.tekiyoFlags;
         f.Input().KinyuInput(c.key);
         f.Paint();
         EXPECT_EQ(f.State().cursorRow, c.wantRow) << c.name;

@@ -158,16 +158,16 @@ TEST(ItemCommit, TemplatesAndSearchesTakeTheItemThroughTheirSlots) {
     EXPECT_EQ(f.Shown(), Texts{"仕訳辞書は左側の科目欄でのみ開けます。"});
     EXPECT_EQ(f.Top(), kCodeKamokuRoot);
 
-    f.State().searchMode = true;
+    EntryStateOf(f.View()).searchMode = true;
     f.ClickItem(2);  // 現金 while searching
     f.Cursor(0, 1);
     f.ClickItem(1);
     ASSERT_TRUE(f.View().IsSiwakeDicShown());
     f.ClickItem(1);  // a template while searching
-    f.State().searchMode = false;
-    f.State().replaceMode = true;
+    EntryStateOf(f.View()).searchMode = false;
+    EntryStateOf(f.View()).replaceMode = true;
     f.ClickItem(1);
-    f.State().replaceMode = false;
+    EntryStateOf(f.View()).replaceMode = false;
     f.ClickItem(1);
     f.Type("K");
     f.Type("\r");

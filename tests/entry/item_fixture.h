@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "archive/archive_writer.h"
 #include "input_fixture.h"
 
 namespace ledgora::testing {
@@ -43,36 +42,13 @@ public:
     static constexpr int kMenuChange = 1;
 
     // Shows the window in the journal form (false) or the cash-book form (true).
-    void Open(bool suitotyoForm = false) {
-        GetDic().SetSetting(11, suitotyoForm ? 1 : 0);
-        GetDic().FindSyukeiCodes();
-        view = std::make_unique<CLedgoraView>(
-            doc, ViewServices{prompter, clock, dialogs, clipboard, popupHost});
-        input = &InstallEntryInput(*view);
-        view->OnInitialUpdate(canvas, 800, 600);
-        view->OnPaint(canvas, {0, 0, 800, 600});
-    }
+    void Open(bool suitotyoForm = false) { OpenOn(popupHost, suitotyoForm); }
 
-    // The centre of the panel place of the 1-based position, which must be on screen.
-    Point PanelPoint(int position) const {
-        int row = (position - 1) / 5 - view->State().dicScrollRow;
-        const Rect& cell = view->Frame().CellRect(80 + (position - 1) % 5);
-        int lineHeight = view->Metrics().lineHeight;
-        return {(cell.left + cell.right) / 2, cell.top + row * lineHeight + lineHeight / 2};
-    }
     void ClickItem(int position) { Click(PanelPoint(position)); }
     void RightClick(Point point, int menuItem) {
         popupHost.Choose(menuItem);
         view->OnRButtonDown(point);
         Paint();
-    }
-
-    // Every line and the whole dictionary as the data file holds them.
-    std::string BookBytes() const {
-        std::string bytes;
-        ArchiveWriter out(bytes);
-        doc.GetBook().Serialize(out);
-        return bytes;
     }
 
     int Top() const { return view->State().dicPath.Current(); }

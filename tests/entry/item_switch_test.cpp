@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "entry/cell_style.h"
 #include "item_fixture.h"
+#include "view/cell_style.h"
 
 namespace ledgora {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "entry/layout_table.h"
-#include "entry/screen_frame.h"
-#include "entry/screen_metrics.h"
+#include "view/layout_table.h"
+#include "view/screen_frame.h"
+#include "view/screen_metrics.h"
 
 namespace ledgora {
 namespace {

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "entry/ledgora_view.h"
+#include "entry/entry_screen.h"
+#include "entry/entry_state.h"
 #include "platform/dialogs.h"
 #include "store/ledgora_doc.h"
 #include "support/book_builder.h"
@@ -16,6 +17,7 @@
 #include "support/memory_services.h"
 #include "support/recording_canvas.h"
 #include "support/recording_prompter.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora::testing {
 
@@ -77,6 +79,9 @@ public:
     void Open() {
         view = std::make_unique<CLedgoraView>(
             doc, ViewServices{prompter, clock, dialogs, clipboard, host});
+        // The drawing tests see the entry screen's display alone, without its input.
+        view->SetDisplay(kScreenKinyu, std::make_unique<EntryScreen>(*view));
+        view->SetScreenState(kScreenKinyu, std::make_unique<EntryState>());
         view->OnInitialUpdate(canvas, kWidth, kHeight);
         view->OnPaint(canvas, {0, 0, kWidth, kHeight});
     }

@@ -1,6 +1,7 @@
 // Clipboard text of book lines: both forms, the separator setting and the selected rows.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
 #include "exchange/clipboard_lines.h"
 #include "support/book_builder.h"
 #include "support/bytes.h"
@@ -67,7 +68,7 @@ TEST_F(ClipboardLines, SelectedRowsInLineOrderWhicheverBoundCameFirst) {
 TEST_F(ClipboardLines, SeparatorFollowsTheTextFormSetting) {
     EXPECT_EQ(ClipboardSeparator(book_.GetDic()), '\t');
     for (std::uint32_t form : {1u, 2u}) {
-        book_.GetDic().SetSetting(kSettingClipboardForm, form);
+        SetSetting(book_.GetDic(), Setting::ClipboardForm, form);
         EXPECT_EQ(ClipboardSeparator(book_.GetDic()), ',') << form;
     }
 }

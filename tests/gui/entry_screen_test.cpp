@@ -8,12 +8,12 @@
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
-#include "entry/calendar_painter.h"
-#include "entry/ledgora_view.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "view/calendar_painter.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora::testing {
 namespace {

@@ -12,15 +12,16 @@
 #include "app/view_widget.h"
 #include "app_fixture.h"
 #include "cli/cli_commands.h"
-#include "entry/calendar_painter.h"
-#include "entry/keypad_painter.h"
-#include "entry/ledgora_view.h"
-#include "entry/panel_painter.h"
+#include "dicedit/dicedit_state.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
 #include "support/recording_canvas.h"
 #include "text/cp932.h"
+#include "view/calendar_painter.h"
+#include "view/keypad_painter.h"
+#include "view/ledgora_view.h"
+#include "view/panel_painter.h"
 
 namespace ledgora::testing {
 namespace {
@@ -530,8 +531,8 @@ void KeepingBooksTest::RenameAnItem() {
 void KeepingBooksTest::MoveTwoItems() {
     ClickCell(kMoveButton);
     DragInPanel(PositionOf("現金"), PositionOf("旅費交通費"));
-    EXPECT_EQ(State().dicEdit.MoveFrom, 3);
-    EXPECT_EQ(State().dicEdit.MoveTo, 4);
+    EXPECT_EQ(DicEditStateOf(Core()).MoveFrom, 3);
+    EXPECT_EQ(DicEditStateOf(Core()).MoveTo, 4);
     Screenshot("7b-move-range");
     Click(PanelPoint(1));
     EXPECT_EQ(PanelNames(), (Texts{"現金", "旅費交通費", "普通預金", "売上", "雑費"}));

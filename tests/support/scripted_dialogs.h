@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,18 @@ private:
     std::deque<std::optional<std::string>> files_;
     std::deque<std::optional<int>> numbers_;
     std::deque<std::optional<ItemAnswer>> items_;
+};
+
+// Item dialogs scripted as typed: a 0-based class button, where -1 leaves the proposed one.
+class ScriptedEditDialogs : public ScriptedDialogs {
+public:
+    // Typed values in UTF-8.
+    void Ok(std::string_view name, std::string_view renso = {}, int classButton = -1,
+            bool group = false) {
+        int dicClass = classButton < 0 ? ItemAnswer::kProposedClass : classButton + 1;
+        AnswerItem(ItemAnswer{std::string(name), std::string(renso), dicClass, group});
+    }
+    void Cancel() { AnswerItem(std::nullopt); }
 };
 
 }  // namespace ledgora::testing

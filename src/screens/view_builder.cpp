@@ -1,0 +1,36 @@
+// Every screen mode of a window, and the ties between them, put together in one place.
+#include "screens/view_builder.h"
+
+#include "aggregation_screen/aggregation_screen_wiring.h"
+#include "dicedit/dicedit_input.h"
+#include "dicedit/dicedit_mode.h"
+#include "dicedit/dicedit_wiring.h"
+#include "entry/entry_captions.h"
+#include "entry/input_dispatch.h"
+#include "entry/input_wiring.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kCellEditMode = 60;
+
+}  // namespace
+
+std::unique_ptr<CLedgoraView> BuildView(CLedgoraDoc& doc, ViewServices services) {
+    auto built = std::make_unique<CLedgoraView>(doc, services);
+    CLedgoraView& view = *built;
+    InputDispatch& entry = InstallEntryScreen(view);
+    DicEditInput& edit = InstallDicEditScreen(view, [&view] { EntryCaptions(view).Update(); });
+    InstallAggregationScreen(view);
+    // "辞書編集" leads from the entry screen into the edit screen; the template dialog the edit
+    // screen opens is the entry screen's template concern, read when it is needed.
+    entry.Handlers().buttons[kCellEditMode] = [&view] { ToggleEditMode(view); };
+    edit.hooks.siwakeChange = [&entry](int position) {
+        if (entry.Handlers().siwakeChange) {
+            entry.Handlers().siwakeChange(position);
+        }
+    };
+    return built;
+}
+
+}  // namespace ledgora

@@ -1,0 +1,83 @@
+// A window's view as the program builds it: every button, key and command a user can reach
+// is answered, by its feature or by the notice that the feature is not built yet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dicedit/dicedit_input.h"
+#include "entry/input_fixture.h"
+#include "view/cell_style.h"
+#include "view/not_built_notice.h"
+
+namespace ledgora::testing {
+namespace {
+
+bool IsClickable(int style) {
+    switch (style) {
+        case kStyleLabel:
+        case kStyleButton:
+        case kStyleRedButton:
+        case kStyleBlueButton:
+        case kStyleGreenButton:
+        case kStyleOn:
+            return true;
+        default:
+            return false;
+    }
+}
+
+TEST(WiredView, EveryButtonTheEntryScreenShowsIsAnswered) {
+    for (bool suitotyoForm : {false, true}) {
+        for (int column = 0; column < kScreenColumns; ++column) {
+            InputFixture f;
+            f.Open(suitotyoForm);
+            f.Cursor(0, column);
+            for (int cell = 0; cell < kFrameCells; ++cell) {
+                const FrameCell& shown = f.View().Frame().Cell(cell);
+                if (IsClickable(shown.style) && !shown.caption.empty()) {
+                    EXPECT_TRUE(f.Input().AnswersButton(cell))
+                        << "cell " << cell << " form " << suitotyoForm << " column " << column;
+                }
+            }
+        }
+    }
+}
+
+TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
+    InputFixture f;
+    f.Open();
+    const KinyuHandlers& h = f.Input().Handlers();
+    EXPECT_TRUE(h.commitAmount && h.operatorKey && h.keypadClick);
+    EXPECT_TRUE(h.commitItem && h.panelItemClick && h.rightButton);
+    EXPECT_TRUE(h.siwakeKinyu && h.siwakeKinyuByRenso && h.siwakeToroku && h.siwakeChange);
+    EXPECT_TRUE(h.setSearchItem && h.shortcut);
+    // A menu command no concern handles is shown disabled.
+    for (ViewCommand command :
+         {ViewCommand::ShortcutKeys, ViewCommand::EditCopy, ViewCommand::EditPaste}) {
+        EXPECT_TRUE(h.command || !f.View().QueryCommand(command).enabled);
+    }
+    EXPECT_TRUE(f.View().HasDisplay(kScreenDicEdit));
+    auto* edit = dynamic_cast<DicEditInput*>(f.View().InputOf(kScreenDicEdit));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->hooks.siwakeChange && edit->hooks.shortcut);
+}
+
+TEST(WiredView, FeaturesNotBuiltYetSaySo) {
+    EXPECT_EQ(ToUtf8(NotBuiltText()), "この機能はまだ使えません。");
+    const std::vector<std::string> notice{"この機能はまだ使えません。"};
+    // 仕訳一覧, 検索 and 一括置換.
+    for (int cell : {16, 77, 78}) {
+        InputFixture f;
+        f.Open();
+        f.ClickCell(cell);
+        EXPECT_EQ(f.Shown(), notice) << "cell " << cell;
+    }
+    InputFixture f;
+    f.Open();
+    f.View().OnShortcut('A');
+    EXPECT_EQ(f.Shown(), notice);
+}
+
+}  // namespace
+}  // namespace ledgora::testing
