@@ -72,6 +72,15 @@ void BM_PlainSum(benchmark::State& state) {
     }
 }
 
+// The check every aggregation window is opened after.
+void BM_CheckSiwaketyo(benchmark::State& state) {
+    const Book& book = bench::OpenedLargeBook();
+    StreamPrompter prompter(std::cerr);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CheckSiwaketyo(book, prompter));
+    }
+}
+
 // The P&L of the last fiscal year, accounts with their sub-accounts.
 void BM_PlDetailYear(benchmark::State& state) {
     RunWindow(state, Params(kTypeMesai, kKindSoneki, kLevelKamoku, kLevelKamokuSaimoku), true);
@@ -119,6 +128,7 @@ void BM_CashLedgerYearTable(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PlainSum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckSiwaketyo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlDetailYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BsDetailBreakdown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashLedgerYear)->Unit(benchmark::kMillisecond);
