@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <map>
 #include <optional>
 #include <vector>
@@ -55,7 +56,9 @@ protected:
 
 private:
     void CreateActions();
+    void CreateWindowCycling();
     void RefreshTitles();
+    void FitIntoScreen(const Rect& normal, const QMargins& frameMargins);
 
     CLedgoraApp& app_;
     QMdiArea* mdi_;

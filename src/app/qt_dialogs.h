@@ -22,6 +22,7 @@ public:
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     std::optional<int> AskInteger(const NumberDialogRequest& request) override;
     bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override;
+    bool EditPageSetup(PageSetupValues& values) override;
 
 private:
     std::function<QWidget*()> parent_;

@@ -120,26 +120,28 @@ const std::map<std::string, std::int32_t SyukeiParams::*>& FlagOptions() {
     return flags;
 }
 
-// Reads the value of the option at args[index] and moves index past it.
-bool ReadValue(const std::vector<std::string>& args, std::size_t& index, ReportOptions& options,
+// Reads the value of the option and sets it.
+bool ReadValue(const std::string& name, const std::string& text, ReportOptions& options,
                std::string& error) {
-    const std::string& name = args[index];
-    auto option = ValueOptions().find(name);
-    if (option == ValueOptions().end()) {
-        error = "unexpected " + name;
-        return false;
-    }
-    if (++index == args.size()) {
-        error = name + " needs a value";
-        return false;
-    }
-    std::optional<int> value = option->second.read(args[index]);
+    const ValueOption& option = ValueOptions().at(name);
+    std::optional<int> value = option.read(text);
     if (!value) {
-        error = name + " must be " + option->second.accepted;
+        error = name + " must be " + option.accepted;
         return false;
     }
-    option->second.set(options, *value);
+    option.set(options, *value);
     return true;
+}
+
+std::vector<CliOptionSpec> ReportOptionSpecs() {
+    std::vector<CliOptionSpec> specs;
+    for (const auto& [name, option] : ValueOptions()) {
+        specs.push_back({name.substr(2), true});
+    }
+    for (const auto& [name, field] : FlagOptions()) {
+        specs.push_back({name.substr(2), false});
+    }
+    return specs;
 }
 
 // args: "report", FILE, options; error names what does not fit.
@@ -149,12 +151,16 @@ std::optional<ReportOptions> ParseOptions(const std::vector<std::string>& args,
         error = "missing FILE";
         return std::nullopt;
     }
+    auto scanned = ScanCliOptions(args, ReportOptionSpecs(), error);
+    if (!scanned) {
+        return std::nullopt;
+    }
     ReportOptions options{args[1], OpeningParams(), {}, {}};
-    for (std::size_t index = 2; index < args.size(); ++index) {
-        auto flag = FlagOptions().find(args[index]);
+    for (const auto& [name, value] : *scanned) {
+        auto flag = FlagOptions().find("--" + name);
         if (flag != FlagOptions().end()) {
             options.params.*(flag->second) = 1;
-        } else if (!ReadValue(args, index, options, error)) {
+        } else if (!ReadValue("--" + name, value, options, error)) {
             return std::nullopt;
         }
     }

@@ -57,6 +57,17 @@ struct ItemNameValues {
     bool group = false;   // 130 and 134: the group check box
 };
 
+// The values of the page setup dialog (135): company name, graph option, margins in mm.
+struct PageSetupValues {
+    std::string company;  // code page 932
+    bool graph = false;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const PageSetupValues&) const = default;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -75,6 +86,11 @@ public:
     // Shows the values and lets them be edited; true on OK, with the values read back.
     virtual bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) {
         (void)request;
+        (void)values;
+        return false;
+    }
+    // Shows the page setup and lets it be edited; true on OK, with the values read back.
+    virtual bool EditPageSetup(PageSetupValues& values) {
         (void)values;
         return false;
     }

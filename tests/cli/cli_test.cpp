@@ -121,6 +121,21 @@ TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
     EXPECT_EQ(RunCommand({}).exitCode, 2);
     EXPECT_EQ(RunCommand({"dump"}).exitCode, 2);
     EXPECT_EQ(RunCommand({"frobnicate", "x"}).exitCode, 2);
+    EXPECT_EQ(RunCommand({"--bogus"}).exitCode, 2);
+}
+
+TEST(Cli, HelpAndVersionGoToStandardOutputWithExitZero) {
+    CliRun help = RunCommand({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.starts_with("Usage: ledgora-cli COMMAND FILE [OPTIONS]\n")) << help.out;
+    EXPECT_NE(help.out.find("\n  resave IN OUT\n      open IN as the program does and save it "
+                            "as OUT\n"),
+              std::string::npos);
+    EXPECT_NE(help.out.find("--name value or --name=value"), std::string::npos);
+    CliRun version = RunCommand({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "ledgora-cli " LEDGORA_VERSION "\n");
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(DocumentWindowTest, AChangeInOneWindowClosesTheDocumentsOtherWindows) {
     LedgoraViewWidget& second = Frame().Frames()[1]->View();
     CLedgoraView& core = second.Core();
     doc.GetBook().SetAmountAt(core.State().year, core.State().month, 0, 1000);
-    second.repaint();
+    second.Invalidate();
     Flush();
     ASSERT_EQ(Frame().Frames().size(), 1u);
     EXPECT_EQ(&Frame().Frames()[0]->View(), &second);

@@ -195,5 +195,30 @@ TEST(CommandLine, TheFirstArgumentWithoutSurroundingQuotes) {
     EXPECT_EQ(CommandLineFile({"\"\""}), std::nullopt);
 }
 
+TEST(CommandLine, TheMonthOptionReadsYearDashMonth) {
+    struct Case {
+        const char* text;
+        std::optional<YearMonth> month;
+    } cases[] = {
+        {"2026-11", YearMonth{2026, 11}},
+        {"1-1", YearMonth{1, 1}},
+        {"9999-12", YearMonth{9999, 12}},
+        {"2026-03", YearMonth{2026, 3}},
+        {"2026-13", std::nullopt},
+        {"0-5", std::nullopt},
+        {"10000-1", std::nullopt},
+        {"2026/11", std::nullopt},
+        {"2026-", std::nullopt},
+        {"-11", std::nullopt},
+        {"2026-+1", std::nullopt},
+        {"2026-11x", std::nullopt},
+        {"", std::nullopt},
+        {"2026-011", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseMonthOption(c.text), c.month) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace ledgora

@@ -26,8 +26,8 @@ struct ItemAnswer {
     bool group = false;  // only dialogs 130 and 134 read it
 };
 
-// Files, whole numbers and item names each answer from their own queue, where std::nullopt
-// stands for Cancel; a dialog with nothing queued throws, naming the dialog.
+// Files, whole numbers, item names and page setups each answer from their own queue, where
+// std::nullopt stands for Cancel; a dialog with nothing queued throws, naming the dialog.
 class ScriptedDialogs : public Dialogs {
 public:
     struct FileAsked {
@@ -38,6 +38,9 @@ public:
     void AnswerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
     void AnswerNumber(std::optional<int> value) { numbers_.push_back(value); }
     void AnswerItem(std::optional<ItemAnswer> answer) { items_.push_back(std::move(answer)); }
+    void AnswerPageSetup(std::optional<PageSetupValues> values) {
+        pageSetups_.push_back(std::move(values));
+    }
 
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override {
         return NextFile("open", request);
@@ -77,12 +80,28 @@ public:
         return true;
     }
 
-    bool AllAnswered() const { return files_.empty() && numbers_.empty() && items_.empty(); }
+    bool EditPageSetup(PageSetupValues& values) override {
+        pageSetupOpened.push_back(values);
+        if (pageSetups_.empty()) {
+            throw std::logic_error("unexpected page setup dialog");
+        }
+        std::optional<PageSetupValues> answer = pageSetups_.front();
+        pageSetups_.pop_front();
+        if (answer) {
+            values = *answer;
+        }
+        return answer.has_value();
+    }
+
+    bool AllAnswered() const {
+        return files_.empty() && numbers_.empty() && items_.empty() && pageSetups_.empty();
+    }
 
     std::vector<FileAsked> fileRequests;
     std::vector<NumberDialogRequest> numberRequests;
     std::vector<ItemNameDialogRequest> itemRequests;
     std::vector<ItemNameValues> itemOpened;  // the values each item dialog opened with
+    std::vector<PageSetupValues> pageSetupOpened;
 
 private:
     std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {
@@ -98,6 +117,7 @@ private:
     std::deque<std::optional<std::string>> files_;
     std::deque<std::optional<int>> numbers_;
     std::deque<std::optional<ItemAnswer>> items_;
+    std::deque<std::optional<PageSetupValues>> pageSetups_;
 };
 
 // Item dialogs scripted as typed: a 0-based class button, where -1 leaves the proposed one.
