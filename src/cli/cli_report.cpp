@@ -10,6 +10,7 @@
 #include "aggregation/siwaketyo_check.h"
 #include "aggregation/statement_table.h"
 #include "aggregation/syukei.h"
+#include "aggregation/syukei_opening.h"
 #include "aggregation/syukei_period.h"
 #include "cli/cli_options.h"
 #include "reports/statement_structure.h"
@@ -41,12 +42,7 @@ struct ReportOptions {
 // with their sub-accounts.
 SyukeiParams OpeningParams() {
     SyukeiParams params;
-    params.screenMode = kScreenSyukei;
-    params.type = kTypeMesai;
-    params.kind = kKindSoneki;
-    params.level1 = kLevelKamoku;
-    params.level2 = kLevelKamokuSaimoku;
-    params.granularity = kGranularityYear;
+    SetOpeningSyukeiParams(params);
     return params;
 }
 
@@ -181,11 +177,6 @@ void SetCurrentMonth(const Book& book, const ReportOptions& options, SyukeiParam
     YearMonth last = LastDataMonth(book);
     params.currentYear = static_cast<std::int16_t>(options.year.value_or(last.year));
     params.currentMonth = static_cast<std::int16_t>(options.month.value_or(last.month));
-}
-
-bool HasStatementStructure(const Dic& dic) {
-    int revenueOffset = 0;
-    return CheckCorporateStructure(dic) || CheckSoleProprietorStructure(dic, revenueOffset);
 }
 
 // Columns 0..8 of a table line, tab-separated, in UTF-8.
