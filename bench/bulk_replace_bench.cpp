@@ -12,8 +12,10 @@
 
 namespace {
 
-constexpr int kYears = 84;
-constexpr int kLinesPerMonth = 992;  // 84 × 12 × 992 = 999,936 lines
+using ledgora::bench::kFirstYear;
+using ledgora::bench::kLastYear;
+using ledgora::bench::kLinesPerMonth;
+using ledgora::bench::kYears;
 
 // Answers Yes to both questions of the replacement and keeps no message.
 class YesPrompter : public ledgora::Prompter {
@@ -26,7 +28,7 @@ public:
 // A used code and another one of the same class, so the replacement is allowed.
 std::pair<int, int> ReplacePair(const ledgora::Book& book) {
     const ledgora::Dic& dic = book.GetDic();
-    int used = book.MonthLines(1901, 1).front().debitKamoku;
+    int used = book.MonthLines(kFirstYear, 1).front().debitKamoku;
     for (int code = used + 1; code <= dic.GetUpperBound(); ++code) {
         if (dic.GetAtClassByCode(code) == dic.GetAtClassByCode(used)) {
             return {used, code};
@@ -40,9 +42,20 @@ void BM_BulkReplace(benchmark::State& state) {
     auto [from, to] = ReplacePair(*book);
     YesPrompter prompter;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ledgora::ReplaceInAllBooks(*book, prompter, from, to));
+        if (!ledgora::ReplaceInAllBooks(*book, prompter, from, to)) {
+            state.SkipWithError("the replacement was refused");
+            break;
+        }
         std::swap(from, to);
     }
+}
+
+int Rewrite(std::int16_t& field, int from, int to) {
+    if (field != from) {
+        return 0;
+    }
+    field = static_cast<std::int16_t>(to);
+    return 1;
 }
 
 // The same lines in plain vectors, each code field compared and rewritten.
@@ -50,7 +63,7 @@ void BM_PlainReplaceLoop(benchmark::State& state) {
     auto book = ledgora::MakeLargeBook(kYears, kLinesPerMonth);
     auto [from, to] = ReplacePair(*book);
     std::vector<std::vector<ledgora::LineRecord>> months;
-    for (int year = 1901; year <= 1900 + kYears; ++year) {
+    for (int year = kFirstYear; year <= kLastYear; ++year) {
         for (int month = 1; month <= 12; ++month) {
             const auto& lines = book->MonthLines(year, month);
             months.emplace_back(lines.begin(), lines.end());
@@ -60,13 +73,9 @@ void BM_PlainReplaceLoop(benchmark::State& state) {
         int replaced = 0;
         for (auto& lines : months) {
             for (ledgora::LineRecord& line : lines) {
-                for (std::int16_t* field : {&line.debitKamoku, &line.debitTekiyo,
-                                            &line.creditKamoku, &line.creditTekiyo}) {
-                    if (*field == from) {
-                        *field = static_cast<std::int16_t>(to);
-                        ++replaced;
-                    }
-                }
+                replaced +=
+                    Rewrite(line.debitKamoku, from, to) + Rewrite(line.debitTekiyo, from, to) +
+                    Rewrite(line.creditKamoku, from, to) + Rewrite(line.creditTekiyo, from, to);
             }
         }
         benchmark::DoNotOptimize(replaced);
@@ -78,4 +87,3 @@ void BM_PlainReplaceLoop(benchmark::State& state) {
 
 BENCHMARK(BM_PlainReplaceLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulkReplace)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
