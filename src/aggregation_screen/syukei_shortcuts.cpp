@@ -92,11 +92,10 @@ const ShortcutTable& SyukeiShortcutTable() {
 void SyukeiShortcutKey(SyukeiInput& input, int key) {
     CLedgoraView& view = input.View();
     std::string keys = GetKeyString(view.GetBook().GetDic(), kSyukeiShortcuts);
-    for (int command = kSyukeiRowUp; command <= kSyukeiLast; ++command) {
-        if (key != ' ' && keys[static_cast<std::size_t>(command)] == key) {
-            ScrollByCommand(view, command);
-            return;
-        }
+    int scroll = ShortcutCommandIn(keys, key, kSyukeiRowUp, kSyukeiLast);
+    if (scroll >= 0) {
+        ScrollByCommand(view, scroll);
+        return;
     }
     ClickShortcut(view, kSyukeiShortcuts, key, [&input](Point point) { input.Click(point); });
 }

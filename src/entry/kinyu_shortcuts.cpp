@@ -70,7 +70,6 @@ enum PanelCommand : int {
     kPanelPageUp = 4,
     kPanelPageDown = 5,
 };
-constexpr int kPanelCommands = 6;
 
 // The panel row the command asks for; the caller refuses a row outside 0..last.
 int PanelTarget(int command, int row, int last, int visible) {
@@ -121,11 +120,10 @@ const ShortcutTable& KinyuShortcutTable() {
 void KinyuShortcutKey(InputDispatch& input, int key) {
     CLedgoraView& view = input.View();
     std::string keys = GetKeyString(view.GetBook().GetDic(), kKinyuShortcuts);
-    for (int command = 0; command < kPanelCommands; ++command) {
-        if (key != ' ' && keys[static_cast<std::size_t>(command)] == key) {
-            ScrollPanelBy(view, command);
-            return;
-        }
+    int scroll = ShortcutCommandIn(keys, key, kPanelFirst, kPanelPageDown);
+    if (scroll >= 0) {
+        ScrollPanelBy(view, scroll);
+        return;
     }
     ClickShortcut(view, kKinyuShortcuts, key, [&input](Point point) { input.KinyuClick(point); });
 }

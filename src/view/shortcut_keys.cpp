@@ -42,11 +42,20 @@ std::array<std::string, kFrameCells> BuildLabels(const ShortcutTable& table,
 }
 
 int ShortcutCommandOf(const std::string& keys, int key) {
+    return ShortcutCommandIn(keys, key, 0, kShortcutCommands - 1);
+}
+
+int ShortcutCommandIn(const std::string& keys, int key, int first, int last) {
     if (key <= ' ' || key > 0x7F) {
         return -1;
     }
-    std::size_t found = keys.find(static_cast<char>(key));
-    return found == std::string::npos || found >= kShortcutCommands ? -1 : static_cast<int>(found);
+    int end = std::min(last + 1, static_cast<int>(keys.size()));
+    for (int command = first; command < end; ++command) {
+        if (keys[static_cast<std::size_t>(command)] == static_cast<char>(key)) {
+            return command;
+        }
+    }
+    return -1;
 }
 
 const std::string& UnusedShortcutText() {

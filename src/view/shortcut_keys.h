@@ -23,6 +23,8 @@ std::array<std::string, kFrameCells> BuildLabels(const ShortcutTable& table,
 
 // The first command the key stands for, or -1.
 int ShortcutCommandOf(const std::string& keys, int key);
+// The first command from first to last the key stands for, or -1.
+int ShortcutCommandIn(const std::string& keys, int key, int first, int last);
 
 // The click step: a left click at the top-left corner of the command's button, or the
 // notice that the key is not used.

@@ -143,6 +143,18 @@ TEST_F(ShortcutWindow, DefaultKeysClickTheirButtonsAndAnswerUnusedKeys) {
               (Texts{"この欄ではできません。", "このショートカットキーは使われていません。"}));
 }
 
+TEST_F(ShortcutWindow, AKeyStoredTwiceActsAsItsFirstCommand) {
+    std::string keys = kKinyuDefault;
+    keys[11] = 'Y';  // 今月, before 検索
+    f.GetDic().SetStringSetting(kSettingKinyuKeys, keys);
+    f.Open(false);
+    Shift('3');  // 翌月
+    ASSERT_EQ(f.State().month, 4);
+    Shift('Y');
+    EXPECT_EQ(f.State().month, 3);
+    EXPECT_FALSE(EntryStateOf(f.View()).searchMode);
+}
+
 TEST_F(ShortcutWindow, PanelCommandsScrollTheDictionaryWithinItsRows) {
     for (int i = 0; i < 58; ++i) {
         f.builder.Kamoku("科目" + std::to_string(i), kClassExpense);
