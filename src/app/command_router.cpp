@@ -7,6 +7,7 @@
 #include "app/child_frame.h"
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
+#include "app/print_commands.h"
 #include "app/view_widget.h"
 #include "shell/command_ids.h"
 #include "shell/help_topics.h"
@@ -27,6 +28,9 @@ std::optional<ViewCommand> ViewCommandOf(int command) {
         {kOptionSiwakeAtEnd, ViewCommand::OptionRegisterAtEnd},
         {kOptionAutoSiwake, ViewCommand::OptionAutoRegister},
         {kOptionKanrenKyoka, ViewCommand::OptionKanrenKyoka},
+        {kOptionKinyuShortcuts, ViewCommand::ShortcutKeysKinyu},
+        {kOptionSyukeiShortcuts, ViewCommand::ShortcutKeysSyukei},
+        {kOptionEditShortcuts, ViewCommand::ShortcutKeysDicEdit},
         {kEditCut, ViewCommand::EditCut},
         {kEditCopy, ViewCommand::EditCopy},
         {kEditPaste, ViewCommand::EditPaste},
@@ -67,7 +71,10 @@ bool IsDocumentCommand(int command) {
 
 }  // namespace
 
-CommandRouter::CommandRouter(CLedgoraApp& app, CMainFrame& frame) : app_(app), frame_(frame) {}
+CommandRouter::CommandRouter(CLedgoraApp& app, CMainFrame& frame)
+    : app_(app), frame_(frame), print_(std::make_unique<PrintCommands>(app, frame)) {}
+
+CommandRouter::~CommandRouter() = default;
 
 CommandState CommandRouter::State(int command) const {
     if (IsProgramCommand(command) || FindHelpTopic(command) != nullptr) {
@@ -75,6 +82,9 @@ CommandState CommandRouter::State(int command) const {
     }
     if (IsDocumentCommand(command)) {
         return {frame_.ActiveFrame() != nullptr, false};
+    }
+    if (print_->Handles(command)) {
+        return print_->State(command);
     }
     std::optional<ViewCommand> viewCommand = ViewCommandOf(command);
     LedgoraViewWidget* view = frame_.ActiveView();
@@ -90,6 +100,10 @@ void CommandRouter::Run(int command) {
     }
     if (FindHelpTopic(command) != nullptr) {
         app_.ShowHelpTopic(command);
+        return;
+    }
+    if (print_->Handles(command)) {
+        print_->Run(command);
         return;
     }
     if (std::optional<ViewCommand> viewCommand = ViewCommandOf(command)) {

@@ -3,7 +3,6 @@
 
 #include "dic/book_settings.h"
 #include "exchange/export_file_writer.h"
-#include "exchange/export_rows.h"
 #include "platform/prompter.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
@@ -45,8 +44,7 @@ std::string ExportFolderOf(const std::string& path) {
 bool RunTextExport(CLedgoraDoc& doc, const ExportRequest& request, Dialogs& dialogs,
                    Prompter& prompter) {
     const Book& book = doc.GetBook();
-    SyukeiPeriod period = ExportPeriodOf(book, request.kind, request.year, request.month);
-    std::string name = ExportFileName(request.form, request.kind, period);
+    std::string name = ExportProposedName(book, request);
     std::optional<std::string> path = dialogs.SaveFile(ExportDialogRequest(book.GetDic(), name));
     if (!path || path->empty()) {
         return false;
@@ -56,7 +54,7 @@ bool RunTextExport(CLedgoraDoc& doc, const ExportRequest& request, Dialogs& dial
         return false;
     }
     OfferFolder(doc, ExportFolderOf(*path), prompter);
-    return writer.Write(ExportRows(book, request.form, period), prompter);
+    return writer.Write([&](TextWriter& rows) { WriteExport(book, request, rows); }, prompter);
 }
 
 }  // namespace ledgora

@@ -1,4 +1,4 @@
-// Modal dialogs the core asks for: files, one whole number, one dictionary item.
+// Modal dialogs the core asks for: files, one whole number, one dictionary item, shortcut keys.
 #pragma once
 
 #include <array>
@@ -64,6 +64,30 @@ struct ItemNameValues {
     bool group = false;   // 130 and 134: the group check box
 };
 
+// The shortcut key dialog: a title line over rows of a one-character key field and a
+// read-only description, under two column headings. Texts are code page 932.
+constexpr int kShortcutDialogRows = 36;
+struct ShortcutDialogRequest {
+    std::string caption;
+    std::string title;
+    std::string keyHeading;
+    std::string nameHeading;
+    std::array<std::string, kShortcutDialogRows> names;
+    std::string okLabel;
+    std::string cancelLabel;
+};
+
+// The values of the page setup dialog (135): company name, graph option, margins in mm.
+struct PageSetupValues {
+    std::string company;  // code page 932
+    bool graph = false;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const PageSetupValues&) const = default;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -82,6 +106,19 @@ public:
     // Shows the values and lets them be edited; true on OK, with the values read back.
     virtual bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) {
         (void)request;
+        (void)values;
+        return false;
+    }
+    // Shows the key fields (each one character or empty) and lets them be edited; true on OK,
+    // with the fields read back as typed.
+    virtual bool EditShortcutKeys(const ShortcutDialogRequest& request,
+                                  std::array<std::string, kShortcutDialogRows>& keys) {
+        (void)request;
+        (void)keys;
+        return false;
+    }
+    // Shows the page setup and lets it be edited; true on OK, with the values read back.
+    virtual bool EditPageSetup(PageSetupValues& values) {
         (void)values;
         return false;
     }

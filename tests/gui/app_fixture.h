@@ -43,6 +43,10 @@ protected:
 
     TempDir dir;
     RecordingPrompter prompter;
+    // The message boxes the program shows; the recording prompter unless a test sets another.
+    Prompter* shownPrompter = &prompter;
+    QString helpPage = LEDGORA_HELP_PAGE;
+    bool japaneseFont = true;  // what the font database is made to answer
     ScriptedDialogs dialogs;
     FixedClock clock{{2026, 3, 15}};
     MemoryClipboard clipboard;
@@ -52,6 +56,9 @@ protected:
 private:
     std::unique_ptr<CLedgoraApp> app_;
 };
+
+// Runs pending events, deferred deletions included.
+void FlushEvents();
 
 // The menu bar as lines: titles flush left, items indented, "-" separators, "*" check items.
 std::vector<std::string> MenuOutline(const QMenuBar& bar);

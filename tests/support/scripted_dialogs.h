@@ -1,7 +1,9 @@
 // The program's modal dialogs answered from queues, with every request kept for assertions.
 #pragma once
 
+#include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,8 +28,8 @@ struct ItemAnswer {
     bool group = false;  // only dialogs 130 and 134 read it
 };
 
-// Files, whole numbers and item names each answer from their own queue, where std::nullopt
-// stands for Cancel; a dialog with nothing queued throws, naming the dialog.
+// Files, whole numbers, item names and page setups each answer from their own queue, where
+// std::nullopt stands for Cancel; a dialog with nothing queued throws, naming the dialog.
 class ScriptedDialogs : public Dialogs {
 public:
     struct FileAsked {
@@ -38,6 +40,14 @@ public:
     void AnswerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
     void AnswerNumber(std::optional<int> value) { numbers_.push_back(value); }
     void AnswerItem(std::optional<ItemAnswer> answer) { items_.push_back(std::move(answer)); }
+    // The shortcut dialog's key fields by row (UTF-8) at OK, or std::nullopt for Cancel.
+    using ShortcutFields = std::array<std::string, kShortcutDialogRows>;
+    void AnswerShortcuts(std::optional<ShortcutFields> fields) {
+        shortcuts_.push_back(std::move(fields));
+    }
+    void AnswerPageSetup(std::optional<PageSetupValues> values) {
+        pageSetups_.push_back(std::move(values));
+    }
 
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override {
         return NextFile("open", request);
@@ -77,12 +87,53 @@ public:
         return true;
     }
 
-    bool AllAnswered() const { return files_.empty() && numbers_.empty() && items_.empty(); }
+    bool EditShortcutKeys(const ShortcutDialogRequest& request, ShortcutFields& keys) override {
+        shortcutRequests.push_back(request);
+        shortcutOpened.push_back(keys);
+        if (shortcutDialog) {
+            return shortcutDialog(request, keys);
+        }
+        if (shortcuts_.empty()) {
+            throw std::logic_error("unexpected shortcut dialog: " + ToUtf8(request.title));
+        }
+        std::optional<ShortcutFields> answer = shortcuts_.front();
+        shortcuts_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        for (std::size_t row = 0; row < keys.size(); ++row) {
+            keys[row] = FromUtf8((*answer)[row]);
+        }
+        return true;
+    }
+
+    bool EditPageSetup(PageSetupValues& values) override {
+        pageSetupOpened.push_back(values);
+        if (pageSetups_.empty()) {
+            throw std::logic_error("unexpected page setup dialog");
+        }
+        std::optional<PageSetupValues> answer = pageSetups_.front();
+        pageSetups_.pop_front();
+        if (answer) {
+            values = *answer;
+        }
+        return answer.has_value();
+    }
+
+    bool AllAnswered() const {
+        return files_.empty() && numbers_.empty() && items_.empty() && pageSetups_.empty() &&
+               shortcuts_.empty();
+    }
 
     std::vector<FileAsked> fileRequests;
     std::vector<NumberDialogRequest> numberRequests;
     std::vector<ItemNameDialogRequest> itemRequests;
     std::vector<ItemNameValues> itemOpened;  // the values each item dialog opened with
+    std::vector<ShortcutDialogRequest> shortcutRequests;
+    std::vector<ShortcutFields> shortcutOpened;  // the key fields each shortcut dialog showed
+    // When set, the shortcut dialog is this one (the real window's) instead of the queue.
+    std::function<bool(const ShortcutDialogRequest&, ShortcutFields&)> shortcutDialog;
+    std::vector<PageSetupValues> pageSetupOpened;
 
 private:
     std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {
@@ -98,6 +149,8 @@ private:
     std::deque<std::optional<std::string>> files_;
     std::deque<std::optional<int>> numbers_;
     std::deque<std::optional<ItemAnswer>> items_;
+    std::deque<std::optional<ShortcutFields>> shortcuts_;
+    std::deque<std::optional<PageSetupValues>> pageSetups_;
 };
 
 // Item dialogs scripted as typed: a 0-based class button, where -1 leaves the proposed one.

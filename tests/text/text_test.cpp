@@ -1,11 +1,17 @@
 // Code page 932 conversion, trimming, byte rules, number reading, year labels and grouping.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "support/bytes.h"
+#include "text/amount_text.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
 #include "text/group_digits.h"
 #include "text/number_text.h"
+#include "text/text_writer.h"
 #include "text/trim_name.h"
 #include "text/year_text.h"
 
@@ -14,6 +20,71 @@ namespace {
 
 using testing::FromHex;
 using testing::ToHex;
+
+TEST(AmountText, WholeYenHalvesAwayFromZeroAndWhatTheReaderCanHold) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double amount;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {0.4, "0"},
+        {-0.4, "0"},
+        {0.49999999999999994, "0"},
+        {0.5, "1"},
+        {1.5, "2"},
+        {2.5, "3"},
+        {-2.5, "-3"},
+        {1234.4999999999998, "1234"},
+        {1234.5000000000002, "1235"},
+        {-1234.6, "-1235"},
+        {1500, "1500"},
+        {999999999999, "999999999999"},
+        {1e15, "1000000000000000"},
+        {-1e15 - 1, "-1000000000000001"},
+        {9007199254740992.0, "9007199254740992"},
+        {9007199254740994.0, "9007199254740994"},
+        {-9007199254740994.0, "-9007199254740994"},
+        {1e20, "100000000000000000000"},
+        {kInf, "inf"},
+        {-kInf, "-inf"},
+        {std::bit_cast<double>(std::uint64_t{0x7FF8000000000000}), "nan"},
+        {std::bit_cast<double>(std::uint64_t{0xFFF8000000000000}), "-nan"},
+        {std::bit_cast<double>(std::uint64_t{0x7FF0000000000001}), "nan"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AmountText(c.amount), c.text) << c.text;
+        std::string appended = "x";
+        AppendAmountText(appended, c.amount);
+        EXPECT_EQ(appended, std::string("x") + c.text) << c.text;
+    }
+    std::string largest = AmountText(std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.size(), 309u);
+    EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
+}
+
+// A piece larger than the whole buffer passes on whole; after a refusal nothing more does.
+TEST(TextWriter, PassesBlocksOnBetweenRowsAndStopsAtARefusal) {
+    std::vector<std::string> blocks;
+    TextWriter writer(
+        [&blocks](std::string_view block) {
+            blocks.emplace_back(block);
+            return blocks.size() < 3;
+        },
+        8);
+    std::string row = "abc\n";
+    std::string large(5000, 'x');
+    for (int index = 0; index < 5; ++index) {
+        writer.Append(index == 2 ? large : row);
+        writer.Next();
+    }
+    EXPECT_EQ(blocks, (std::vector<std::string>{"abc\nabc\n", large, "abc\nabc\n"}));
+    EXPECT_TRUE(writer.Failed());
+    writer.Append(row);
+    EXPECT_FALSE(writer.Finish());
+    EXPECT_EQ(blocks.size(), 3u);
+}
 
 TEST(Cp932, ConvertsBothWaysIncludingHalfWidthKatakana) {
     EXPECT_EQ(ToHex("科目辞書"_j), "89 C8 96 DA 8E AB 8F 91");
