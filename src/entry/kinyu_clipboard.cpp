@@ -11,10 +11,6 @@
 namespace ledgora {
 namespace {
 
-bool HasSelection(const ViewState& state) {
-    return state.selectionAnchor != kNoSelection && state.selectionEnd != kNoSelection;
-}
-
 void ClearSelection(CLedgoraView& view) {
     ViewState& state = view.State();
     state.selectionAnchor = kNoSelection;
@@ -106,7 +102,7 @@ bool RunClipboardCommand(CLedgoraView& view, ViewCommand command) {
 }
 
 std::optional<CommandState> ClipboardCommandState(const CLedgoraView& view, ViewCommand command) {
-    bool selection = HasSelection(view.State());
+    bool selection = view.State().HasSelection();
     switch (command) {
         case ViewCommand::EditCopy:
         case ViewCommand::EditCut:

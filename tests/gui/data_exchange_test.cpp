@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "aggregation_screen/syukei_state.h"
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "book_window.h"
 #include "cli/cli_commands.h"
 #include "exchange/clipboard_lines.h"
 #include "shell/command_ids.h"
@@ -29,11 +31,8 @@ namespace {
 using Texts = std::vector<std::string>;
 
 constexpr int kNextMonth = 11;
+constexpr int kSyukeiButton = 2;
 constexpr int kYear = 2026;
-
-QPoint Center(const Rect& rect) {
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 // The sample book in a window on its March 2026, with the system clipboard.
 class DataExchangeTest : public AppFixture {
@@ -46,14 +45,15 @@ protected:
         Use(Frame().Frames()[0]->View());
     }
     void Use(LedgoraViewWidget& view) {
-        view_ = &view;
-        view_->setFocus();
-        Settle();
+        window_.widget = &view;
+        view.setFocus();
+        window_.Settle();
     }
 
-    CLedgoraView& Core() { return view_->Core(); }
-    const ViewState& State() { return Core().State(); }
-    Book& GetBook() { return view_->Doc().GetBook(); }
+    CLedgoraView& Core() { return window_.Core(); }
+    const ViewState& State() { return window_.State(); }
+    Book& GetBook() { return window_.widget->Doc().GetBook(); }
+    CLedgoraDoc& Doc() { return window_.widget->Doc(); }
     // Lines first to last of the shown month in the tab form, as UTF-8.
     std::string LinesText(int first, int last) {
         return ToUtf8(
@@ -61,32 +61,21 @@ protected:
     }
     std::string SystemClipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
 
-    void Settle() {
-        view_->repaint();
-        Flush();
-    }
     QPoint BookPoint(int row) { return Center(Core().BookCellRect(row, 1)); }
-    void ClickCell(int cell) {
-        QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier,
-                          Center(Core().Frame().CellRect(cell)));
-        Settle();
-    }
-    void ClickBook(int row) {
-        QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier, BookPoint(row));
-        Settle();
-    }
+    void ClickBook(int row) { window_.ClickBook(row, 1); }
     // Presses on the first row, moves line by line to the last and lets go.
     void Drag(int first, int last) {
-        QTest::mousePress(view_, Qt::LeftButton, Qt::NoModifier, BookPoint(first));
+        QWidget* view = window_.widget;
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, BookPoint(first));
         for (int row = first + 1; row <= last; ++row) {
-            QTest::mouseMove(view_, BookPoint(row));
+            QTest::mouseMove(view, BookPoint(row));
         }
-        QTest::mouseRelease(view_, Qt::LeftButton, Qt::NoModifier, BookPoint(last));
-        Settle();
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, BookPoint(last));
+        window_.Settle();
     }
     void Keys(Qt::Key key) {
-        QTest::keyClick(view_, key, Qt::ControlModifier);
-        Settle();
+        QTest::keyClick(window_.widget, key, Qt::ControlModifier);
+        window_.Settle();
     }
     bool Enabled(int command) {
         Frame().UpdateCommandStates();
@@ -97,12 +86,12 @@ protected:
         return Frame().Action(command)->isChecked();
     }
 
-    LedgoraViewWidget* view_ = nullptr;
+    BookWindow window_;
 };
 
 TEST_F(DataExchangeTest, LinesTravelThroughTheSystemClipboardToAnotherMonthAndDocument) {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
-    ClickCell(kNextMonth);
+    window_.ClickCell(kNextMonth);
     ASSERT_EQ(State().month, 4);
     EXPECT_FALSE(Enabled(command::kEditCopy));
     EXPECT_FALSE(Enabled(command::kEditPaste));
@@ -119,7 +108,7 @@ TEST_F(DataExchangeTest, LinesTravelThroughTheSystemClipboardToAnotherMonthAndDo
               "4\t8\t費用\t仕入\t鈴木物産\t140000\t負債\t買掛金\t\r\n"
               "4\t10\t費用\t消耗品費\t文具\t1240\t資産\t現金\t\r\n");
     EXPECT_EQ(State().selectionEnd, kNoSelection);
-    EXPECT_FALSE(view_->Doc().IsModified());
+    EXPECT_FALSE(Doc().IsModified());
     EXPECT_TRUE(Enabled(command::kEditPaste));
 
     std::size_t lines = GetBook().MonthLines(kYear, 4).size();
@@ -129,9 +118,9 @@ TEST_F(DataExchangeTest, LinesTravelThroughTheSystemClipboardToAnotherMonthAndDo
     EXPECT_EQ(SystemClipboard(), copied);
     EXPECT_EQ(GetBook().MonthLines(kYear, 4).size(), lines - 3);
     EXPECT_EQ(LinesText(0, 0), fourth);
-    EXPECT_TRUE(view_->Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified());
 
-    ClickCell(kNextMonth);
+    window_.ClickCell(kNextMonth);
     ClickBook(1);
     Keys(Qt::Key_V);
     EXPECT_EQ(State().month, 5);
@@ -150,14 +139,14 @@ TEST_F(DataExchangeTest, LinesTravelThroughTheSystemClipboardToAnotherMonthAndDo
     ClickBook(top);
     Keys(Qt::Key_V);
     EXPECT_EQ(LinesText(top, top + 2), copied);
-    EXPECT_TRUE(view_->Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified());
     EXPECT_TRUE(prompter.shown().empty());
 }
 
 // Ten megabytes of text from another program, most of it outside the code page.
 TEST_F(DataExchangeTest, ALargeForeignTextOnTheClipboardIsRefusedAtItsFirstLine) {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
-    ClickCell(kNextMonth);
+    window_.ClickCell(kNextMonth);
     std::string before = LinesText(0, Core().LastLine());
     QString text;
     std::mt19937 random(7);
@@ -174,15 +163,39 @@ TEST_F(DataExchangeTest, ALargeForeignTextOnTheClipboardIsRefusedAtItsFirstLine)
     EXPECT_TRUE(GetBook().IsLineEmpty(kYear, 4, 0));
 }
 
+TEST_F(DataExchangeTest, AnAggregationTableIsCopiedWhole) {
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    window_.ClickCell(kSyukeiButton);
+    ASSERT_EQ(Frame().Frames().size(), 2u);
+    Use(Frame().Frames()[1]->View());
+    ASSERT_EQ(Core().ScreenModeNow(), kScreenSyukei);
+    EXPECT_FALSE(Enabled(command::kEditCopy));
+    EXPECT_FALSE(Enabled(command::kEditCut));
+    EXPECT_FALSE(Enabled(command::kExportMonth));
+    Trigger(command::kEditCopyAll);
+    const StatementTable& table = SyukeiStateOf(Core()).table;
+    QStringList lines = QGuiApplication::clipboard()->text().split("\r\n");
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(table.rows.size()) + 4);
+    EXPECT_EQ(lines[0].toStdString(),
+              ToUtf8(table.layout.period) + "：" + ToUtf8(table.layout.title));
+    EXPECT_EQ(lines[1].toStdString(), "科目\t費用\t収益");
+    EXPECT_EQ(lines[2].toStdString(),
+              ToUtf8(table.rows[0].cells[0].text + "\t" + table.rows[0].cells[1].text + "\t" +
+                     table.rows[0].cells[2].text));
+    EXPECT_TRUE(lines.back().isEmpty());
+    EXPECT_TRUE(prompter.shown().empty());
+    Screenshot();
+}
+
 TEST_F(DataExchangeTest, TheCommaFormIsAMenuCheckItemOfTheDocument) {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
-    ClickCell(kNextMonth);
+    window_.ClickCell(kNextMonth);
     EXPECT_TRUE(Checked(command::kEditTabForm));
     EXPECT_FALSE(Checked(command::kEditCsvForm));
     Trigger(command::kEditCsvForm);
     EXPECT_FALSE(Checked(command::kEditTabForm));
     EXPECT_TRUE(Checked(command::kEditCsvForm));
-    EXPECT_TRUE(view_->Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified());
     Drag(1, 2);
     Keys(Qt::Key_C);
     EXPECT_EQ(SystemClipboard(),
@@ -207,12 +220,12 @@ TEST_F(DataExchangeTest, AMonthExportedThroughTheSaveDialogEqualsTheCommandLineE
     EXPECT_EQ(asked.proposedName, cashBook ? "出納帳M202603" : "仕訳帳M202603");
     EXPECT_EQ(prompter.Texts(),
               Texts{"次からはこのフォルダ(" + dir.File("") + ")へエクスポートしますか？"});
-    EXPECT_TRUE(view_->Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified());
 
     std::string cli = dir.File("cli.csv");
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunCli({"export", view_->Doc().GetPathName(), "--period", "month", "--year", "2026",
+    ASSERT_EQ(RunCli({"export", Doc().GetPathName(), "--period", "month", "--year", "2026",
                       "--month", "3", "--form", cashBook ? "cash" : "journal", "--out", cli},
                      out, err),
               0)
