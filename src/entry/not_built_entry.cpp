@@ -1,15 +1,12 @@
 // Until their concerns exist, the entry screen's remaining buttons and keys say so.
 #include "entry/not_built_entry.h"
 
-#include <string>
-
 #include "entry/input_dispatch.h"
 #include "view/not_built_notice.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kCellSiwakeList = 16;
 constexpr int kCellSearchItem = 68;
 constexpr int kCellSearch = 77;
 constexpr int kCellReplace = 78;
@@ -19,13 +16,9 @@ constexpr int kCellReplace = 78;
 void InstallNotBuiltAnswers(InputDispatch& input) {
     CLedgoraView& view = input.View();
     KinyuHandlers& handlers = input.Handlers();
-    for (int cell : {kCellSiwakeList, kCellSearchItem, kCellSearch, kCellReplace}) {
+    for (int cell : {kCellSearchItem, kCellSearch, kCellReplace}) {
         handlers.buttons[cell] = [&view] { NoticeNotBuilt(view); };
     }
-    handlers.siwakeKinyu = [&view](int) { NoticeNotBuilt(view); };
-    handlers.siwakeKinyuByRenso = [&view](const std::string&) { NoticeNotBuilt(view); };
-    handlers.siwakeToroku = [&view](int, int) { NoticeNotBuilt(view); };
-    handlers.siwakeChange = [&view](int) { NoticeNotBuilt(view); };
     handlers.setSearchItem = [&view](int) { NoticeNotBuilt(view); };
     handlers.shortcut = [&view](int) { NoticeNotBuilt(view); };
 }

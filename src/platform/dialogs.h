@@ -1,9 +1,11 @@
-// Modal dialogs the core asks for: files, one whole number, one dictionary item.
+// Modal dialogs the core asks for: files, one whole number, one dictionary item, templates.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+
+#include "platform/siwake_dialogs.h"
 
 namespace ledgora {
 
@@ -77,6 +79,19 @@ public:
         (void)request;
         (void)values;
         return false;
+    }
+    // Dialog 132 over the values; true on OK, with the values read back.
+    virtual bool EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValues& values) {
+        (void)request;
+        (void)values;
+        return false;
+    }
+    // The modal template list; the button that closed it, with place updated.
+    virtual SiwakeListButton ShowSiwakeList(const SiwakeListRequest& request,
+                                            SiwakeListPlace& place) {
+        (void)request;
+        (void)place;
+        return SiwakeListButton::End;
     }
 };
 

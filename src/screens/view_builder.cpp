@@ -8,6 +8,7 @@
 #include "entry/entry_captions.h"
 #include "entry/input_dispatch.h"
 #include "entry/input_wiring.h"
+#include "templates/templates_wiring.h"
 
 namespace ledgora {
 namespace {
@@ -20,6 +21,7 @@ std::unique_ptr<CLedgoraView> BuildView(CLedgoraDoc& doc, ViewServices services)
     auto built = std::make_unique<CLedgoraView>(doc, services);
     CLedgoraView& view = *built;
     InputDispatch& entry = InstallEntryScreen(view);
+    InstallTemplates(entry);
     DicEditInput& edit = InstallDicEditScreen(view, [&view] { EntryCaptions(view).Update(); });
     InstallAggregationScreen(view);
     // "辞書編集" leads from the entry screen into the edit screen; the template dialog the edit

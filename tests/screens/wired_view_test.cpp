@@ -66,8 +66,8 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
 TEST(WiredView, FeaturesNotBuiltYetSaySo) {
     EXPECT_EQ(ToUtf8(NotBuiltText()), "この機能はまだ使えません。");
     const std::vector<std::string> notice{"この機能はまだ使えません。"};
-    // 仕訳一覧, 検索 and 一括置換.
-    for (int cell : {16, 77, 78}) {
+    // 検索 and 一括置換.
+    for (int cell : {77, 78}) {
         InputFixture f;
         f.Open();
         f.ClickCell(cell);
