@@ -19,8 +19,12 @@ bool IsValidTekiyo(const Dic& dic, int code) {
     return IsInDic(dic, code) && dic.GetAtClassByCode(code) == kClassTekiyo;
 }
 
+// A line may leave a description empty, so description 0 goes with any account.
 bool IsValidSide(const Dic& dic, int kamoku, int tekiyo) {
-    return kamoku == 0 ? tekiyo == 0 : IsValidKamoku(dic, kamoku) && IsValidTekiyo(dic, tekiyo);
+    if (kamoku == 0) {
+        return tekiyo == 0;
+    }
+    return IsValidKamoku(dic, kamoku) && (tekiyo == 0 || IsValidTekiyo(dic, tekiyo));
 }
 
 }  // namespace

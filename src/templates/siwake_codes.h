@@ -8,8 +8,8 @@ class Dic;
 // The largest amount a template or a line holds.
 constexpr double kMaxSiwakeAmount = 999999999999.0;
 
-// Each side with an account has an account and a description that exist; a side without an
-// account has description 0; at least one side has an account.
+// Each side with an account names an account and no description or one that exists; a side
+// without an account has description 0; at least one side has an account.
 bool IsValidSiwakeCodes(const Dic& dic, int debitKamoku, int debitTekiyo, int creditKamoku,
                         int creditTekiyo);
 // 0 to 999999999999.

@@ -26,8 +26,27 @@ struct ItemAnswer {
     bool group = false;  // only dialogs 130 and 134 read it
 };
 
-// Files, whole numbers and item names each answer from their own queue, where std::nullopt
-// stands for Cancel; a dialog with nothing queued throws, naming the dialog.
+// What is typed and ticked in the template dialog before OK (texts in UTF-8).
+struct SiwakeAnswer {
+    std::string name;
+    std::string renso = {};
+    double amount = 0;
+    bool debitKinyu = false;
+    bool creditKinyu = false;
+    std::string setumei = {};
+};
+
+// How the template list window is left: the button, the view and the selected row (-1 none)
+// it closes with, and the first row shown (-1: as the window opened).
+struct SiwakeListAnswer {
+    SiwakeListButton button = SiwakeListButton::End;
+    int selectedRow = -1;
+    int viewMode = kSiwakeListViewSetumei;
+    int topRow = -1;
+};
+
+// Files, whole numbers, item names and templates each answer from their own queue, where
+// std::nullopt stands for Cancel; a dialog with nothing queued throws, naming the dialog.
 class ScriptedDialogs : public Dialogs {
 public:
     struct FileAsked {
@@ -38,6 +57,8 @@ public:
     void AnswerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
     void AnswerNumber(std::optional<int> value) { numbers_.push_back(value); }
     void AnswerItem(std::optional<ItemAnswer> answer) { items_.push_back(std::move(answer)); }
+    void AnswerSiwake(std::optional<SiwakeAnswer> answer) { siwakes_.push_back(std::move(answer)); }
+    void AnswerSiwakeList(SiwakeListAnswer answer) { lists_.push_back(answer); }
 
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override {
         return NextFile("open", request);
@@ -77,12 +98,53 @@ public:
         return true;
     }
 
-    bool AllAnswered() const { return files_.empty() && numbers_.empty() && items_.empty(); }
+    bool EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValues& values) override {
+        siwakeRequests.push_back(request);
+        siwakeOpened.push_back(values);
+        if (siwakes_.empty()) {
+            throw std::logic_error("unexpected template dialog: " + ToUtf8(values.name));
+        }
+        std::optional<SiwakeAnswer> answer = siwakes_.front();
+        siwakes_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        values = SiwakeDialogValues{answer->amount,          answer->debitKinyu,
+                                    answer->creditKinyu,     FromUtf8(answer->name),
+                                    FromUtf8(answer->renso), FromUtf8(answer->setumei)};
+        return true;
+    }
+
+    SiwakeListButton ShowSiwakeList(const SiwakeListRequest& request,
+                                    SiwakeListPlace& place) override {
+        listRequests.push_back(request);
+        listOpened.push_back(place);
+        if (lists_.empty()) {
+            throw std::logic_error("unexpected template list");
+        }
+        SiwakeListAnswer answer = lists_.front();
+        lists_.pop_front();
+        place.viewMode = answer.viewMode;
+        place.selectedRow = answer.selectedRow;
+        if (answer.topRow >= 0) {
+            place.topRow = answer.topRow;
+        }
+        return answer.button;
+    }
+
+    bool AllAnswered() const {
+        return files_.empty() && numbers_.empty() && items_.empty() && siwakes_.empty() &&
+               lists_.empty();
+    }
 
     std::vector<FileAsked> fileRequests;
     std::vector<NumberDialogRequest> numberRequests;
     std::vector<ItemNameDialogRequest> itemRequests;
     std::vector<ItemNameValues> itemOpened;  // the values each item dialog opened with
+    std::vector<SiwakeDialogRequest> siwakeRequests;
+    std::vector<SiwakeDialogValues> siwakeOpened;
+    std::vector<SiwakeListRequest> listRequests;
+    std::vector<SiwakeListPlace> listOpened;
 
 private:
     std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {
@@ -98,6 +160,8 @@ private:
     std::deque<std::optional<std::string>> files_;
     std::deque<std::optional<int>> numbers_;
     std::deque<std::optional<ItemAnswer>> items_;
+    std::deque<std::optional<SiwakeAnswer>> siwakes_;
+    std::deque<SiwakeListAnswer> lists_;
 };
 
 // Item dialogs scripted as typed: a 0-based class button, where -1 leaves the proposed one.
