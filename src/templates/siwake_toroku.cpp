@@ -105,13 +105,14 @@ int PreparePosition(InputDispatch& input, int ask, int position) {
     CLedgoraView& view = input.View();
     const Dic& dic = view.GetBook().GetDic();
     int siwake = dic.SiwakeDicCode();
-    ResetToKamokuRoot(view);
     if (siwake == 0) {
+        ResetToKamokuRoot(view);
         return 1;
     }
     if (!CheckSameSiwake(input, ask)) {
         return 0;
     }
+    ResetToKamokuRoot(view);
     OpenGroup(view, siwake);
     if (position >= 1) {
         return position;
