@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kTopOffset = 5;
 constexpr int kMinHeight = 200;
+constexpr int kMinWidth = 640;
 constexpr int kDashSample = 120;
 
 class SiwakeListDialog : public QDialog {
@@ -63,6 +64,22 @@ public:
     SiwakeListButton Button() const { return button_; }
     const SiwakeListPlace& Place() const { return place_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QDialog::resizeEvent(event);
+        SizeColumns();
+    }
+    void reject() override { Close(SiwakeListButton::End); }
+    // The rows are placed once the list has its size.
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        if (!filled_) {
+            filled_ = true;
+            Fill();
+        }
+    }
+
+private:
     void Fill() {
         model_.SetViewMode(place_.viewMode);
         SizeColumns();
@@ -84,14 +101,6 @@ public:
         table_->setFocus();
     }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QDialog::resizeEvent(event);
-        SizeColumns();
-    }
-    void reject() override { Close(SiwakeListButton::End); }
-
-private:
     QPushButton* AddButton(const std::string& label, const char* name, QHBoxLayout& row) {
         auto* button = new QPushButton(ToQString(label), this);
         button->setObjectName(name);
@@ -157,6 +166,7 @@ private:
     SiwakeListPlace place_;
     QTableView* table_ = nullptr;
     SiwakeListButton button_ = SiwakeListButton::End;
+    bool filled_ = false;
 };
 
 }  // namespace
@@ -168,10 +178,11 @@ SiwakeListButton RunSiwakeListDialog(const SiwakeListRequest& request, SiwakeLis
     QWidget* over = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : parent;
     if (over != nullptr) {
         dialog.move(over->mapToGlobal(QPoint(0, kTopOffset)));
-        dialog.resize(over->width(), std::max(kMinHeight, over->height() - kTopOffset));
+        dialog.resize(std::max(kMinWidth, over->width()),
+                      std::max(kMinHeight, over->height() - kTopOffset));
+    } else {
+        dialog.resize(kMinWidth, kMinHeight * 2);
     }
-    dialog.show();
-    dialog.Fill();
     dialog.exec();
     place = dialog.Place();
     return dialog.Button();

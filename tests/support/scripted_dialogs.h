@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -119,6 +120,9 @@ public:
                                     SiwakeListPlace& place) override {
         listRequests.push_back(request);
         listOpened.push_back(place);
+        if (listWindow) {
+            return listWindow(request, place);
+        }
         if (lists_.empty()) {
             throw std::logic_error("unexpected template list");
         }
@@ -145,6 +149,9 @@ public:
     std::vector<SiwakeDialogValues> siwakeOpened;
     std::vector<SiwakeListRequest> listRequests;
     std::vector<SiwakeListPlace> listOpened;
+    // When set, the template list is this window instead of the queue (the real one, in the
+    // GUI tests).
+    std::function<SiwakeListButton(const SiwakeListRequest&, SiwakeListPlace&)> listWindow;
 
 private:
     std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {
