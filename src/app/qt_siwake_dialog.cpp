@@ -34,11 +34,19 @@ QLineEdit* EditLine(const std::string& text, const QString& name, QWidget* paren
     return line;
 }
 
-QCheckBox* KinyuBox(const SiwakeDialogRequest& request, bool checked, const QString& name,
-                    QWidget* parent) {
-    auto* box = new QCheckBox(ToQString(request.kinyuLabel), parent);
-    box->setObjectName(name);
-    box->setChecked(checked);
+// One side's account and description rows from the row on, with the 記入 box it returns.
+QCheckBox* AddSide(QGridLayout& grid, int row, const SiwakeDialogRequest& request, int kamoku,
+                   bool kinyu, const QString& side, QDialog& dialog) {
+    for (int item : {kamoku, kamoku + 1}) {
+        QString kind = item == kamoku ? "Kamoku" : "Tekiyo";
+        int at = row + item - kamoku;
+        grid.addWidget(new QLabel(ToQString(request.itemLabels[item]), &dialog), at, 0);
+        grid.addWidget(ReadOnlyLine(request.itemNames[item], side + kind, &dialog), at, 1);
+    }
+    auto* box = new QCheckBox(ToQString(request.kinyuLabel), &dialog);
+    box->setObjectName(side + "Kinyu");
+    box->setChecked(kinyu);
+    grid.addWidget(box, row + 1, 2);
     return box;
 }
 
@@ -70,25 +78,15 @@ bool RunSiwakeDialog(const SiwakeDialogRequest& request, SiwakeDialogValues& val
     auto label = [&](int row, const std::string& text) {
         grid->addWidget(new QLabel(ToQString(text), &dialog), row, 0);
     };
-    const auto& names = request.itemNames;
-    const auto& labels = request.itemLabels;
-    label(0, labels[kDebitKamoku]);
-    grid->addWidget(ReadOnlyLine(names[kDebitKamoku], "debitKamoku", &dialog), 0, 1);
-    label(1, labels[kDebitTekiyo]);
-    grid->addWidget(ReadOnlyLine(names[kDebitTekiyo], "debitTekiyo", &dialog), 1, 1);
-    auto* debitKinyu = KinyuBox(request, values.debitKinyu, "debitKinyu", &dialog);
-    grid->addWidget(debitKinyu, 1, 2);
+    QCheckBox* debitKinyu =
+        AddSide(*grid, 0, request, kDebitKamoku, values.debitKinyu, "debit", dialog);
     label(2, request.amountLabel);
     auto* amount = EditLine({}, "amount", &dialog);
     amount->setText(QString::number(values.amount, 'f', 0));
     amount->setAlignment(Qt::AlignRight);
     grid->addWidget(amount, 2, 1);
-    label(3, labels[kCreditKamoku]);
-    grid->addWidget(ReadOnlyLine(names[kCreditKamoku], "creditKamoku", &dialog), 3, 1);
-    label(4, labels[kCreditTekiyo]);
-    grid->addWidget(ReadOnlyLine(names[kCreditTekiyo], "creditTekiyo", &dialog), 4, 1);
-    auto* creditKinyu = KinyuBox(request, values.creditKinyu, "creditKinyu", &dialog);
-    grid->addWidget(creditKinyu, 4, 2);
+    QCheckBox* creditKinyu =
+        AddSide(*grid, 3, request, kCreditKamoku, values.creditKinyu, "credit", dialog);
     label(5, request.nameLabel);
     auto* name = EditLine(values.name, "name", &dialog);
     grid->addWidget(name, 5, 1, 1, 2);

@@ -22,23 +22,6 @@ constexpr int kLeftKamokuColumn = 1;
 constexpr int kAgain = 0;
 constexpr int kDone = 1;
 
-SiwakeListRequest ListRequest(const CLedgoraView& view) {
-    SiwakeListRequest request;
-    request.title = "仕訳一覧"_j;
-    request.nameHeading = "仕訳名"_j;
-    request.itemHeadings = SiwakeListItemHeadings(view.IsSuitotyoForm());
-    request.amountHeading = "金額"_j;
-    request.setumeiHeading = "説明"_j;
-    request.rensoHeading = "連想コード"_j;
-    request.kinyuLabel = "記入"_j;
-    request.endLabel = "終了"_j;
-    request.switchLabel = "表示切替"_j;
-    request.rows = SiwakeListRows(view.GetBook(), view.IsSuitotyoForm());
-    request.fontFace = "ＭＳ 明朝"_j;
-    request.fontPoints = 12;
-    return request;
-}
-
 SiwakeListPlace StoredPlace(const Dic& dic) {
     BookSettings settings(dic);
     return SiwakeListPlace{
@@ -77,7 +60,8 @@ int SiwakeItiran(InputDispatch& input) {
         return kDone;
     }
     SiwakeListPlace place = StoredPlace(dic);
-    SiwakeListButton button = view.Services().dialogs.ShowSiwakeList(ListRequest(view), place);
+    SiwakeListButton button = view.Services().dialogs.ShowSiwakeList(
+        SiwakeListRequestFor(view.GetBook(), view.IsSuitotyoForm()), place);
     KeepPlace(view, place);
     if (button != SiwakeListButton::Kinyu) {
         return kDone;

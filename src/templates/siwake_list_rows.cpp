@@ -86,4 +86,21 @@ std::array<std::string, 4> SiwakeListItemHeadings(bool suitotyoForm) {
     return {"借方科目"_j, "借方摘要"_j, "貸方科目"_j, "貸方摘要"_j};
 }
 
+SiwakeListRequest SiwakeListRequestFor(const Book& book, bool suitotyoForm) {
+    SiwakeListRequest request;
+    request.title = "仕訳一覧"_j;
+    request.nameHeading = "仕訳名"_j;
+    request.itemHeadings = SiwakeListItemHeadings(suitotyoForm);
+    request.amountHeading = "金額"_j;
+    request.setumeiHeading = "説明"_j;
+    request.rensoHeading = "連想コード"_j;
+    request.kinyuLabel = "記入"_j;
+    request.endLabel = "終了"_j;
+    request.switchLabel = "表示切替"_j;
+    request.rows = SiwakeListRows(book, suitotyoForm);
+    request.fontFace = "ＭＳ 明朝"_j;
+    request.fontPoints = 12;
+    return request;
+}
+
 }  // namespace ledgora

@@ -17,6 +17,9 @@ class Book;
 // side first with "+" before the amount, any other its debit side with "-".
 std::vector<SiwakeListRow> SiwakeListRows(const Book& book, bool suitotyoForm);
 
+// The window's whole request: headings, button labels and the rows of the book form.
+SiwakeListRequest SiwakeListRequestFor(const Book& book, bool suitotyoForm);
+
 // The four item column headings of the book form.
 std::array<std::string, 4> SiwakeListItemHeadings(bool suitotyoForm);
 

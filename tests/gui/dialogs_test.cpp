@@ -22,7 +22,9 @@
 #include "dic/dic.h"
 #include "dicedit/item_name_dialog.h"
 #include "entry/number_dialog.h"
+#include "store/book.h"
 #include "support/recording_prompter.h"
+#include "templates/siwake_list_rows.h"
 #include "templates/siwake_toroku_dialog.h"
 #include "text/cp932.h"
 
@@ -163,16 +165,7 @@ TEST(SiwakeDialog, ShowsTheItemsAndKeepsTheDialogOpenForABadAmount) {
 }
 
 SiwakeListRequest ListOfSeven() {
-    SiwakeListRequest request;
-    request.title = "仕訳一覧"_j;
-    request.nameHeading = "仕訳名"_j;
-    request.itemHeadings = {"借方科目"_j, "借方摘要"_j, "貸方科目"_j, "貸方摘要"_j};
-    request.amountHeading = "金額"_j;
-    request.setumeiHeading = "説明"_j;
-    request.rensoHeading = "連想コード"_j;
-    request.kinyuLabel = "記入"_j;
-    request.endLabel = "終了"_j;
-    request.switchLabel = "表示切替"_j;
+    SiwakeListRequest request = SiwakeListRequestFor(Book(), false);
     for (int i = 1; i <= 7; ++i) {
         SiwakeListRow row;
         row.texts = {FromUtf8("仕訳" + std::to_string(i)),
