@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 RUN_DIR := build/run-books
+# The samples' last month with lines, so that a first look shows a filled book.
+RUN_MONTH := 2026-11
 PREFIX ?= /usr/local
 
 .PHONY: run test deps-run deps-test release test-build fuzz bench format install clean
@@ -8,7 +10,7 @@ PREFIX ?= /usr/local
 run: deps-run release
 	mkdir -p $(RUN_DIR)
 	cp samples/sole-proprietor.ldg samples/corporate.ldg $(RUN_DIR)/
-	build/release/src/app/ledgora $(RUN_DIR)/sole-proprietor.ldg
+	build/release/src/app/ledgora --month $(RUN_MONTH) $(RUN_DIR)/sole-proprietor.ldg
 
 test: deps-test test-build
 	cd build/test && ctest --output-on-failure -j $(JOBS)
@@ -35,8 +37,9 @@ bench: deps-test
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGORA_BENCH=ON -DLEDGORA_TESTS=OFF -DLEDGORA_APP=OFF
 	cmake --build build/bench -j $(JOBS)
 
-# The program, its help page, the desktop entry, the icon and the MIME type of *.ldg.
-install: release
+# Both programs, their manual pages, the help page, the desktop entry, the icons, the MIME
+# type of *.ldg and the AppStream metainfo.
+install: deps-run release
 	cmake --install build/release --prefix $(PREFIX)
 	if [ -z "$(DESTDIR)" ] && command -v update-mime-database >/dev/null; then update-mime-database $(PREFIX)/share/mime; fi
 	if [ -z "$(DESTDIR)" ] && command -v update-desktop-database >/dev/null; then update-desktop-database $(PREFIX)/share/applications; fi

@@ -1,4 +1,5 @@
-// Fuzz target: any bytes given to the data file reader either load or raise a format error.
+// Fuzz target: any bytes given to the data file reader either load or raise a format error, and
+// a book that loaded numbers its aggregation order without a fatal diagnostic.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ledgora::FormatError&) {
         return 0;
     }
+    // The first screen update rebuilds the aggregation order; its diagnostics end the process.
+    book.SetSyukeiSequence();
     // A book that loaded must write itself out again.
     std::string written;
     ledgora::ArchiveWriter writer(written);

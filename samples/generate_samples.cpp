@@ -12,11 +12,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string folder = argv[1];
-    bool ok = ledgora::WriteFileAtomically(folder + "/sole-proprietor.ldg",
-                                           ledgora::BookFileBytes(*ledgora::MakeSoleProprietorSample())) ==
-                  ledgora::FileFailure::None &&
-              ledgora::WriteFileAtomically(folder + "/corporate.ldg",
-                                           ledgora::BookFileBytes(*ledgora::MakeCorporateSample())) ==
-                  ledgora::FileFailure::None;
+    bool ok =
+        ledgora::WriteFileAtomically(folder + "/sole-proprietor.ldg",
+                                     ledgora::BookFileBytes(*ledgora::MakeSoleProprietorSample()))
+            .Saved() &&
+        ledgora::WriteFileAtomically(folder + "/corporate.ldg",
+                                     ledgora::BookFileBytes(*ledgora::MakeCorporateSample()))
+            .Saved();
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "app/child_frame.h"
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
+#include "app/print_commands.h"
 #include "app/view_widget.h"
 #include "shell/command_ids.h"
 #include "shell/help_topics.h"
@@ -60,7 +61,10 @@ bool IsDocumentCommand(int command) {
 
 }  // namespace
 
-CommandRouter::CommandRouter(CLedgoraApp& app, CMainFrame& frame) : app_(app), frame_(frame) {}
+CommandRouter::CommandRouter(CLedgoraApp& app, CMainFrame& frame)
+    : app_(app), frame_(frame), print_(std::make_unique<PrintCommands>(app, frame)) {}
+
+CommandRouter::~CommandRouter() = default;
 
 CommandState CommandRouter::State(int command) const {
     if (IsProgramCommand(command) || FindHelpTopic(command) != nullptr) {
@@ -68,6 +72,9 @@ CommandState CommandRouter::State(int command) const {
     }
     if (IsDocumentCommand(command)) {
         return {frame_.ActiveFrame() != nullptr, false};
+    }
+    if (print_->Handles(command)) {
+        return print_->State(command);
     }
     std::optional<ViewCommand> viewCommand = ViewCommandOf(command);
     LedgoraViewWidget* view = frame_.ActiveView();
@@ -83,6 +90,10 @@ void CommandRouter::Run(int command) {
     }
     if (FindHelpTopic(command) != nullptr) {
         app_.ShowHelpTopic(command);
+        return;
+    }
+    if (print_->Handles(command)) {
+        print_->Run(command);
         return;
     }
     if (std::optional<ViewCommand> viewCommand = ViewCommandOf(command)) {

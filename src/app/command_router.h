@@ -1,6 +1,7 @@
 // Routes menu and accelerator commands to the program, the active document or the active view.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "view/view_command.h"
@@ -9,10 +10,12 @@ namespace ledgora {
 
 class CLedgoraApp;
 class CMainFrame;
+class PrintCommands;
 
 class CommandRouter {
 public:
     CommandRouter(CLedgoraApp& app, CMainFrame& frame);
+    ~CommandRouter();
 
     // Enabled when something handles the command now; commands of features not built are not.
     CommandState State(int command) const;
@@ -24,6 +27,7 @@ private:
 
     CLedgoraApp& app_;
     CMainFrame& frame_;
+    std::unique_ptr<PrintCommands> print_;
 };
 
 }  // namespace ledgora

@@ -2,13 +2,13 @@
 #include "app/ledgora_app.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
+#include <QPrinter>
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
+#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_dialogs.h"
@@ -19,7 +19,6 @@
 #include "app/single_instance.h"
 #include "app/view_widget.h"
 #include "platform/clock.h"
-#include "shell/command_line.h"
 #include "shell/document_commands.h"
 #include "shell/help_page.h"
 #include "shell/help_topics.h"
@@ -30,14 +29,6 @@
 
 namespace ledgora {
 namespace {
-
-std::vector<std::string> ProgramArguments(const QStringList& arguments) {
-    std::vector<std::string> result;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        result.push_back(QStringToPath(arguments[i]));
-    }
-    return result;
-}
 
 // The help page beside the program in the build tree, or in the installed data folder.
 QString ShippedHelpPage() {
@@ -84,9 +75,9 @@ void CLedgoraApp::CreateServices() {
 
 // --- Start-up ---
 
-bool CLedgoraApp::InitInstance(const QStringList& arguments) {
+bool CLedgoraApp::InitInstance(const ProgramOptions& options) {
     settings_ = std::make_unique<QtSettingsStore>();
-    std::optional<std::string> file = CommandLineFile(ProgramArguments(arguments));
+    const std::optional<std::string>& file = options.file;
     if (!StartSingleInstance(file)) {
         return false;
     }
@@ -100,9 +91,19 @@ bool CLedgoraApp::InitInstance(const QStringList& arguments) {
         mainFrame_->activateWindow();
         mainFrame_->raise();
     });
-    OpenAtStart(file);
+    CLedgoraDoc* opened = OpenAtStart(file);
+    if (opened != nullptr && options.month) {
+        for (CChildFrame* frame : mainFrame_->FramesOf(*opened)) {
+            frame->View().ShowMonthOnFirstShow(*options.month);
+        }
+    }
     std::optional<std::string> placement = settings_->GetString(kPlacementSection, kPlacementKey);
     mainFrame_->ApplyPlacement(placement ? ParseWindowPos(*placement) : std::nullopt);
+    bool fontInstalled = services_.japaneseFontInstalled ? services_.japaneseFontInstalled()
+                                                         : JapaneseFontInstalled();
+    if (!fontInstalled) {
+        prompter_->Notice(ShellTexts::NoJapaneseFont());
+    }
     return true;
 }
 
@@ -124,12 +125,14 @@ bool CLedgoraApp::StartSingleInstance(const std::optional<std::string>& file) {
     return false;
 }
 
-void CLedgoraApp::OpenAtStart(const std::optional<std::string>& file) {
+CLedgoraDoc* CLedgoraApp::OpenAtStart(const std::optional<std::string>& file) {
     if (file) {
-        OpenDocumentFile(*file);
-    } else if (!recent_->Paths().empty()) {
-        OpenDocumentFile(recent_->Paths().front());
+        return OpenDocumentFile(*file);
     }
+    if (!recent_->Paths().empty()) {
+        return OpenDocumentFile(recent_->Paths().front());
+    }
+    return nullptr;
 }
 
 // --- Documents ---
@@ -210,9 +213,14 @@ void CLedgoraApp::ShowHelpTopic(int command) {
 
 void CLedgoraApp::OpenHelpPage() {
     QString page = services_.helpPage.isEmpty() ? ShippedHelpPage() : services_.helpPage;
-    if (!page.isEmpty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (page.isEmpty() || !QFileInfo::exists(page)) {
+        prompter_->Notice(ShellTexts::HelpMissing());
+        return;
     }
+    if (helpWindow_ == nullptr) {
+        helpWindow_ = new HelpWindow(mainFrame_.get());
+    }
+    helpWindow_->ShowPage(page);
 }
 
 // --- Windows ---
@@ -258,6 +266,20 @@ void CLedgoraApp::ExitInstance() {
 
 QFont CLedgoraApp::ScreenFont() const {
     return ScreenFontFor(screenFont_);
+}
+
+void CLedgoraApp::SetScreenFont(const FontSetting& font) {
+    screenFont_ = font;
+    for (CChildFrame* frame : mainFrame_->Frames()) {
+        frame->View().ScreenFontChanged();
+    }
+}
+
+QPrinter& CLedgoraApp::Printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
 }
 
 int CLedgoraApp::WindowCount(const CLedgoraDoc& doc) const {

@@ -2,20 +2,23 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/app_services.h"
+#include "app/program_options.h"
 #include "app/view_context.h"
 #include "shell/document_list.h"
 #include "shell/font_setting.h"
 #include "shell/untitled_namer.h"
 
+class QPrinter;
+
 namespace ledgora {
 
 class CChildFrame;
+class HelpWindow;
 class CMainFrame;
 class DocumentCommands;
 class QtSettingsStore;
@@ -30,7 +33,7 @@ public:
     ~CLedgoraApp() override;
 
     // The start-up sequence; false when the program must end at once.
-    bool InitInstance(const QStringList& arguments);
+    bool InitInstance(const ProgramOptions& options);
 
     CMainFrame& MainFrame() { return *mainFrame_; }
     const RecentFileList& Recent() const { return *recent_; }
@@ -48,7 +51,18 @@ public:
     void CloseDocument(CLedgoraDoc& doc);
     void ShowAbout();
     void ShowHelpTopic(int command);
+    // The help page in the program's own window; a message when it is not installed.
     void OpenHelpPage();
+    HelpWindow* Help() const { return helpWindow_; }
+
+    // --- Fonts and the printer of the print commands ---
+    const FontSetting& PrintFontSetting() const { return printFont_; }
+    void SetPrintFont(const FontSetting& font) { printFont_ = font; }
+    const FontSetting& ScreenFontSetting() const { return screenFont_; }
+    // Keeps the screen font; every window lays itself out again with it.
+    void SetScreenFont(const FontSetting& font);
+    // The program's printer, kept from one print to the next.
+    QPrinter& Printer();
 
     // --- Windows ---
     bool CanCloseWindow(CChildFrame& frame);
@@ -72,7 +86,8 @@ public:
 private:
     void CreateServices();
     bool StartSingleInstance(const std::optional<std::string>& file);
-    void OpenAtStart(const std::optional<std::string>& file);
+    // The file named on the command line, else the most recent one; nothing when none opens.
+    CLedgoraDoc* OpenAtStart(const std::optional<std::string>& file);
     CLedgoraDoc& AddDocument(std::unique_ptr<CLedgoraDoc> doc);
     void ExitInstance();
 
@@ -90,11 +105,13 @@ private:
     std::unique_ptr<SingleInstance> instance_;
     FontSetting screenFont_;
     FontSetting printFont_;
+    std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<RecentFileList> recent_;
     UntitledNamer namer_;
     std::unique_ptr<DocumentCommands> commands_;
     DocumentList documents_;
     std::unique_ptr<CMainFrame> mainFrame_;
+    HelpWindow* helpWindow_ = nullptr;  // a child of the main frame
     bool ending_ = false;
 };
 

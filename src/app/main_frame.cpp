@@ -44,6 +44,8 @@ CMainFrame::CMainFrame(CLedgoraApp& app)
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         auto* frame = dynamic_cast<CChildFrame*>(window);
         if (frame != nullptr && std::find(frames_.begin(), frames_.end(), frame) != frames_.end()) {
+            std::erase(activationHistory_, frame);
+            activationHistory_.push_back(frame);
             frame->View().Activated();
         }
         RefreshTitles();
@@ -57,6 +59,7 @@ CMainFrame::CMainFrame(CLedgoraApp& app)
         }
     });
     CreateActions();
+    CreateWindowCycling();
     RebuildMenus();
     RefreshTitles();
 }
@@ -96,6 +99,18 @@ void CMainFrame::CreateActions() {
     }
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab step through the book windows in the order they were opened.
+void CMainFrame::CreateWindowCycling() {
+    auto* next = new QAction(this);
+    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    connect(next, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
+    auto* previous = new QAction(this);
+    previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    connect(previous, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
+    addActions({next, previous});
+}
+
 QAction* CMainFrame::Action(int command) const {
     auto found = actions_.find(command);
     return found == actions_.end() ? nullptr : found->second;
@@ -105,6 +120,7 @@ QAction* CMainFrame::Action(int command) const {
 
 void CMainFrame::AddFrame(CChildFrame* frame) {
     frames_.push_back(frame);
+    connect(frame, &CChildFrame::Closing, this, [this, frame] { ReturnFromClosing(frame); });
     mdi_->addSubWindow(frame);
     frame->showMaximized();
     frame->View().setFocus();
@@ -113,6 +129,26 @@ void CMainFrame::AddFrame(CChildFrame* frame) {
 
 void CMainFrame::RemoveFrame(CChildFrame* frame) {
     std::erase(frames_, frame);
+    std::erase(activationHistory_, frame);
+}
+
+void CMainFrame::ReturnFromClosing(CChildFrame* closing) {
+    if (mdi_->activeSubWindow() != closing) {
+        return;
+    }
+    auto before = std::find_if(activationHistory_.rbegin(), activationHistory_.rend(),
+                               [closing](CChildFrame* frame) { return frame != closing; });
+    if (before == activationHistory_.rend()) {
+        return;
+    }
+    // After the area has made its own choice for the closed window.
+    CChildFrame* previous = *before;
+    QTimer::singleShot(0, this, [this, previous] {
+        bool open = std::find(frames_.begin(), frames_.end(), previous) != frames_.end();
+        if (open && previous->isVisible()) {
+            mdi_->setActiveSubWindow(previous);
+        }
+    });
 }
 
 std::vector<CChildFrame*> CMainFrame::FramesOf(const CLedgoraDoc& doc) const {
@@ -125,8 +161,10 @@ std::vector<CChildFrame*> CMainFrame::FramesOf(const CLedgoraDoc& doc) const {
     return frames;
 }
 
+// The current sub-window stays known while the area is inactive (a dialog has just closed),
+// when the area has no active one.
 CChildFrame* CMainFrame::ActiveFrame() const {
-    auto* active = dynamic_cast<CChildFrame*>(mdi_->activeSubWindow());
+    auto* active = dynamic_cast<CChildFrame*>(mdi_->currentSubWindow());
     if (active != nullptr && std::find(frames_.begin(), frames_.end(), active) != frames_.end()) {
         return active;
     }
@@ -213,13 +251,26 @@ void CMainFrame::ApplyPlacement(const std::optional<WindowPlacement>& placement)
         showMaximized();
         return;
     }
-    const Rect& normal = placement->normal;
-    setGeometry(normal.left, normal.top, normal.Width(), normal.Height());
+    FitIntoScreen(placement->normal, {});
     if (StartsMaximized(*placement)) {
         showMaximized();
-    } else {
-        show();
+        return;
     }
+    show();
+    // The window's frame is known once it is shown; the whole frame goes inside the screen.
+    QRect frame = frameGeometry();
+    QRect inner = geometry();
+    FitIntoScreen(placement->normal,
+                  QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom()));
+}
+
+// A stored rectangle from a larger or another screen is fitted into this one's free area.
+void CMainFrame::FitIntoScreen(const Rect& normal, const QMargins& frameMargins) {
+    QRect available = screen()->availableGeometry().marginsRemoved(frameMargins);
+    Rect fitted = ledgora::FitIntoScreen(
+        normal, {available.left(), available.top(), available.right() + 1, available.bottom() + 1});
+    setGeometry(fitted.left, fitted.top, fitted.Width(), fitted.Height());
 }
 
 WindowPlacement CMainFrame::CurrentPlacement() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 #include <map>
 #include <optional>
 #include <vector>
@@ -55,13 +56,20 @@ protected:
 
 private:
     void CreateActions();
+    void CreateWindowCycling();
     void RefreshTitles();
+    // Closing the active window activates the one that was active before it.
+    void ReturnFromClosing(CChildFrame* closing);
+    void FitIntoScreen(const Rect& normal, const QMargins& frameMargins);
 
     CLedgoraApp& app_;
     QMdiArea* mdi_;
     std::unique_ptr<CommandRouter> router_;
     std::map<int, QAction*> actions_;
     std::vector<CChildFrame*> frames_;
+    // The frames from the least to the most recently active; closing the active one goes back
+    // to the one before it (the window a row's window was opened from).
+    std::vector<CChildFrame*> activationHistory_;
     bool updatePending_ = false;
     QString title_;
 };

@@ -1,52 +1,10 @@
 // QPainter drawing of the canvas operations, with window-style exclusive right and bottom edges.
 #include "app/qt_canvas.h"
 
+#include "app/qt_paint.h"
 #include "app/qt_text.h"
 
 namespace ledgora {
-namespace {
-
-QRect ToQRect(const Rect& rect) {
-    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
-}
-
-QColor ToQColor(Rgb color) {
-    return QColor(color.red, color.green, color.blue);
-}
-
-Qt::BrushStyle BrushOf(Hatch hatch) {
-    switch (hatch) {
-        case Hatch::Solid:
-            return Qt::SolidPattern;
-        case Hatch::Horizontal:
-            return Qt::HorPattern;
-        case Hatch::Vertical:
-            return Qt::VerPattern;
-        case Hatch::ForwardDiagonal:
-            return Qt::FDiagPattern;
-        case Hatch::BackwardDiagonal:
-            return Qt::BDiagPattern;
-        case Hatch::Cross:
-            return Qt::CrossPattern;
-        case Hatch::DiagonalCross:
-            return Qt::DiagCrossPattern;
-    }
-    return Qt::SolidPattern;
-}
-
-Qt::Alignment AlignmentOf(TextAlign align) {
-    switch (align) {
-        case TextAlign::Left:
-            return Qt::AlignLeft | Qt::AlignVCenter;
-        case TextAlign::Center:
-            return Qt::AlignHCenter | Qt::AlignVCenter;
-        case TextAlign::Right:
-            return Qt::AlignRight | Qt::AlignVCenter;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-}  // namespace
 
 QtCanvas::QtCanvas(QImage& image, const QFont& font) : image_(image), font_(font), metrics_(font) {}
 
@@ -111,26 +69,12 @@ FontMetrics QtCanvas::Metrics() const {
     return {metrics_.height(), metrics_.averageCharWidth()};
 }
 
-// A hatch draws its lines in the fill colour over a white ground, as hatch brushes do.
-void QtCanvas::FillInside(const QRect& rect, const Fill& fill) {
-    QPainter& painter = Painter();
-    if (fill.hatch != Hatch::Solid) {
-        painter.fillRect(rect, Qt::white);
-    }
-    painter.fillRect(rect, QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
-}
-
 void QtCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fill) {
     if (rect.IsEmpty()) {
         return;
     }
-    QRect area = ToQRect(rect);
-    FillInside(area, fill);
-    QPainter& painter = Painter();
-    painter.setPen(QPen(ToQColor(border), 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    Touch(area);
+    PaintFramedRect(Painter(), ToQRect(rect), border, fill);
+    Touch(ToQRect(rect));
 }
 
 void QtCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fill& fill) {
@@ -150,12 +94,18 @@ void QtCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fil
     Touch(area);
 }
 
+// The pixels move at the surface's resolution: the area is in the view's units.
 void QtCanvas::ScrollArea(const Rect& area, int dy) {
-    QRect region = ToQRect(area).intersected(image_.rect());
+    qreal ratio = image_.devicePixelRatio();
+    QRect bounds(QPoint(0, 0), (QSizeF(image_.size()) / ratio).toSize());
+    QRect region = ToQRect(area).intersected(bounds);
     if (region.isEmpty() || dy == 0) {
         return;
     }
-    QImage moved = image_.copy(region);
+    QRect pixels((QPointF(region.topLeft()) * ratio).toPoint(),
+                 (QSizeF(region.size()) * ratio).toSize());
+    QImage moved = image_.copy(pixels);
+    moved.setDevicePixelRatio(ratio);
     QPainter& painter = Painter();
     painter.save();
     painter.setClipRect(region);

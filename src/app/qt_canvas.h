@@ -35,7 +35,6 @@ public:
 private:
     QPainter& Painter();
     void Touch(const QRect& rect);
-    void FillInside(const QRect& rect, const Fill& fill);
 
     QImage& image_;
     QFont font_;

@@ -6,6 +6,7 @@
 
 #include "app/qt_item_name_dialog.h"
 #include "app/qt_number_dialog.h"
+#include "app/qt_page_setup_dialog.h"
 #include "app/qt_siwake_dialog.h"
 #include "app/qt_siwake_list_dialog.h"
 #include "app/qt_text.h"
@@ -52,6 +53,10 @@ bool QtDialogs::EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValue
 SiwakeListButton QtDialogs::ShowSiwakeList(const SiwakeListRequest& request,
                                            SiwakeListPlace& place) {
     return RunSiwakeListDialog(request, place, parent_());
+}
+
+bool QtDialogs::EditPageSetup(PageSetupValues& values) {
+    return RunPageSetupDialog(values, prompter_, parent_());
 }
 
 }  // namespace ledgora

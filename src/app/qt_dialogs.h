@@ -26,6 +26,7 @@ public:
     bool EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValues& values) override;
     SiwakeListButton ShowSiwakeList(const SiwakeListRequest& request,
                                     SiwakeListPlace& place) override;
+    bool EditPageSetup(PageSetupValues& values) override;
 
 private:
     std::function<QWidget*()> parent_;

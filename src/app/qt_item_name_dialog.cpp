@@ -13,6 +13,7 @@
 
 #include "app/prompt_line_edit.h"
 #include "app/qt_text.h"
+#include "app/savable_text.h"
 #include "app/screen_font.h"
 
 namespace ledgora {
@@ -67,7 +68,11 @@ bool RunItemNameDialog(const ItemNameDialogRequest& request, ItemNameValues& val
     auto* buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(ToQString(request.okLabel), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(ToQString(request.cancelLabel), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name, renso] {
+        if (AcceptSavableTexts(&dialog, {name, renso})) {
+            dialog.accept();
+        }
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     name->setFocus();

@@ -7,13 +7,16 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
+#include "app/savable_text.h"
 #include "app/screen_font.h"
 #include "platform/prompter.h"
+#include "shell/shell_texts.h"
 
 namespace ledgora {
 namespace {
@@ -48,6 +51,18 @@ QCheckBox* AddSide(QGridLayout& grid, int row, const SiwakeDialogRequest& reques
     box->setChecked(kinyu);
     grid.addWidget(box, row + 1, 2);
     return box;
+}
+
+// The explanation, like the one-line fields, holds only what a data file can.
+bool AcceptSavableSetumei(QDialog& dialog, QPlainTextEdit& field) {
+    std::optional<QString> character = FirstUnsavableCharacter(field.toPlainText());
+    if (!character) {
+        return true;
+    }
+    QMessageBox::information(&dialog, ToQString(ShellTexts::AppName()),
+                             UnsavableCharacterMessage(*character));
+    field.setFocus();
+    return false;
 }
 
 // The whole number typed; nothing, after the refusal, for text that is none or out of range.
@@ -108,6 +123,10 @@ bool RunSiwakeDialog(const SiwakeDialogRequest& request, SiwakeDialogValues& val
 
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (!AcceptSavableTexts(&dialog, {name, renso}) ||
+            !AcceptSavableSetumei(dialog, *setumei)) {
+            return;
+        }
         std::optional<double> typed = ReadAmount(request, amount->text(), prompter);
         if (!typed) {
             amount->setFocus();

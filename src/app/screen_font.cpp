@@ -49,4 +49,8 @@ QFont ScreenFontFor(const FontSetting& setting) {
     return font;
 }
 
+bool JapaneseFontInstalled() {
+    return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+}
+
 }  // namespace ledgora

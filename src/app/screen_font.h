@@ -17,4 +17,7 @@ QString InstalledFace(const QString& wanted);
 // The font of a dialog resource: the face (code page 932) at the size in points.
 QFont DialogFont(const std::string& face, int points);
 
+// Whether an installed font covers Japanese; without one every text is drawn as boxes.
+bool JapaneseFontInstalled();
+
 }  // namespace ledgora

@@ -8,11 +8,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "app/key_mapping.h"
 #include "app/qt_canvas.h"
 #include "app/qt_text.h"
 #include "app/view_context.h"
+#include "entry/month_nav_show.h"
 #include "screens/view_builder.h"
 #include "view/ledgora_view.h"
 
@@ -37,6 +39,31 @@ std::optional<ScrollCode> ScrollCodeOf(int action) {
         default:
             return std::nullopt;
     }
+}
+
+// Whole notches of the wheel (120 eighths of a degree each), the rest kept for the next turn;
+// positive notches scroll up.
+int WheelNotches(int angleDelta, int& remainder) {
+    constexpr int kNotch = 120;
+    int total = remainder + angleDelta;
+    remainder = total % kNotch;
+    return total / kNotch;
+}
+
+// What a scroll bar does for a turn of the wheel: the desktop's wheel lines per notch, or a
+// page per notch with Ctrl or Shift held.
+struct WheelSteps {
+    ScrollCode code;
+    int count;
+};
+
+WheelSteps StepsOfNotches(int notches, Qt::KeyboardModifiers modifiers) {
+    bool pages = (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
+    if (pages) {
+        return {notches < 0 ? ScrollCode::PageDown : ScrollCode::PageUp, std::abs(notches)};
+    }
+    return {notches < 0 ? ScrollCode::LineDown : ScrollCode::LineUp,
+            std::abs(notches) * QApplication::wheelScrollLines()};
 }
 
 Point PointOf(const QMouseEvent& event) {
@@ -87,11 +114,30 @@ QScrollBar* LedgoraViewWidget::Bar(ScrollBarId bar) const {
     return bar == ScrollBarId::Book ? bookBar_ : panelBar_;
 }
 
+// The shown scroll bar whose rows the height y lies in: a screen that places a scroll bar
+// beside its lines gets the wheel over them.
+std::optional<ScrollBarId> LedgoraViewWidget::BarBeside(qreal y) const {
+    for (ScrollBarId id : {ScrollBarId::Book, ScrollBarId::Panel}) {
+        QRect bar = Bar(id)->geometry();
+        if (!Bar(id)->isHidden() && y >= bar.top() && y <= bar.bottom()) {
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
 // --- Surface and painting ---
 
-void LedgoraViewWidget::NewSurface() {
-    surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+bool LedgoraViewWidget::FitSurface() {
+    qreal ratio = devicePixelRatioF();
+    QSize pixels = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    if (surface_.size() == pixels && surface_.devicePixelRatio() == ratio) {
+        return false;
+    }
+    surface_ = QImage(pixels, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(ratio);
     surface_.fill(kBlankSurface);
+    return true;
 }
 
 void LedgoraViewWidget::showEvent(QShowEvent* event) {
@@ -100,27 +146,101 @@ void LedgoraViewWidget::showEvent(QShowEvent* event) {
         return;
     }
     shown_ = true;
-    NewSurface();
-    QtCanvas canvas(surface_, context_.ScreenFont());
-    view_->OnInitialUpdate(canvas, width(), height());
+    FitSurface();
+    {
+        QtCanvas canvas(surface_, context_.ScreenFont());
+        view_->OnInitialUpdate(canvas, width(), height());
+    }
+    if (firstMonth_) {
+        ShowMonthOnFirstShow(*firstMonth_);
+    }
+    ScheduleRefresh();
 }
 
+void LedgoraViewWidget::ShowMonthOnFirstShow(YearMonth month) {
+    if (!shown_) {
+        firstMonth_ = month;
+        return;
+    }
+    firstMonth_.reset();
+    if (view_->ScreenModeNow() == 0) {
+        ShowMonthAtEnd(*view_, month.year, month.month);
+        Invalidate();
+    }
+}
+
+// The view lays itself out at once (a maximize during the first show reports its size here);
+// the surface follows with the refresh. While a refresh runs, both wait for its end.
 void LedgoraViewWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (shown_ && !refreshing_) {
+        view_->OnSize(width(), height());
+    }
+    ScheduleRefresh();
+}
+
+void LedgoraViewWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        ScheduleRefresh();
+    }
+}
+
+void LedgoraViewWidget::ScheduleRefresh() {
+    if (refreshQueued_) {
+        return;
+    }
+    refreshQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshQueued_ = false;
+            RefreshSurface();
+        },
+        Qt::QueuedConnection);
+}
+
+// The refresh cycle runs here, never inside a paint event: it may open a message box, whose
+// event loop paints the window again. A request made while it runs waits for its end.
+void LedgoraViewWidget::RefreshSurface() {
     if (!shown_) {
         return;
     }
-    NewSurface();
-    view_->OnSize(width(), height());
-}
-
-void LedgoraViewWidget::paintEvent(QPaintEvent* event) {
-    if (shown_) {
+    if (refreshing_) {
+        refreshAgain_ = true;
+        return;
+    }
+    refreshing_ = true;
+    if (FitSurface()) {
+        view_->OnSize(width(), height());
+    }
+    {
         QtCanvas canvas(surface_, context_.ScreenFont());
         view_->OnPaint(canvas, Rect{});
     }
+    refreshing_ = false;
+    update();
+    if (refreshAgain_) {
+        refreshAgain_ = false;
+        ScheduleRefresh();
+    }
+}
+
+// Painting only copies the surface to the screen.
+void LedgoraViewWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_, event->rect());
+    QRectF target(event->rect());
+    qreal ratio = surface_.devicePixelRatio();
+    painter.drawImage(target, surface_, QRectF(target.topLeft() * ratio, target.size() * ratio));
+}
+
+void LedgoraViewWidget::ScreenFontChanged() {
+    if (!shown_) {
+        return;
+    }
+    QtCanvas canvas(surface_, context_.ScreenFont());
+    view_->OnFontChanged(canvas);
+    update();
 }
 
 void LedgoraViewWidget::Activated() {
@@ -131,7 +251,7 @@ void LedgoraViewWidget::Activated() {
 // --- ViewHost ---
 
 void LedgoraViewWidget::Invalidate() {
-    update();
+    ScheduleRefresh();
 }
 
 void LedgoraViewWidget::CloseFrame() {
@@ -261,6 +381,24 @@ void LedgoraViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         view_->OnLButtonUp(PointOf(*event));
     }
+    AfterInput();
+}
+
+// The wheel moves the scroll bar beside the pointer as its arrows or its trough would, each
+// step drawn as it comes in.
+void LedgoraViewWidget::wheelEvent(QWheelEvent* event) {
+    std::optional<ScrollBarId> id = BarBeside(event->position().y());
+    if (!id) {
+        event->ignore();
+        return;
+    }
+    WheelSteps steps =
+        StepsOfNotches(WheelNotches(event->angleDelta().y(), wheelRemainder_), event->modifiers());
+    for (int i = 0; i < steps.count; ++i) {
+        view_->OnScroll(*id, steps.code, Bar(*id)->sliderPosition());
+        RefreshSurface();
+    }
+    event->accept();
     AfterInput();
 }
 

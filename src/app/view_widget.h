@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "platform/view_host.h"
+#include "store/syukei_params.h"
 
 class QScrollBar;
 
@@ -27,6 +29,10 @@ public:
     // The persistent surface the view draws into.
     const QImage& Surface() const { return surface_; }
     void Activated();
+    // The program's screen font changed: new metrics, layout and a full redraw.
+    void ScreenFontChanged();
+    // The entry screen's first month: this one instead of today's.
+    void ShowMonthOnFirstShow(YearMonth month);
 
     // ViewHost
     void Invalidate() override;
@@ -58,12 +64,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     QScrollBar* Bar(ScrollBarId bar) const;
+    std::optional<ScrollBarId> BarBeside(qreal y) const;
     void ConnectScrollBar(ScrollBarId id);
-    void NewSurface();
+    // A new surface when the widget's size or pixel ratio no longer matches the one it has.
+    bool FitSurface();
+    void ScheduleRefresh();
+    void RefreshSurface();
     void AfterInput();
 
     CLedgoraDoc& doc_;
@@ -75,6 +87,11 @@ private:
     bool shown_ = false;
     bool busy_ = false;
     bool settingBar_ = false;
+    bool refreshQueued_ = false;
+    bool refreshing_ = false;
+    bool refreshAgain_ = false;
+    int wheelRemainder_ = 0;
+    std::optional<YearMonth> firstMonth_;
 };
 
 }  // namespace ledgora

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ledgora {
 
@@ -9,6 +12,19 @@ namespace ledgora {
 class FormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A format error found by a check that names the broken condition: the messages of its
+// diagnostic, the tag first ("Book:SetSyukeiSequence:1:ClassInvalid").
+class DiagnosedFormatError : public FormatError {
+public:
+    explicit DiagnosedFormatError(std::vector<std::string> messages)
+        : FormatError(messages.empty() ? std::string() : messages.front()),
+          messages_(std::move(messages)) {}
+    const std::vector<std::string>& messages() const { return messages_; }
+
+private:
+    std::vector<std::string> messages_;
 };
 
 // The file system failed while the bytes were being read.

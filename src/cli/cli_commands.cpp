@@ -1,4 +1,4 @@
-// Command dispatch of ledgora-cli: new, resave, check, dump, report and export.
+// Command dispatch of ledgora-cli: new, resave, check, dump, report, export and print.
 #include "cli/cli_commands.h"
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "platform/fatal.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "text/text_writer.h"
 
 namespace ledgora {
 namespace {
@@ -46,6 +47,7 @@ struct Context {
     std::ostream& out;
     std::ostream& err;
     StreamPrompter prompter;
+    const CliPlatform& platform;
 };
 
 int SaveTo(CLedgoraDoc& doc, const std::string& path, Context& context) {
@@ -79,7 +81,13 @@ int CommandDump(Context& context) {
     if (!doc.OnOpenDocument(context.args[1], context.prompter)) {
         return kExitFailed;
     }
-    context.out << DumpBookJson(doc.GetBook()) << '\n';
+    TextWriter json(StreamSink(context.out));
+    WriteBookJson(doc.GetBook(), json);
+    json.Append('\n');
+    if (!json.Finish()) {
+        context.err << "dump: the output could not be written\n";
+        return kExitFailed;
+    }
     return kExitOk;
 }
 
@@ -90,6 +98,11 @@ int CommandExport(Context& context) {
     return RunExport(context.args, context.out, context.err, context.prompter);
 }
 
+int CommandPrint(Context& context) {
+    return RunPrint(context.args, context.out, context.err, context.prompter,
+                    context.platform.writePdf);
+}
+
 int CommandReport(Context& context) {
     return RunReport(context.args, context.out, context.err, context.prompter);
 }
@@ -98,16 +111,25 @@ struct Command {
     std::size_t argumentCount;
     std::function<int(Context&)> run;
     const char* usage;
+    const char* summary;  // for --help
 };
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands{
-        {"new", {1, CommandNew, "new FILE"}},
-        {"resave", {2, CommandResave, "resave IN OUT"}},
-        {"check", {1, CommandCheck, "check FILE"}},
-        {"dump", {1, CommandDump, "dump FILE"}},
-        {"report", {kOwnArguments, CommandReport, kReportUsage}},
-        {"export", {kOwnArguments, CommandExport, kExportUsage}},
+        {"new", {1, CommandNew, "new FILE", "write a new data file"}},
+        {"resave",
+         {2, CommandResave, "resave IN OUT", "open IN as the program does and save it as OUT"}},
+        {"check", {1, CommandCheck, "check FILE", "read FILE and rebuild its aggregation order"}},
+        {"dump", {1, CommandDump, "dump FILE", "print the whole book as JSON"}},
+        {"report",
+         {kOwnArguments, CommandReport, kReportUsage,
+          "aggregate as an aggregation window does and print its table"}},
+        {"export",
+         {kOwnArguments, CommandExport, kExportUsage,
+          "write the program's text export to OUT and print its proposed name"}},
+        {"print",
+         {kOwnArguments, CommandPrint, kPrintUsage,
+          "lay out a print as the program does and write its pages or its table"}},
     };
     return commands;
 }
@@ -120,18 +142,46 @@ int Usage(std::ostream& err) {
     return kExitUsage;
 }
 
+// --help: the commands and the conventions, on standard output.
+int Help(std::ostream& out) {
+    out << "Usage: ledgora-cli COMMAND FILE [OPTIONS]\n"
+           "Reads, checks, reports and exports Ledgora data files with the program's own "
+           "core.\n\nCommands:\n";
+    for (const auto& [name, command] : Commands()) {
+        out << "  " << command.usage << "\n      " << command.summary << '\n';
+    }
+    out << "\nOptions:\n"
+           "  --help     display this help and exit\n"
+           "  --version  output version information and exit\n\n"
+           "Options of a command take their value as --name value or --name=value.\n"
+           "Exit status: 0 done, 1 failed (with a message), 2 wrong usage.\n";
+    return kExitOk;
+}
+
+int Version(std::ostream& out) {
+    out << "ledgora-cli " << LEDGORA_VERSION << '\n';
+    return kExitOk;
+}
+
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliPlatform& platform) {
     if (args.empty()) {
         return Usage(err);
+    }
+    if (args[0] == "--help") {
+        return Help(out);
+    }
+    if (args[0] == "--version") {
+        return Version(out);
     }
     auto found = Commands().find(args[0]);
     if (found == Commands().end() || (found->second.argumentCount != kOwnArguments &&
                                       args.size() != found->second.argumentCount + 1)) {
         return Usage(err);
     }
-    Context context{args, out, err, StreamPrompter(err)};
+    Context context{args, out, err, StreamPrompter(err), platform};
     FatalToStream fatalToStream(err);
     try {
         return found->second.run(context);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ledgora {
@@ -18,7 +19,20 @@ struct CliOptions {
     bool Has(const std::string& name) const { return values.count(name) != 0; }
 };
 
-// Parses args[1] as the file and the rest as "--name value" pairs of the allowed names.
+// A long option a command knows, by its name without the leading "--".
+struct CliOptionRule {
+    std::string name;
+    bool takesValue = true;
+};
+
+// The options after args[1] (the file) as (name, value) pairs in the order given, read as
+// "--name value" or "--name=value" (a flag has an empty value). On an unknown option, a
+// missing value or a stray argument, error is set and nothing is returned.
+std::optional<std::vector<std::pair<std::string, std::string>>> ScanCliOptions(
+    const std::vector<std::string>& args, const std::vector<CliOptionRule>& rules,
+    std::string& error);
+
+// Parses args[1] as the file and the rest as options with values of the allowed names.
 // On a missing file, an unknown or repeated name or a name without value, error is set and
 // nothing is returned.
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args,

@@ -4,8 +4,15 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#ifdef LEDGORA_CLI_PDF
+#include "app/pdf_pages.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return ledgora::RunCli(args, std::cout, std::cerr);
+    ledgora::CliPlatform platform;
+#ifdef LEDGORA_CLI_PDF
+    platform.writePdf = ledgora::WritePdfPages;
+#endif
+    return ledgora::RunCli(args, std::cout, std::cerr, platform);
 }

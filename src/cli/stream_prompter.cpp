@@ -5,7 +5,9 @@
 
 namespace ledgora {
 
-void StreamPrompter::Notice(const std::string& text) { out_ << ToUtf8(text) << '\n'; }
+void StreamPrompter::Notice(const std::string& text) {
+    out_ << ToUtf8(text) << '\n';
+}
 
 bool StreamPrompter::AskYesNo(const std::string& text) {
     Notice(text);

@@ -14,7 +14,7 @@ namespace {
 // Codes are 16-bit signed, so the code space holds at most 32768 codes.
 constexpr int kMaxUpperBound = 32767;
 
-// The numeric settings of a new document, index 0 to 14.
+// The numeric settings of a new document, index 0 to 14; zeros follow up to the data mark.
 const std::vector<std::uint32_t> kDefaultSettings = {31, 12, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0};
 
 // The code is a member (index 1 or later) of the list.
@@ -38,6 +38,9 @@ Dic::Dic() {
     classes_[kCodeKome] = kClassTekiyo;
     parents_.assign(names_.size(), 0);
     numeric_ = kDefaultSettings;
+    // A new document already carries the data mark, so its typed associative codes are never
+    // taken for a file from before them and replaced on the next open.
+    SetSetting(kSettingDataMark, kDataMarkRenso);
 }
 
 void Dic::RequireCode(int code, const char* tag) const {

@@ -98,8 +98,9 @@ public:
     int SozeiKoukaCode() const { return sozeiKoukaCode_; }
     int SiwakeDicCode() const { return siwakeDicCode_; }
 
-    // Gives every member of the two roots (and of their groups) its position as associative
-    // code when numeric setting 100 is 0; sets the setting to 4 and the modified flags.
+    // Gives every member of the two roots (and of their groups) without an associative code
+    // its position as code when numeric setting 100 is 0, never repeating a code of the same
+    // list; sets the setting to 4 and the modified flags.
     void UpgradeRensoCodes();
 
     // The dictionary block of the data file.
@@ -123,6 +124,7 @@ public:
     int AppendCode();
 
 private:
+    void UpgradeRensoList(int owner);
     // A code outside 0..highest is a broken caller contract: fatal with the tag.
     void RequireCode(int code, const char* tag) const;
 

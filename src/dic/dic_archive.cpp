@@ -118,7 +118,7 @@ private:
         } else if ((tag & kClassTag) != 0) {
             RequireClassReference(tag & ~kClassTag);
         } else {
-            return CopyOfList(tag);
+            RefuseBackReference(tag);
         }
         return ReadBody();
     }
@@ -145,12 +145,13 @@ private:
         }
     }
 
-    // A reference back to a list already read: the code gets its own copy.
-    ShowList CopyOfList(unsigned number) const {
+    // A reference back to a list already read is never written (each code owns its list);
+    // copying one per reference would let a small file ask for unbounded memory.
+    [[noreturn]] void RefuseBackReference(unsigned number) const {
         if (number >= owners_.size() || owners_[number] < 0) {
             throw FormatError("object reference never assigned");
         }
-        return *lists_[owners_[number]];
+        throw FormatError("reference back to a shown list already read");
     }
 
     ShowList ReadBody() {

@@ -1,6 +1,7 @@
 // Associative codes (連想コード), kept in the text settings at 100 + code, and their upgrade.
 #include "dic/dic.h"
 
+#include <set>
 #include <string>
 
 #include "platform/fatal.h"
@@ -33,6 +34,22 @@ int Dic::GetAtRensoIndexByParentByStr(int parent, const std::string& text) const
     return 0;
 }
 
+// Gives the members of one shown list without an associative code their position, unless
+// another member of the list already holds that text; a code the user typed is never replaced.
+void Dic::UpgradeRensoList(int owner) {
+    std::set<std::string> taken;
+    for (int index = 1; index <= GetShowUpperBound(owner); ++index) {
+        taken.insert(GetAtRensoStrByCode(GetShowAt(owner, index)));
+    }
+    for (int index = 1; index <= GetShowUpperBound(owner); ++index) {
+        int member = GetShowAt(owner, index);
+        std::string position = std::to_string(index);
+        if (GetAtRensoStrByCode(member).empty() && taken.insert(position).second) {
+            SetAtRensoStrByCode(member, position);
+        }
+    }
+}
+
 // Files written before associative codes existed get each member's position as its code.
 void Dic::UpgradeRensoCodes() {
     if (GetSetting(kSettingDataMark) != 0) {
@@ -41,14 +58,11 @@ void Dic::UpgradeRensoCodes() {
     SetSetting(kSettingDataMark, kDataMarkRenso);
     MarkChanged();
     for (int root : {kCodeKamokuRoot, kCodeTekiyoRoot}) {
+        UpgradeRensoList(root);
         for (int index = 1; index <= GetShowUpperBound(root); ++index) {
             int member = GetShowAt(root, index);
-            SetAtRensoStrByCode(member, std::to_string(index));
-            if (!IsGroupParentByCode(member)) {
-                continue;
-            }
-            for (int inner = 1; inner <= GetShowUpperBound(member); ++inner) {
-                SetAtRensoStrByCode(GetShowAt(member, inner), std::to_string(inner));
+            if (IsGroupParentByCode(member)) {
+                UpgradeRensoList(member);
             }
         }
     }

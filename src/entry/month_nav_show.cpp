@@ -61,6 +61,10 @@ void ShowMonth(CLedgoraView& view, int year, int month) {
     SelectAndRedraw(view, year, month);
 }
 
+void ShowMonthAtEnd(CLedgoraView& view, int year, int month) {
+    ShowAtEnd(view, year, month);
+}
+
 void ShowToday(CLedgoraView& view) {
     CalendarDate today = view.Services().clock.Today();
     ShowAtEnd(view, today.year, today.month);

@@ -9,6 +9,9 @@ class CLedgoraView;
 // an empty month gets its first line and the month range is checked.
 void ShowMonth(CLedgoraView& view, int year, int month);
 
+// A month as a new window shows it: ending with a blank line, shown at its end.
+void ShowMonthAtEnd(CLedgoraView& view, int year, int month);
+
 // "今月": today's month, ending with a blank line, shown at its end.
 void ShowToday(CLedgoraView& view);
 

@@ -59,6 +59,17 @@ struct ItemNameValues {
     bool group = false;   // 130 and 134: the group check box
 };
 
+// The values of the page setup dialog (135): company name, graph option, margins in mm.
+struct PageSetupValues {
+    std::string company;  // code page 932
+    bool graph = false;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const PageSetupValues&) const = default;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -92,6 +103,11 @@ public:
         (void)request;
         (void)place;
         return SiwakeListButton::End;
+    }
+    // Shows the page setup and lets it be edited; true on OK, with the values read back.
+    virtual bool EditPageSetup(PageSetupValues& values) {
+        (void)values;
+        return false;
     }
 };
 

@@ -7,17 +7,17 @@
 namespace ledgora {
 
 void StatementRows::Reset(int count) {
-    rows_.assign(count > 0 ? count : 0, StatementRow{});
+    rows_.assign(count > 0 ? count : 0, NamedAmount{});
 }
 
-StatementRow& StatementRows::At(int row) {
+NamedAmount& StatementRows::At(int row) {
     if (row < 0 || row >= GetSize()) {
         Fatal("StatementRows:At:InvalidRow");
     }
     return rows_[row];
 }
 
-const StatementRow& StatementRows::At(int row) const {
+const NamedAmount& StatementRows::At(int row) const {
     if (row < 0 || row >= GetSize()) {
         Fatal("StatementRows:At:InvalidRow");
     }
@@ -25,7 +25,7 @@ const StatementRow& StatementRows::At(int row) const {
 }
 
 std::string StatementLabel(const StatementRows& rows, int row, int level) {
-    const StatementRow& entry = rows.At(row);
+    const NamedAmount& entry = rows.At(row);
     std::string indent = StatementIndent(level);
     const std::string& caption = entry.amount < 0 ? entry.lossName : entry.name;
     return indent + caption + indent + indent + indent;

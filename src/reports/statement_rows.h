@@ -6,7 +6,7 @@
 
 namespace ledgora {
 
-struct StatementRow {
+struct NamedAmount {
     std::string name;      // shown for a zero or positive amount
     std::string lossName;  // shown for a negative amount
     double amount = 0;
@@ -18,11 +18,11 @@ public:
     void Reset(int count);
     int GetSize() const { return static_cast<int>(rows_.size()); }
     // A row outside the table is a fatal diagnostic.
-    StatementRow& At(int row);
-    const StatementRow& At(int row) const;
+    NamedAmount& At(int row);
+    const NamedAmount& At(int row) const;
 
 private:
-    std::vector<StatementRow> rows_;
+    std::vector<NamedAmount> rows_;
 };
 
 // The row's caption by the sign of its amount between indents; the trailing blanks belong

@@ -27,6 +27,23 @@ const std::string& ShellTexts::AllFilesLabel() {
     return "すべてのﾌｧｲﾙ (*.*)"_j;
 }
 
+const std::string& ShellTexts::HelpTitle() {
+    return "Ledgora ヘルプ"_j;
+}
+const std::string& ShellTexts::HelpInBrowser() {
+    return "ブラウザで開く"_j;
+}
+const std::string& ShellTexts::HelpClose() {
+    return "閉じる"_j;
+}
+const std::string& ShellTexts::HelpMissing() {
+    return "ヘルプのページ ledgora-help.html が見つかりません。プログラムを入れ直してください。"_j;
+}
+const std::string& ShellTexts::NoJapaneseFont() {
+    return "日本語を表示できるフォントが見つかりません。このままでは文字が正しく表示されません。"
+           "fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。"_j;
+}
+
 std::string SaveQuestion(const std::string& name) {
     return name + " への変更を保存しますか?"_j;
 }

@@ -13,6 +13,11 @@ struct ShellTexts {
     static const std::string& OpenTitle();       // 開く
     static const std::string& SaveAsTitle();     // 名前を付けて保存
     static const std::string& AllFilesLabel();   // すべてのﾌｧｲﾙ (*.*)
+    static const std::string& HelpTitle();       // Ledgora ヘルプ
+    static const std::string& HelpInBrowser();   // ブラウザで開く
+    static const std::string& HelpClose();       // 閉じる
+    static const std::string& HelpMissing();  // ヘルプのページが見つかりません。…
+    static const std::string& NoJapaneseFont();  // 日本語を表示できるフォントが…
 };
 
 // "%1 への変更を保存しますか?" with the document's name.

@@ -1,6 +1,7 @@
 // Parsing and formatting the "WindowPos" text.
 #include "shell/window_placement.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <type_traits>
@@ -84,6 +85,14 @@ bool StartsMaximized(const WindowPlacement& placement) {
     }
     bool restoresMaximized = (placement.flags & WindowPlacement::kRestoreToMaximized) != 0;
     return placement.showCmd == WindowPlacement::kShowMinimized && restoresMaximized;
+}
+
+Rect FitIntoScreen(const Rect& normal, const Rect& screen) {
+    int width = std::min(normal.Width(), screen.Width());
+    int height = std::min(normal.Height(), screen.Height());
+    int left = std::clamp(normal.left, screen.left, screen.right - width);
+    int top = std::clamp(normal.top, screen.top, screen.bottom - height);
+    return {left, top, left + width, top + height};
 }
 
 }  // namespace ledgora

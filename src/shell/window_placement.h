@@ -40,4 +40,8 @@ WindowPlacement PlacementOnClose(bool maximized, bool minimized, const Rect& nor
 // minimized or hidden: those states start in the state the window would be restored to.
 bool StartsMaximized(const WindowPlacement& placement);
 
+// The normal rectangle moved and, where it is larger, shrunk to lie inside the screen's
+// available area; a rectangle that already lies inside it stays as it is.
+Rect FitIntoScreen(const Rect& normal, const Rect& screen);
+
 }  // namespace ledgora

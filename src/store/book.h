@@ -100,7 +100,6 @@ private:
     // A format error when a line names a code outside the dictionary.
     static void CheckLineCodes(const std::vector<YearBook>& years, int upperBound);
 
-
     YearBook& FindOrCreateYear(int year);
     const YearBook* FindYear(int year) const;
     // The month array an operation works on; returned rather than kept, so no stored

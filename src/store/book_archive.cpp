@@ -131,6 +131,11 @@ void Book::Load(ArchiveReader& in) {
     Dic dic;
     dic.Load(in);
     CheckLineCodes(years, dic.GetUpperBound());
+    // A dictionary tree the aggregation order cannot number would end the program at the
+    // first screen update; such a file is refused here with the diagnostic's tag.
+    if (std::optional<std::vector<std::string>> broken = SyukeiSequence().TryBuild(dic)) {
+        throw DiagnosedFormatError(std::move(*broken));
+    }
     // Taken over only once the whole file has read, so a damaged file leaves nothing behind.
     years_ = std::move(years);
     dic_ = std::move(dic);

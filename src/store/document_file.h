@@ -1,12 +1,14 @@
-// Reading a data file into a book and writing one atomically.
+// Reading a data file into a book, and the bytes a book is saved as.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <sys/types.h>
+#include <vector>
 
+#include "store/atomic_save.h"
 #include "store/file_failure.h"
+#include "store/file_stamp.h"
 
 namespace ledgora {
 
@@ -15,23 +17,16 @@ class Book;
 struct ReadOutcome {
     enum class Status { Ok, FileError, FormatError } status = Status::Ok;
     FileFailure failure = FileFailure::None;  // for FileError
+    std::vector<std::string> diagnostic;      // for FormatError: the broken condition's tag
     std::unique_ptr<Book> book;               // for Ok: the whole file, nothing else
+    std::optional<FileStamp> stamp;           // for Ok: the file as it was read
 };
 
 // Opens the file for reading with writing by others refused, and reads it into a new book.
-// A file of length 0 gives a new book.
+// A file of length 0 gives a new book; anything but a regular file is refused at once.
 ReadOutcome ReadBookFile(const std::string& path);
 
 // The bytes of the whole data file of a book.
 std::string BookFileBytes(const Book& book);
-
-// Low-level write used by the atomic writer; tests replace it to fail part-way.
-using WriteFunction = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
-
-// Writes a temporary file beside the target, flushes it to disk, renames it over the target
-// (keeping the target's permissions) and flushes the folder. On failure the target is as it
-// was and the cause is returned.
-FileFailure WriteFileAtomically(const std::string& path, const std::string& bytes,
-                                const WriteFunction& write = nullptr);
 
 }  // namespace ledgora

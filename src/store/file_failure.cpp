@@ -55,9 +55,30 @@ std::string FileFailureMessage(FileFailure failure, const std::string& fileName)
     return fileName + " へのｱｸｾｽ中に不明なｴﾗｰが発生しました。"_j;
 }
 
-const std::string& FormatErrorMessage() { return "予期しないﾌｧｲﾙ形式です。"_j; }
-const std::string& OpenFailedMessage() { return "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。"_j; }
-const std::string& SaveFailedMessage() { return "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"_j; }
-const std::string& NewFailedMessage() { return "空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。"_j; }
+const std::string& FormatErrorMessage() {
+    return "予期しないﾌｧｲﾙ形式です。"_j;
+}
+const std::string& OpenFailedMessage() {
+    return "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。"_j;
+}
+const std::string& SaveFailedMessage() {
+    return "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"_j;
+}
+const std::string& NewFailedMessage() {
+    return "空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。"_j;
+}
+
+std::string SaveFailedMessage(FileFailure failure, const std::string& fileName) {
+    return SaveFailedMessage() + "\n" + FileFailureMessage(failure, fileName);
+}
+
+std::string FolderNotSyncedMessage(const std::string& fileName) {
+    return fileName +
+           " を保存しましたが、ﾃﾞｨｽｸへの書き込みを確認できませんでした。停電などで失われることがあります。"_j;
+}
+
+std::string ChangedOnDiskQuestion(const std::string& fileName) {
+    return fileName + " は他のプログラムによって変更されています。上書きしますか？"_j;
+}
 
 }  // namespace ledgora

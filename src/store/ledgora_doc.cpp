@@ -11,20 +11,41 @@ namespace ledgora {
 namespace {
 
 // The file name as the messages show it, in code page 932.
-std::string MessageName(const std::string& path) { return FromUtf8(path); }
+std::string MessageName(const std::string& path) {
+    return FromUtf8(path);
+}
 
 // The title of an opened document: its file name, in code page 932.
 std::string FileNameOf(const std::string& path) {
     return FromUtf8(std::filesystem::path(path).filename().string());
 }
 
+// A file refused by a named check shows the check's tag before the format message.
+std::string FormatErrorText(const std::vector<std::string>& diagnostic) {
+    std::string text;
+    for (const std::string& message : diagnostic) {
+        text += message + "\n";
+    }
+    return text + FormatErrorMessage();
+}
+
 }  // namespace
 
-const std::string& DocumentType::DocName() { return "Ledgor"_j; }
-const std::string& DocumentType::FilterLabel() { return "Ledgor Files (*.ldg)"_j; }
-const std::string& DocumentType::DefaultExtension() { return ".LDG"_j; }
-const std::string& DocumentType::RegisteredType() { return "Ledgora.Document"_j; }
-const std::string& DocumentType::Description() { return "Ledgor Document"_j; }
+const std::string& DocumentType::DocName() {
+    return "Ledgor"_j;
+}
+const std::string& DocumentType::FilterLabel() {
+    return "Ledgor Files (*.ldg)"_j;
+}
+const std::string& DocumentType::DefaultExtension() {
+    return ".LDG"_j;
+}
+const std::string& DocumentType::RegisteredType() {
+    return "Ledgora.Document"_j;
+}
+const std::string& DocumentType::Description() {
+    return "Ledgor Document"_j;
+}
 
 CLedgoraDoc::CLedgoraDoc() : book_(std::make_unique<Book>()) {}
 
@@ -32,7 +53,7 @@ bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
     ReadOutcome outcome = ReadBookFile(path);
     switch (outcome.status) {
         case ReadOutcome::Status::FormatError:
-            prompter.Notice(FormatErrorMessage());
+            prompter.Notice(FormatErrorText(outcome.diagnostic));
             return false;
         case ReadOutcome::Status::FileError:
             prompter.Notice(FileFailureMessage(outcome.failure, MessageName(path)));
@@ -44,19 +65,38 @@ bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
     path_ = path;
     title_ = FileNameOf(path);
     modified_ = false;
+    stamp_ = outcome.stamp;
     return true;
 }
 
-bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter) {
-    FileFailure failure = WriteFileAtomically(path, BookFileBytes(*book_));
-    if (failure != FileFailure::None) {
-        prompter.Notice(SaveFailedMessage());
+bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
+                                 FileOperations& operations) {
+    if (ChangedSinceReadOrSaved(path) &&
+        !prompter.AskYesNo(ChangedOnDiskQuestion(MessageName(path)))) {
         return false;
+    }
+    SaveOutcome outcome = WriteFileAtomically(path, BookFileBytes(*book_), operations);
+    if (!outcome.Saved()) {
+        prompter.Notice(SaveFailedMessage(outcome.failure, MessageName(path)));
+        return false;
+    }
+    if (outcome.folderNotSynced) {
+        prompter.Notice(FolderNotSyncedMessage(MessageName(path)));
     }
     path_ = path;
     title_ = FileNameOf(path);
     modified_ = false;
+    stamp_ = StampOfFile(path);
     return true;
+}
+
+// Another program (or another copy of this one) wrote the file this document last read or saved.
+bool CLedgoraDoc::ChangedSinceReadOrSaved(const std::string& path) const {
+    if (path != path_ || !stamp_) {
+        return false;
+    }
+    std::optional<FileStamp> now = StampOfFile(path);
+    return now && *now != *stamp_;
 }
 
 void CLedgoraDoc::UpdateFromBook(bool entryOrEditScreen) {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "store/book.h"
+#include "store/file_operations.h"
+#include "store/file_stamp.h"
 
 namespace ledgora {
 
@@ -12,8 +15,8 @@ class Prompter;
 
 // Document type strings of the program, in the order of the framework's resource string.
 struct DocumentType {
-    static const std::string& DocName();        // "Ledgor"
-    static const std::string& FilterLabel();    // "Ledgor Files (*.ldg)"
+    static const std::string& DocName();           // "Ledgor"
+    static const std::string& FilterLabel();       // "Ledgor Files (*.ldg)"
     static const std::string& DefaultExtension();  // ".LDG"
     static const std::string& RegisteredType();    // "Ledgora.Document"
     static const std::string& Description();       // "Ledgor Document"
@@ -28,8 +31,10 @@ public:
 
     // Reads the file into a new book; on failure shows the message and keeps this document.
     bool OnOpenDocument(const std::string& path, Prompter& prompter);
-    // Writes the whole book atomically; on failure shows the message, and nothing changes.
-    bool OnSaveDocument(const std::string& path, Prompter& prompter);
+    // Writes the whole book atomically, asking first when the file changed since it was read
+    // or last saved; on failure shows the message with its cause, and nothing changes.
+    bool OnSaveDocument(const std::string& path, Prompter& prompter,
+                        FileOperations& operations = SystemFileOperations());
 
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified) { modified_ = modified; }
@@ -39,15 +44,19 @@ public:
     void UpdateFromBook(bool entryOrEditScreen);
 
     const std::string& GetPathName() const { return path_; }
-    // The title (code page 932): the file name of an opened document, "Ledgor1" … for an untitled one.
+    // The title (code page 932): the file name of an opened document, "Ledgor1" … for an untitled
+    // one.
     const std::string& GetTitle() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
 
 private:
+    bool ChangedSinceReadOrSaved(const std::string& path) const;
+
     std::unique_ptr<Book> book_;
     std::string path_;
     std::string title_;
     bool modified_ = false;
+    std::optional<FileStamp> stamp_;  // the file as this document last read or wrote it
 };
 
 }  // namespace ledgora

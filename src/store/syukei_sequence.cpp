@@ -20,6 +20,15 @@ bool IsTekiyoClass(int dicClass) {
     return dicClass == kClassTekiyo;
 }
 
+// Ends a numbering at the first broken condition, carrying the diagnostic's messages.
+struct Broken {
+    std::vector<std::string> messages;
+};
+
+[[noreturn]] void Break(const std::string& tag) {
+    throw Broken{{tag}};
+}
+
 class Numbering {
 public:
     Numbering(const Dic& dic, std::vector<std::uint16_t>& numbers) : dic_(dic), numbers_(numbers) {}
@@ -31,7 +40,7 @@ public:
         for (int index = 1; index <= dic_.GetShowUpperBound(root); ++index) {
             int member = dic_.GetShowAt(root, index);
             if (!admits(dic_.GetAtClassByCode(member))) {
-                Fatal("Book:SetSyukeiSequence:1:ClassInvalid");
+                Break("Book:SetSyukeiSequence:1:ClassInvalid");
             }
             Give(member, next++, "Book:SetSyukeiSequence:2:DuplicateKoumoku");
             if (dic_.IsGroupParentByCode(member)) {
@@ -53,7 +62,7 @@ public:
 
     void Give(int code, int number, const char* duplicateTag) {
         if (numbers_[code] != 0) {
-            Fatal(duplicateTag);
+            Break(duplicateTag);
         }
         numbers_[code] = static_cast<std::uint16_t>(number);
     }
@@ -66,10 +75,29 @@ private:
 }  // namespace
 
 void SyukeiSequence::Build(const Dic& dic) {
+    if (std::optional<std::vector<std::string>> broken = TryBuild(dic)) {
+        if (broken->size() > 1) {
+            Fatal((*broken)[0], (*broken)[1]);
+        }
+        Fatal(broken->front());
+    }
+}
+
+std::optional<std::vector<std::string>> SyukeiSequence::TryBuild(const Dic& dic) {
+    try {
+        Number(dic);
+    } catch (Broken& broken) {
+        numbers_.clear();
+        return std::move(broken.messages);
+    }
+    return std::nullopt;
+}
+
+void SyukeiSequence::Number(const Dic& dic) {
     const int upperBound = dic.GetUpperBound();
     // The five built-ins need rows of their own; a code space without them has too few codes.
     if (upperBound < kCodeSoneki) {
-        Fatal("Book:SetSyukeiSequence:TooManyKamoku");
+        Break("Book:SetSyukeiSequence:TooManyKamoku");
     }
     numbers_.assign(upperBound + 1, 0);
     Numbering numbering(dic, numbers_);
@@ -83,12 +111,13 @@ void SyukeiSequence::Build(const Dic& dic) {
     numbering.Give(kCodeZandaka, first + 3, "Book:SetSyukeiSequence:DuplicateZandaka");
     numbering.Give(kCodeSoneki, first + 4, "Book:SetSyukeiSequence:DuplicateSoneki");
     if (first + 4 > upperBound) {
-        Fatal("Book:SetSyukeiSequence:TooManyKamoku");
+        Break("Book:SetSyukeiSequence:TooManyKamoku");
     }
 
     for (int code = 1; code <= upperBound; ++code) {
         if (numbers_[code] == 0 && dic.GetAtClassByCode(code) != kClassBlank) {
-            Fatal("Book:SetSyukeiSequence:MissingKamokuOrHozyo", "Code=" + std::to_string(code));
+            throw Broken{
+                {"Book:SetSyukeiSequence:MissingKamokuOrHozyo", "Code=" + std::to_string(code)}};
         }
     }
 }

@@ -56,6 +56,13 @@ TEST(CliReport, DefaultsToTheFiscalYearDetailOfTheLastDataMonth) {
     CliRun run = RunCommand({"report", Sample("sole-proprietor.ldg"), "--level1", "0", "--level2",
                              "0", "--kind", "tb"});
     EXPECT_EQ(run.exitCode, 0);
+    // A value may follow its option after "=", and a flag stands alone.
+    EXPECT_EQ(RunCommand({"report", Sample("sole-proprietor.ldg"), "--level1=0", "--level2", "0",
+                          "--kind=tb"})
+                  .out,
+              run.out);
+    EXPECT_EQ(
+        RunCommand({"report", Sample("sole-proprietor.ldg"), "--profit", "--kind=tb"}).exitCode, 0);
     EXPECT_EQ(run.out,
               "令和8年1月1日～令和8年11月30日\n"
               "試算表\n"
@@ -154,6 +161,9 @@ TEST(CliReport, OptionErrorsShowTheUsage) {
         {{"report", file, "--item1-class", "7"}, "report: --item1-class must be 0..6" + usage},
         {{"report", file, "--year"}, "report: --year needs a value" + usage},
         {{"report", file, "--profits"}, "report: unexpected --profits" + usage},
+        {{"report", file, "--month=13"}, "report: --month must be 1..12" + usage},
+        {{"report", file, "--profit=1"}, "report: unexpected --profit" + usage},
+        {{"report", file, "--kind", "pl", "extra"}, "report: unexpected extra" + usage},
         {{"report", file, "--item2", "5000"},
          "report: --item1 and --item2 must be codes of the dictionary" + usage},
     };

@@ -15,6 +15,11 @@ struct CliRun {
     std::string err;
 };
 
+// A sample book of the repository.
+inline std::string SamplePath(const std::string& name) {
+    return std::string(LEDGORA_SOURCE_DIR) + "/samples/" + name;
+}
+
 inline CliRun RunCommand(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;

@@ -21,22 +21,17 @@ using testing::WriteFileBytes;
 using testing::CliRun;
 using testing::RunCommand;
 
-// Opening a new document's file runs the associative-code upgrade, so ※ gets "1" and
-// numeric setting 100 becomes 4.
-TEST(Cli, NewThenDumpShowsTheBuiltInDictionaryUpgradedOnOpening) {
+// A new document's file carries the data mark, so opening it changes nothing.
+TEST(Cli, NewThenDumpShowsTheBuiltInDictionaryWithTheDataMark) {
     TempDir dir;
     std::string path = dir.File("new.ldg");
     ASSERT_EQ(RunCommand({"new", path}).exitCode, 0);
-    EXPECT_EQ(ReadFileBytes(path).size(), 250u);
+    EXPECT_EQ(ReadFileBytes(path).size(), 594u);
     CliRun dump = RunCommand({"dump", path});
     EXPECT_EQ(dump.exitCode, 0);
     std::string numeric = "31,12,0,0,0,0,1,0,1,0,0,1,0,0,0";
     for (int index = 15; index < 100; ++index) {
         numeric += ",0";
-    }
-    std::string texts;
-    for (int index = 0; index < 109; ++index) {
-        texts += "\"\",";
     }
     EXPECT_EQ(dump.out,
               "{\"years\":[],\"codes\":["
@@ -49,9 +44,9 @@ TEST(Cli, NewThenDumpShowsTheBuiltInDictionaryUpgradedOnOpening) {
               "{\"name\":\"残高\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
               "{\"name\":\"損益\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
               "{\"name\":\"諸口\",\"class\":0,\"parent\":0,\"shown\":[],\"renso\":\"\"},"
-              "{\"name\":\"※\",\"class\":6,\"parent\":0,\"shown\":[],\"renso\":\"1\"}],"
+              "{\"name\":\"※\",\"class\":6,\"parent\":0,\"shown\":[],\"renso\":\"\"}],"
               "\"numeric\":[" +
-                  numeric + ",4],\"text\":[" + texts + "\"1\"]}\n");
+                  numeric + ",4],\"text\":[]}\n");
 }
 
 TEST(Cli, DumpShowsLinesWithTheirRawNumbers) {
@@ -85,7 +80,8 @@ TEST(Cli, CheckReportsFormatErrorsAndBrokenDictionaries) {
     } cases[] = {
         {"good.ldg", 0, ""},
         {"cut.ldg", 1, "予期しないﾌｧｲﾙ形式です。\n"},
-        {"broken.ldg", 1, "Book:SetSyukeiSequence:MissingKamokuOrHozyo\nCode=10\n"},
+        {"broken.ldg", 1,
+         "Book:SetSyukeiSequence:MissingKamokuOrHozyo\nCode=10\n予期しないﾌｧｲﾙ形式です。\n"},
     };
     for (const Case& c : cases) {
         CliRun run = RunCommand({"check", dir.File(c.file)});
@@ -93,6 +89,19 @@ TEST(Cli, CheckReportsFormatErrorsAndBrokenDictionaries) {
         EXPECT_EQ(run.err, c.err) << c.file;
     }
     EXPECT_EQ(RunCommand({"dump", dir.File("cut.ldg")}).exitCode, 1);
+}
+
+TEST(Cli, OutputThatCannotBeWrittenEndsWithOne) {
+    TempDir dir;
+    std::string path = dir.File("new.ldg");
+    ASSERT_EQ(RunCommand({"new", path}).exitCode, 0);
+    for (const char* command : {"dump", "report"}) {
+        std::ostringstream out;
+        out.setstate(std::ios::badbit);
+        std::ostringstream err;
+        EXPECT_EQ(RunCli({command, path}, out, err), 1) << command;
+        EXPECT_EQ(err.str(), std::string(command) + ": the output could not be written\n");
+    }
 }
 
 TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
@@ -108,6 +117,21 @@ TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
     EXPECT_EQ(RunCommand({}).exitCode, 2);
     EXPECT_EQ(RunCommand({"dump"}).exitCode, 2);
     EXPECT_EQ(RunCommand({"frobnicate", "x"}).exitCode, 2);
+    EXPECT_EQ(RunCommand({"--bogus"}).exitCode, 2);
+}
+
+TEST(Cli, HelpAndVersionGoToStandardOutputWithExitZero) {
+    CliRun help = RunCommand({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.starts_with("Usage: ledgora-cli COMMAND FILE [OPTIONS]\n")) << help.out;
+    EXPECT_NE(help.out.find("\n  resave IN OUT\n      open IN as the program does and save it "
+                            "as OUT\n"),
+              std::string::npos);
+    EXPECT_NE(help.out.find("--name value or --name=value"), std::string::npos);
+    CliRun version = RunCommand({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "ledgora-cli " LEDGORA_VERSION "\n");
 }
 
 }  // namespace

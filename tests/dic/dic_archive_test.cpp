@@ -27,7 +27,8 @@ std::string Repeat(const std::string& piece, int times) {
     return out;
 }
 
-// The new document's dictionary block (bytes 2..249 of the 250-byte new file), in parts.
+// The dictionary block of a file from before associative codes (a new document's block
+// without the data mark), in parts.
 const std::string kNames =
     "0A 00 00 08 89 C8 96 DA 8E AB 8F 91 08 93 45 97 76 8E AB 8F 91 06 8F 83 91 B9 89 76 "
     "06 8E 91 96 7B 8B E0 08 91 4F 8A FA 8C 4A 89 7A 04 8E 63 8D 82 04 91 B9 89 76 "
@@ -70,9 +71,13 @@ Dic Read(const std::string& bytes) {
 }
 
 TEST(DicArchive, NewDictionaryBlockIsByteExact) {
+    // The default settings, zeros up to index 99, and the data mark 4 at index 100.
+    const std::string newSettings =
+        "65 00" + kSettings.substr(5) + Repeat("00 00 00 00 ", 85) + "04 00 00 00 ";
     std::string bytes = Write(Dic());
-    EXPECT_EQ(bytes.size(), 248u);
-    EXPECT_EQ(ToHex(bytes), ToHex(FromHex(NewBlockHex())));
+    EXPECT_EQ(bytes.size(), 248u + 86 * 4);
+    EXPECT_EQ(ToHex(bytes),
+              ToHex(FromHex(kNames + kLists + kClasses + kParents + newSettings + kTexts)));
 }
 
 TEST(DicArchive, RoundTripKeepsEveryByte) {
@@ -105,17 +110,6 @@ TEST(DicArchive, RoundTripKeepsEveryByte) {
     EXPECT_EQ(read.GetAtRensoStrByCode(10), "1");
 }
 
-TEST(DicArchive, AReferenceBackToAListGivesTheCodeItsOwnCopy) {
-    // Code 1 refers back to code 0's list (reference number 2, after the class record's 1).
-    std::string bytes = FromHex(kNames + kListCount + kClassRecord + "02 00 00 00 05 00 " +
-                                "02 00 " + kCodes2To9Lists + kAfterLists);
-    Dic dic = Read(bytes);
-    EXPECT_EQ(*dic.GetAtCObByCode(0), ShowListOf({5}));
-    EXPECT_EQ(*dic.GetAtCObByCode(1), ShowListOf({5}));
-    dic.GetAtCObByCode(1)->push_back(7);
-    EXPECT_EQ(*dic.GetAtCObByCode(0), ShowListOf({5}));
-}
-
 TEST(DicArchive, BytesThatDoNotParseAreFormatErrorsAndLeaveTheDictionary) {
     const std::string head = kNames + kListCount;
     const std::string laterLists = kLaterList + kCodes2To9Lists + kAfterLists;
@@ -138,6 +132,8 @@ TEST(DicArchive, BytesThatDoNotParseAreFormatErrorsAndLeaveTheDictionary) {
          head + kClassRecord + kEmptyBody + "03 00 " + kCodes2To9Lists + kAfterLists},
         {"object reference to the class record", "object reference never assigned",
          head + kClassRecord + kEmptyBody + "01 00 " + kCodes2To9Lists + kAfterLists},
+        {"reference back to a list already read", "back to a shown list",
+         head + kClassRecord + "02 00 00 00 05 00 02 00 " + kCodes2To9Lists + kAfterLists},
         {"long-form object tag", "long-form", head + "FF 7F 02 00 00 00 " + laterLists},
         {"truncated name", "end of file", kNames.substr(0, kNames.size() - 3)},
         {"truncated class name", "end of file", head + "FF FF 00 00 3F 00 " + Repeat("43 ", 20)},
@@ -174,7 +170,7 @@ TEST(DicArchive, BytesThatDoNotParseAreFormatErrorsAndLeaveTheDictionary) {
         } catch (const FormatError& error) {
             EXPECT_THAT(error.what(), HasSubstr(c.reason)) << c.name;
         }
-        EXPECT_EQ(ToHex(Write(dic)), ToHex(FromHex(NewBlockHex()))) << c.name;
+        EXPECT_EQ(ToHex(Write(dic)), ToHex(Write(Dic()))) << c.name;
         EXPECT_FALSE(dic.IsModified()) << c.name;
     }
     EXPECT_NO_THROW(Read(FromHex(NewBlockHex())));
@@ -193,6 +189,7 @@ TEST(DicArchive, UpgradeGivesPositionsAsAssociativeCodesOneLevelDeep) {
             {"電車", kClassTekiyo, {}, 16},        // 17
         },
         {10, 11}, {9, 16, 15});
+    written.SetSetting(kSettingDataMark, 0);  // a file from before associative codes
     Dic dic = Read(Write(written));
     EXPECT_EQ(dic.GetSetting(kSettingDataMark), 4u);
     EXPECT_TRUE(dic.IsModified());
@@ -212,6 +209,22 @@ TEST(DicArchive, UpgradeGivesPositionsAsAssociativeCodesOneLevelDeep) {
     Dic again = Read(Write(dic));
     EXPECT_FALSE(again.IsModified());
     EXPECT_EQ(again.GetAtRensoStrByCode(10), "x");
+}
+
+TEST(DicArchive, UpgradeKeepsTypedCodesAndRepeatsNoneWithinAList) {
+    Dic written = DicOf({{"現金", kClassAsset},
+                         {"預金", kClassAsset},
+                         {"売上", kClassRevenue},
+                         {"仕入", kClassExpense}},
+                        {10, 11, 12, 13});
+    written.SetSetting(kSettingDataMark, 0);
+    written.SetAtRensoStrByCode(11, "G");
+    written.SetAtRensoStrByCode(12, "1");
+    Dic dic = Read(Write(written));
+    EXPECT_EQ(dic.GetAtRensoStrByCode(10), "") << "position 1 is held by 売上";
+    EXPECT_EQ(dic.GetAtRensoStrByCode(11), "G");
+    EXPECT_EQ(dic.GetAtRensoStrByCode(12), "1");
+    EXPECT_EQ(dic.GetAtRensoStrByCode(13), "4");
 }
 
 }  // namespace

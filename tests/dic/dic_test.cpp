@@ -41,9 +41,11 @@ TEST(Dic, NewDictionaryHoldsTheBuiltInsAndDefaults) {
         EXPECT_NE(dic.GetAtCObByCode(c.code), nullptr) << c.code;
         EXPECT_EQ(dic.GetAtRensoStrByCode(c.code), "") << c.code;
     }
-    const std::uint32_t defaults[] = {31, 12, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0};
-    EXPECT_EQ(dic.NumericSettings(),
-              std::vector<std::uint32_t>(std::begin(defaults), std::end(defaults)));
+    // The defaults, zeros up to index 99 and the data mark 4 at index 100.
+    std::vector<std::uint32_t> defaults = {31, 12, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0};
+    defaults.resize(100, 0);
+    defaults.push_back(4);
+    EXPECT_EQ(dic.NumericSettings(), defaults);
     EXPECT_TRUE(dic.TextSettings().empty());
 }
 
@@ -173,12 +175,12 @@ TEST(Dic, AssociativeCodesLiveInTheTextSettings) {
 TEST(Dic, SettingsGrowAndDoNotMarkModified) {
     Dic dic;
     EXPECT_EQ(dic.GetSetting(0), 31u);
-    EXPECT_EQ(dic.GetSetting(100), 0u);
+    EXPECT_EQ(dic.GetSetting(101), 0u);
     EXPECT_EQ(dic.GetSetting(-1), 0u);
-    dic.SetSetting(20, 15);
-    EXPECT_EQ(dic.NumericSettings().size(), 21u);
-    EXPECT_EQ(dic.GetSetting(16), 0u);
-    EXPECT_EQ(dic.GetSetting(20), 15u);
+    dic.SetSetting(120, 15);
+    EXPECT_EQ(dic.NumericSettings().size(), 121u);
+    EXPECT_EQ(dic.GetSetting(116), 0u);
+    EXPECT_EQ(dic.GetSetting(120), 15u);
     EXPECT_EQ(dic.GetStringSetting(15), "");
     dic.SetStringSetting(15, "社名"_j);
     EXPECT_EQ(dic.TextSettings().size(), 16u);

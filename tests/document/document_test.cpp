@@ -1,12 +1,15 @@
-// Opening, saving and the modified flag of a document, including failed saves.
+// Opening a document, new-document contents and the modified flag.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
+#include "dic/dic_rows.h"
 #include "store/document_file.h"
 #include "store/ledgora_doc.h"
+#include "support/book_builder.h"
 #include "support/bytes.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
@@ -15,13 +18,16 @@
 namespace ledgora {
 namespace {
 
+using testing::BookBuilder;
 using testing::ReadFileBytes;
 using testing::RecordingPrompter;
+using testing::ShowListOf;
 using testing::TempDir;
 using testing::WriteFileBytes;
 
-// The 250 bytes of a new document: no years, the built-in dictionary and default settings.
-const char* kNewDocumentHex =
+// A file of 250 bytes from before associative codes: no years, the built-in dictionary and the
+// fifteen default settings, without the data mark.
+const char* kUnmarkedDocumentHex =
     "FF FF 0A 00 00 08 89 C8 96 DA 8E AB 8F 91 08 93 45 97 76 8E AB 8F 91 06 8F 83 91 B9 89 76"
     " 06 8E 91 96 7B 8B E0 08 91 4F 8A FA 8C 4A 89 7A 04 8E 63 8D 82 04 91 B9 89 76 04 8F 94 8C"
     " FB 02 81 A6"
@@ -35,12 +41,34 @@ const char* kNewDocumentHex =
     " 00 00 00 00 00 00 00 00"
     " 00 00";
 
-TEST(Document, NewDocumentIsThe250ByteFile) {
+TEST(Document, NewDocumentIsTheOldFileWithTheDataMark) {
     CLedgoraDoc doc;
     std::string bytes = BookFileBytes(doc.GetBook());
-    EXPECT_EQ(bytes.size(), 250u);
-    EXPECT_EQ(testing::ToHex(bytes), testing::ToHex(testing::FromHex(kNewDocumentHex)));
+    std::string unmarked = testing::FromHex(kUnmarkedDocumentHex);
+    // Settings count 101 instead of 15, then zeros up to index 99 and 4 at index 100.
+    std::string expected = unmarked.substr(0, 186) + testing::FromHex("65 00") +
+                           unmarked.substr(188, 60) + std::string(85 * 4, '\0') +
+                           testing::FromHex("04 00 00 00 00 00");
+    EXPECT_EQ(bytes.size(), 250u + 86 * 4);
+    EXPECT_EQ(testing::ToHex(bytes), testing::ToHex(expected));
     EXPECT_FALSE(doc.IsModified());
+}
+
+// A code typed in a new document survives save and reopen, and the reopened one is unchanged.
+TEST(Document, TypedAssociativeCodeSurvivesSaveAndReopen) {
+    TempDir dir;
+    CLedgoraDoc doc;
+    BookBuilder(doc.GetBook()).Kamoku("現金", kClassAsset);
+    int genkin = doc.GetBook().GetDic().FindCodeByNameAndClass(FromUtf8("現金"), kClassAsset);
+    doc.GetBook().GetDic().SetAtRensoStrByCode(genkin, "G");
+    RecordingPrompter prompter;
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("new.ldg"), prompter));
+
+    CLedgoraDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(dir.File("new.ldg"), prompter));
+    reopened.UpdateFromBook(true);
+    EXPECT_EQ(reopened.GetBook().GetDic().GetAtRensoStrByCode(genkin), "G");
+    EXPECT_FALSE(reopened.IsModified());
 }
 
 TEST(Document, EmptyFileOpensAsNewDocumentTitledByItsName) {
@@ -56,7 +84,7 @@ TEST(Document, EmptyFileOpensAsNewDocumentTitledByItsName) {
 
 TEST(Document, FileWithoutAssociativeCodesShowsModifiedAfterItsFirstUpdate) {
     TempDir dir;
-    WriteFileBytes(dir.File("old.ldg"), testing::FromHex(kNewDocumentHex));
+    WriteFileBytes(dir.File("old.ldg"), testing::FromHex(kUnmarkedDocumentHex));
     CLedgoraDoc doc;
     RecordingPrompter prompter;
     ASSERT_TRUE(doc.OnOpenDocument(dir.File("old.ldg"), prompter));
@@ -72,10 +100,31 @@ TEST(Document, FileWithoutAssociativeCodesShowsModifiedAfterItsFirstUpdate) {
     EXPECT_FALSE(reopened.IsModified()) << "the upgrade runs once";
 }
 
+// A book whose dictionary reads but cannot be numbered for aggregation, written as a file.
+std::string BrokenDictionaryFile(const std::function<void(Book&)>& breakIt) {
+    CLedgoraDoc doc;
+    breakIt(doc.GetBook());
+    return BookFileBytes(doc.GetBook());
+}
+
 TEST(Document, OpenFailuresShowTheirMessageAndKeepTheDocument) {
     TempDir dir;
-    std::string bad = testing::FromHex(kNewDocumentHex).substr(0, 40);
+    std::string bad = testing::FromHex(kUnmarkedDocumentHex).substr(0, 40);
     WriteFileBytes(dir.File("cut.ldg"), bad);
+    ASSERT_EQ(::mkfifo(dir.File("pipe.ldg").c_str(), 0600), 0);
+    WriteFileBytes(dir.File("blank-root-member.ldg"), BrokenDictionaryFile([](Book& book) {
+                       book.GetDic().SetAtCObByCode(kCodeTekiyoRoot, ShowListOf({kCodeKome, 3}));
+                   }));
+    WriteFileBytes(dir.File("in-two-lists.ldg"), BrokenDictionaryFile([](Book& book) {
+                       BookBuilder builder(book);
+                       builder.KamokuGroup("預金", kClassAsset);
+                       int bank = builder.Kamoku("A銀行", kClassAsset, "預金");
+                       book.GetDic().GetAtCObByCode(kCodeKamokuRoot)->push_back(bank);
+                   }));
+    WriteFileBytes(dir.File("in-no-list.ldg"), BrokenDictionaryFile([](Book& book) {
+                       BookBuilder(book).Kamoku("現金", kClassAsset);
+                       book.GetDic().SetAtCObByCode(kCodeKamokuRoot, ShowListOf({}));
+                   }));
     struct Case {
         const char* name;
         std::string path;
@@ -84,6 +133,14 @@ TEST(Document, OpenFailuresShowTheirMessageAndKeepTheDocument) {
         {"missing", dir.File("none.ldg"), dir.File("none.ldg") + " が見つかりませんでした。"},
         {"folder", dir.path().string(), dir.path().string() + " には無効なﾊﾟｽが含まれています。"},
         {"truncated", dir.File("cut.ldg"), "予期しないﾌｧｲﾙ形式です。"},
+        {"named pipe", dir.File("pipe.ldg"),
+         dir.File("pipe.ldg") + " には無効なﾊﾟｽが含まれています。"},
+        {"blank item in a root list", dir.File("blank-root-member.ldg"),
+         "Book:SetSyukeiSequence:1:ClassInvalid\n予期しないﾌｧｲﾙ形式です。"},
+        {"account in two lists", dir.File("in-two-lists.ldg"),
+         "Book:SetSyukeiSequence:2:DuplicateKoumoku\n予期しないﾌｧｲﾙ形式です。"},
+        {"account in no list", dir.File("in-no-list.ldg"),
+         "Book:SetSyukeiSequence:MissingKamokuOrHozyo\nCode=10\n予期しないﾌｧｲﾙ形式です。"},
     };
     for (const Case& c : cases) {
         CLedgoraDoc doc;
@@ -94,59 +151,6 @@ TEST(Document, OpenFailuresShowTheirMessageAndKeepTheDocument) {
         EXPECT_EQ(doc.GetBook().GetYearUpperBound(), 0) << c.name;
         EXPECT_TRUE(doc.GetPathName().empty()) << c.name;
     }
-}
-
-TEST(Document, SaveReplacesTheFileAndKeepsItsPermissions) {
-    TempDir dir;
-    std::string path = dir.File("books.ldg");
-    WriteFileBytes(path, "old");
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    CLedgoraDoc doc;
-    doc.SetModifiedFlag(true);
-    RecordingPrompter prompter;
-    ASSERT_TRUE(doc.OnSaveDocument(path, prompter));
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(ReadFileBytes(path), BookFileBytes(doc.GetBook()));
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
-}
-
-TEST(Document, FailedSaveLeavesOldFileDocumentAndMemoryAsTheyWere) {
-    TempDir dir;
-    std::string path = dir.File("books.ldg");
-    WriteFileBytes(path, "previous contents");
-    CLedgoraDoc doc;
-    doc.GetBook().LocateMonthArray(2026, 4);
-    doc.SetModifiedFlag(true);
-    std::string memoryBefore = BookFileBytes(doc.GetBook());
-
-    int calls = 0;
-    auto failSecondWrite = [&calls](int fd, const void* data, std::size_t size) -> ssize_t {
-        if (++calls > 1) {
-            errno = EIO;
-            return -1;
-        }
-        return ::write(fd, data, size / 2);
-    };
-    EXPECT_EQ(WriteFileAtomically(path, memoryBefore, failSecondWrite), FileFailure::Unknown);
-    EXPECT_EQ(ReadFileBytes(path), "previous contents");
-
-    if (::geteuid() != 0) {  // root may write into a read-only folder
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);
-        RecordingPrompter prompter;
-        EXPECT_FALSE(doc.OnSaveDocument(path, prompter));
-        EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0700), 0);
-    }
-    RecordingPrompter prompter;
-    EXPECT_FALSE(doc.OnSaveDocument(dir.File("no/such/folder.ldg"), prompter));
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
-    EXPECT_EQ(ReadFileBytes(path), "previous contents");
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(BookFileBytes(doc.GetBook()), memoryBefore);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(Document, UpdateStepMovesPendingChangesOnlyOnEntryAndEditScreens) {

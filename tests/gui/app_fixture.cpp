@@ -27,14 +27,18 @@ AppFixture::~AppFixture() {
 
 bool AppFixture::Start(const QStringList& arguments) {
     AppServices services;
-    services.prompter = &prompter;
+    services.prompter = shownPrompter;
     services.dialogs = &dialogs;
     services.clock = &clock;
     services.clipboard = &clipboard;
     services.instanceFolder = QString::fromStdString(dir.File("instance"));
-    services.helpPage = LEDGORA_HELP_PAGE;
+    services.helpPage = helpPage;
+    services.japaneseFontInstalled = [this] { return japaneseFont; };
     app_ = std::make_unique<CLedgoraApp>(services);
-    if (!app_->InitInstance(QStringList{"ledgora"} + arguments)) {
+    auto parsed = ParseProgramCommandLine(QStringList{"ledgora"} + arguments);
+    auto* options = std::get_if<ProgramOptions>(&parsed);
+    EXPECT_NE(options, nullptr) << arguments.join(' ').toStdString();
+    if (options == nullptr || !app_->InitInstance(*options)) {
         return false;
     }
     Frame().activateWindow();

@@ -43,6 +43,10 @@ protected:
 
     TempDir dir;
     RecordingPrompter prompter;
+    // The message boxes the program shows; the recording prompter unless a test sets another.
+    Prompter* shownPrompter = &prompter;
+    QString helpPage = LEDGORA_HELP_PAGE;
+    bool japaneseFont = true;  // what the font database is made to answer
     ScriptedDialogs dialogs;
     FixedClock clock{{2026, 3, 15}};
     MemoryClipboard clipboard;

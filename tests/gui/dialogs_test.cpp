@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -226,6 +228,100 @@ TEST(SiwakeListDialog, SwitchesViewsAndIsUsedFromTheKeyboard) {
     });
     EXPECT_EQ(dialogs.ShowSiwakeList(request, place), SiwakeListButton::End);
     EXPECT_EQ(place.selectedRow, 2);
+}
+
+TEST(PageSetupDialog, ShowsTheValuesAndRefusesMarginsOutsideZeroToThirty) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    PageSetupValues values{"風商店"_j, true, 0, 5, 10, 30};
+    std::vector<std::string> shown;
+    bool stayedOpen = true;
+    WhenShown("PageSetupDialog.png", [&](QDialog& dialog) {
+        shown.push_back(dialog.windowTitle().toStdString());
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            shown.push_back(label->text().toStdString());
+        }
+        shown.push_back(dialog.findChild<QGroupBox*>()->title().toStdString());
+        auto* graph = dialog.findChild<QCheckBox*>("graph");
+        shown.push_back(graph->text().toStdString() + (graph->isChecked() ? " on" : " off"));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("company")->text().toStdString(), "風商店");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("margin_top")->text(), "5");
+        auto* bottom = dialog.findChild<QLineEdit*>("margin_bottom");
+        for (const char* wrong : {"31", "-1", "1x"}) {
+            bottom->setText(wrong);
+            Button(dialog, "OK")->click();
+            stayedOpen = stayedOpen && dialog.isVisible();
+        }
+        bottom->setText("12");
+        dialog.findChild<QLineEdit*>("company")->setText("山商店");
+        graph->setChecked(false);
+        EXPECT_NE(Button(dialog, "ｷｬﾝｾﾙ"), nullptr);
+        Button(dialog, "OK")->click();
+    });
+    ASSERT_TRUE(dialogs.EditPageSetup(values));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(values, (PageSetupValues{"山商店"_j, false, 0, 5, 10, 12}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"ページ設定", "名称（会社名など）を入力してください。",
+                                        "左端", "mm", "上部", "mm", "右端", "mm", "下部", "mm",
+                                        "余白（最大30mm）", "グラフも印刷する on"}));
+    const std::string range = "0 から 30 までの整数を入力してください。";
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{range, range, range}));
+
+    WhenShown("PageSetupDialog-cancel.png",
+              [&](QDialog& dialog) { Button(dialog, "ｷｬﾝｾﾙ")->click(); });
+    EXPECT_FALSE(dialogs.EditPageSetup(values));
+}
+
+// A character without a code page 932 code would be stored as "?": the dialog refuses it,
+// names it and stays open with the character selected.
+TEST(ItemNameDialog, RefusesCharactersADataFileCannotHold) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    ItemNameDialog model(kItemDialogPlain, false);
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;
+        int selectionStart;
+    } cases[] = {
+        {"name", "𠮷野家", "「𠮷」（U+20BB7）はデータファイルに保存できない文字です。", 0},
+        {"name", "お茶😀", "「😀」（U+1F600）はデータファイルに保存できない文字です。", 2},
+        {"renso", "㋿",
+         "「㋿」（U+32FF）はデータファイルに保存できない文字です。", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ItemNameValues values;
+        values.name = "家賃"_j;
+        std::string message;
+        bool stayedOpen = false;
+        QString selected;
+        WhenShown("ItemNameDialog-refused.png", [&](QDialog& dialog) {
+            auto* field = dialog.findChild<QLineEdit*>(c.field);
+            field->setText(QString::fromUtf8(c.text));
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                message = box->text().toStdString();
+                box->grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath("UnsavableCharacter.png"));
+                box->accept();
+            });
+            Button(dialog, "OK")->click();
+            stayedOpen = dialog.isVisible();
+            selected = field->selectedText();
+            EXPECT_EQ(field->selectionStart(), c.selectionStart);
+            field->setText("〜");  // becomes the code page's own wave dash
+            Button(dialog, "OK")->click();
+        });
+        ASSERT_TRUE(dialogs.EditItemName(model.Request(), values));
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(message, std::string(c.message) + "別の文字に置き換えてください。");
+        EXPECT_EQ(selected.toStdString(),
+                  std::string(c.message).substr(3, selected.toUtf8().size()));
+        EXPECT_EQ(std::string(c.field) == "name" ? values.name : values.renso, FromUtf8("～"));
+    }
+    EXPECT_TRUE(prompter.shown().empty());
 }
 
 TEST(QtPrompter, BoxesCarryTheInformationIconAndJapaneseButtons) {

@@ -136,7 +136,7 @@ TEST_F(DocumentWindowTest, AChangeInOneWindowClosesTheDocumentsOtherWindows) {
     LedgoraViewWidget& second = Frame().Frames()[1]->View();
     CLedgoraView& core = second.Core();
     doc.GetBook().SetAmountAt(core.State().year, core.State().month, 0, 1000);
-    second.repaint();
+    second.Invalidate();
     Flush();
     ASSERT_EQ(Frame().Frames().size(), 1u);
     EXPECT_EQ(&Frame().Frames()[0]->View(), &second);
@@ -193,6 +193,34 @@ TEST_F(DocumentWindowTest, OpeningAnOpenFileActivatesItsWindow) {
     ASSERT_EQ(Frame().Frames().size(), 2u);
     EXPECT_EQ(Frame().ActiveFrame(), Frame().Frames()[0]);
     EXPECT_EQ(Title(Frame()), "Ledgora - corporate.ldg");
+}
+
+// A file whose dictionary the aggregation order cannot number is refused with its tag; the
+// program and the documents already open, unsaved changes included, go on.
+TEST_F(DocumentWindowTest, ABrokenDictionaryIsRefusedAndTheOtherDocumentsGoOn) {
+    std::string sample = SampleCopy("corporate.ldg");
+    ASSERT_TRUE(Start({QString::fromStdString(sample)}));
+    Trigger(command::kFileNew);
+    ASSERT_EQ(Frame().Frames().size(), 2u);
+    CLedgoraDoc& unsaved = Frame().Frames()[1]->Doc();
+    unsaved.GetBook().InsertLineAt(2026, 3, 0, LineRecord::MakeDate(3, 15));
+    unsaved.SetModifiedFlag(true);
+    const std::string unsavedBytes = BookFileBytes(unsaved.GetBook());
+    const std::string sampleBytes = BookFileBytes(Frame().Frames()[0]->Doc().GetBook());
+
+    Book broken;  // 純損益, a built-in of class 0, shown in the description dictionary
+    broken.GetDic().GetAtCObByCode(kCodeTekiyoRoot)->push_back(kCodeJunsoneki);
+    WriteFileBytes(dir.File("broken.ldg"), BookFileBytes(broken));
+    dialogs.AnswerFile(dir.File("broken.ldg"));
+    Trigger(command::kFileOpen);
+
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Book:SetSyukeiSequence:1:ClassInvalid\n"
+                                                         "予期しないﾌｧｲﾙ形式です。"});
+    ASSERT_EQ(Frame().Frames().size(), 2u);
+    EXPECT_TRUE(unsaved.IsModified());
+    EXPECT_EQ(BookFileBytes(unsaved.GetBook()), unsavedBytes);
+    EXPECT_EQ(BookFileBytes(Frame().Frames()[0]->Doc().GetBook()), sampleBytes);
+    Screenshot();
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 
 #include "app/about_dialog.h"
+#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app_fixture.h"
 #include "shell/command_ids.h"
@@ -31,16 +35,52 @@ public slots:
 
 using HelpTest = AppFixture;
 
-TEST_F(HelpTest, F1OpensTheHelpPageWithoutAndWithADocument) {
+TEST_F(HelpTest, F1ShowsTheHelpPageInTheProgramsOwnWindowWithWorkingLinks) {
     UrlCatcher catcher;
     ASSERT_TRUE(Start());
+    QApplication::setActiveWindow(&Frame());
     QTest::keyClick(&Frame(), Qt::Key_F1);
+    Flush();
+    HelpWindow* help = App().Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle().toStdString(), "Ledgora ヘルプ");
+    QTextBrowser& browser = help->Browser();
+    EXPECT_EQ(browser.source(), QUrl::fromLocalFile(LEDGORA_HELP_PAGE));
+    EXPECT_TRUE(browser.toPlainText().contains(QString::fromUtf8("このソフトの概要")));
+    EXPECT_TRUE(catcher.urls.empty());
+
+    // A link to a topic further down moves the page there.
+    help->resize(600, 400);
+    Flush();
+    ASSERT_EQ(browser.verticalScrollBar()->value(), 0);
+    browser.setSource(QUrl::fromLocalFile(LEDGORA_HELP_PAGE).resolved(QUrl("#t32902")));
+    Flush();
+    EXPECT_GT(browser.verticalScrollBar()->value(), 0);
+    help->grab().save(QString(LEDGORA_ARTIFACT_DIR) + "/HelpWindow.png");
+
+    // The desktop's browser is an extra; 目次 with a document open shows the same window.
+    help->findChild<QPushButton*>("helpInBrowser")->click();
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(LEDGORA_HELP_PAGE));
+    help->close();
     Trigger(command::kFileNew);
     Trigger(command::kHelpIndex);
-    ASSERT_EQ(catcher.urls.size(), 2u);
-    for (const QUrl& url : catcher.urls) {
-        EXPECT_EQ(url, QUrl::fromLocalFile(LEDGORA_HELP_PAGE));
-    }
+    EXPECT_EQ(App().Help(), help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(prompter.shown().empty());
+    Screenshot();
+}
+
+TEST_F(HelpTest, AMissingHelpPageIsReported) {
+    helpPage = QString::fromStdString(dir.File("none.html"));
+    ASSERT_TRUE(Start());
+    Trigger(command::kHelpIndex);
+    EXPECT_EQ(App().Help(), nullptr);
+    EXPECT_EQ(
+        prompter.Texts(),
+        std::vector<std::string>{
+            "ヘルプのページ ledgora-help.html が見つかりません。プログラムを入れ直してください。"});
 }
 
 TEST_F(HelpTest, TopicsShowTheirTextsFromBothMenus) {

@@ -308,7 +308,7 @@ void KeepingBooksTest::RegisterTheExpenseItems() {
     Register({"電車代"});
     EXPECT_EQ(State().cursorColumn, 4);  // 収入 is skipped on an expense line
     ClickBook(0, 5);
-    Register({"現金", "", kClassAsset});
+    Register({"現金", "G", kClassAsset});
     EXPECT_EQ(Items(0), (std::vector<int>{kKotsuhi, kDensha, kGenkin, kNoDescription}));
     ASSERT_EQ(LineCount(), 2);
     EXPECT_EQ(State().cursorRow, 1);
@@ -593,7 +593,7 @@ void KeepingBooksTest::SaveAndDump() {
               "[0,0,0,0,0,786]],"      // the trailing blank line
               "[],[],[],[],[],[],[],[],[]]}],");
 
-    // The file had no data mark, so reading it numbers the top-level items as their codes.
+    // A new document's file carries the data mark: the codes are the ones typed, and no others.
     std::vector<std::string> codes = CodeEntries(dump);
     ASSERT_EQ(codes.size(), 17u);
     std::vector<std::string> made{codes[1], codes[2]};
@@ -602,12 +602,12 @@ void KeepingBooksTest::SaveAndDump() {
               (Texts{
                   R"({"name":"科目辞書","class":0,"parent":0,"shown":[12,10,14,13],"renso":""})",
                   R"({"name":"摘要辞書","class":0,"parent":0,"shown":[11,9],"renso":""})",
-                  R"({"name":"旅費交通費","class":5,"parent":0,"shown":null,"renso":"2"})",
-                  R"({"name":"電車代","class":6,"parent":0,"shown":null,"renso":"1"})",
-                  R"({"name":"現金","class":1,"parent":0,"shown":null,"renso":"1"})",
-                  R"({"name":"売上","class":4,"parent":0,"shown":null,"renso":"4"})",
-                  R"({"name":"普通預金","class":-1,"parent":0,"shown":[15],"renso":"3"})",
-                  R"({"name":"駅前支店","class":1,"parent":14,"shown":null,"renso":"1"})",
+                  R"({"name":"旅費交通費","class":5,"parent":0,"shown":null,"renso":""})",
+                  R"({"name":"電車代","class":6,"parent":0,"shown":null,"renso":""})",
+                  R"({"name":"現金","class":1,"parent":0,"shown":null,"renso":"G"})",
+                  R"({"name":"売上","class":4,"parent":0,"shown":null,"renso":""})",
+                  R"({"name":"普通預金","class":-1,"parent":0,"shown":[15],"renso":""})",
+                  R"({"name":"駅前支店","class":1,"parent":14,"shown":null,"renso":""})",
                   R"({"name":"","class":0,"parent":0,"shown":null,"renso":""})",
               }));
     Screenshot("8-saved");
@@ -636,8 +636,9 @@ void KeepingBooksTest::ReopenAndRead() {
                         {"/", "3", "18", "旅費交通費", "電車代", "200", "現金"},
                         {"/", "3", "18", "0"},
                     }));
-    // Reading the file gave it its data mark, which is a change to save.
-    EXPECT_TRUE(view_->Doc().IsModified());
+    // The associative code typed for 現金 came back as it was, and nothing needs saving.
+    EXPECT_EQ(view_->Doc().GetBook().GetDic().GetAtRensoStrByCode(kGenkin), "G");
+    EXPECT_FALSE(view_->Doc().IsModified());
     EXPECT_TRUE(prompter.AllAnswered());
     Screenshot("9-reopened");
 }
@@ -872,19 +873,18 @@ void TemplatesTest::SaveAndCheckTheTexts() {
     std::ostringstream err;
     ASSERT_EQ(RunCli({"dump", dir.File("templates.LDG")}, out, err), 0) << err.str();
     std::vector<std::string> codes = CodeEntries(out.str());
-    // 給料 10, 現金 11, 【仕訳辞書】 12, then the templates and 本社 as they were made; reading
-    // the file numbers the members of each list as their associative codes.
+    // 給料 10, 現金 11, 【仕訳辞書】 12, then the templates and 本社 as they were made.
     ASSERT_EQ(codes.size(), 18u);
     Texts made(codes.begin() + 12, codes.end());
     EXPECT_EQ(
         made,
         (Texts{
-            R"({"name":"【仕訳辞書】","class":-1,"parent":0,"shown":[16,15,13,17],"renso":"1"})",
-            R"({"name":"10,19,25000,311,49,5給料支払,6KY,71,8,9","class":1,"parent":12,"shown":null,"renso":"3"})",
-            R"({"name":"本社","class":6,"parent":0,"shown":null,"renso":"1"})",
-            R"({"name":"10,114,20,311,49,5給料本社,6KH,70,8,9","class":1,"parent":12,"shown":null,"renso":"2"})",
-            R"({"name":"11,19,20,310,49,5戻入,6,70,8,9","class":1,"parent":12,"shown":null,"renso":"1"})",
-            R"({"name":"11,19,20,310,49,5戻入二,6,70,8,9","class":1,"parent":12,"shown":null,"renso":"4"})",
+            R"({"name":"【仕訳辞書】","class":-1,"parent":0,"shown":[16,15,13,17],"renso":""})",
+            R"({"name":"10,19,25000,311,49,5給料支払,6KY,71,8,9","class":1,"parent":12,"shown":null,"renso":""})",
+            R"({"name":"本社","class":6,"parent":0,"shown":null,"renso":""})",
+            R"({"name":"10,114,20,311,49,5給料本社,6KH,70,8,9","class":1,"parent":12,"shown":null,"renso":""})",
+            R"({"name":"11,19,20,310,49,5戻入,6,70,8,9","class":1,"parent":12,"shown":null,"renso":""})",
+            R"({"name":"11,19,20,310,49,5戻入二,6,70,8,9","class":1,"parent":12,"shown":null,"renso":""})",
         }));
 }
 

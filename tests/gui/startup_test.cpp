@@ -7,8 +7,11 @@
 
 #include "app/child_frame.h"
 #include "app/main_frame.h"
+#include "app/screen_font.h"
 #include "app/single_instance.h"
+#include "app/view_widget.h"
 #include "app_fixture.h"
+#include "view/ledgora_view.h"
 #include "shell/command_ids.h"
 #include "shell/menu_table.h"
 #include "shell/recent_file_list.h"
@@ -67,8 +70,9 @@ TEST_F(StartupTest, MenuBarsFollowTheTablesAndLaterFeaturesAreDisabled) {
         {kFileOpen, true, "Ctrl+O"},
         {kFileSave, true, "Ctrl+S"},
         {kFileClose, true, ""},
-        {kFilePrint, false, "Ctrl+P"},
-        {kFilePrintSetup, false, ""},
+        {kFilePrint, true, "Ctrl+P"},
+        {kFilePrintSetup, true, ""},
+        {kPrintYearBook, true, ""},
         {kEditCopy, false, "Ctrl+C, Ctrl+Ins"},
         {kEditPaste, false, "Ctrl+V, Shift+Ins"},
         {kTopicOverview, true, ""},
@@ -143,6 +147,35 @@ TEST_F(StartupTest, TheMostRecentFileOpensAtStartAndAMissingOneIsReportedAndDrop
     EXPECT_EQ(MenuOutline(*Frame().menuBar()), TableOutline(DocumentMenu(), {book}));
 }
 
+TEST_F(StartupTest, TheMonthOptionOpensTheFileOnThatMonthAtItsEnd) {
+    std::string book = SampleCopy("sole-proprietor.ldg");
+    for (const QStringList& words :
+         {QStringList{"--month", "2026-11", QString::fromStdString(book)},
+          QStringList{QString::fromStdString(book), "--month=2026-11"}}) {
+        ASSERT_TRUE(Start(words));
+        ASSERT_EQ(Frame().Frames().size(), 1u);
+        CLedgoraView& core = Frame().Frames()[0]->View().Core();
+        EXPECT_EQ(core.State().year, 2026);
+        EXPECT_EQ(core.State().month, 11);
+        EXPECT_GT(core.LastLine(), 5);
+        EXPECT_EQ(core.State().cursorRow, core.LastLine());
+        EXPECT_TRUE(prompter.shown().empty());
+    }
+    Screenshot();
+}
+
+TEST_F(StartupTest, WithoutAJapaneseFontOneMessageNamesThePackages) {
+    EXPECT_TRUE(JapaneseFontInstalled());  // the install script puts them on this machine
+    japaneseFont = false;
+    ASSERT_TRUE(Start({QString::fromStdString(SampleCopy("corporate.ldg"))}));
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{
+                  "日本語を表示できるフォントが見つかりません。このままでは文字が正しく表示されませ"
+                  "ん。fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。"});
+    EXPECT_EQ(Frame().Frames().size(), 1u);
+    Screenshot();
+}
+
 TEST_F(StartupTest, ASecondCopyEndsWithTheMessageOrHandsItsFileToTheFirst) {
     ASSERT_TRUE(Start());
     QString folder = QString::fromStdString(dir.File("instance"));
@@ -152,7 +185,7 @@ TEST_F(StartupTest, ASecondCopyEndsWithTheMessageOrHandsItsFileToTheFirst) {
     services.prompter = &secondPrompter;
     services.instanceFolder = folder;
     CLedgoraApp second(services);
-    EXPECT_FALSE(second.InitInstance({"ledgora"}));
+    EXPECT_FALSE(second.InitInstance({}));
     EXPECT_EQ(secondPrompter.Texts(),
               std::vector<std::string>{"すでに動いています。同時に二つ動かすことはできません。"});
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "aggregation_screen/syukei_input.h"
 #include "dicedit/dicedit_input.h"
 #include "entry/input_fixture.h"
 #include "view/cell_style.h"
@@ -61,6 +62,10 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     auto* edit = dynamic_cast<DicEditInput*>(f.View().InputOf(kScreenDicEdit));
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->hooks.siwakeChange && edit->hooks.shortcut);
+    EXPECT_TRUE(f.View().HasDisplay(kScreenSyukei));
+    auto* syukei = dynamic_cast<SyukeiInput*>(f.View().InputOf(kScreenSyukei));
+    ASSERT_NE(syukei, nullptr);
+    EXPECT_TRUE(syukei->HasSettlementMonthDialog());
 }
 
 TEST(WiredView, FeaturesNotBuiltYetSaySo) {

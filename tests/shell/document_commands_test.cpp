@@ -121,7 +121,9 @@ TEST_F(DocumentCommandsTest, FailedSaveShowsTheMessageAndLeavesTheDocumentModifi
     doc->SetModifiedFlag(true);
     dialogs.AnswerFile(dir.File("none/book.ldg"));
     EXPECT_FALSE(commands.SaveAs(*doc));
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"});
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{"ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。\n" +
+                                       dir.File("none/book.ldg") + " が見つかりませんでした。"});
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(doc->GetPathName().empty());
     EXPECT_TRUE(recent.Paths().empty());
@@ -193,6 +195,31 @@ TEST(CommandLine, TheFirstArgumentWithoutSurroundingQuotes) {
     EXPECT_EQ(CommandLineFile({"/a b/c.ldg"}), "/a b/c.ldg");
     EXPECT_EQ(CommandLineFile({"\"/a b/c.ldg\""}), "/a b/c.ldg");
     EXPECT_EQ(CommandLineFile({"\"\""}), std::nullopt);
+}
+
+TEST(CommandLine, TheMonthOptionReadsYearDashMonth) {
+    struct Case {
+        const char* text;
+        std::optional<YearMonth> month;
+    } cases[] = {
+        {"2026-11", YearMonth{2026, 11}},
+        {"1-1", YearMonth{1, 1}},
+        {"9999-12", YearMonth{9999, 12}},
+        {"2026-03", YearMonth{2026, 3}},
+        {"2026-13", std::nullopt},
+        {"0-5", std::nullopt},
+        {"10000-1", std::nullopt},
+        {"2026/11", std::nullopt},
+        {"2026-", std::nullopt},
+        {"-11", std::nullopt},
+        {"2026-+1", std::nullopt},
+        {"2026-11x", std::nullopt},
+        {"", std::nullopt},
+        {"2026-011", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseMonthOption(c.text), c.month) << c.text;
+    }
 }
 
 }  // namespace

@@ -143,5 +143,24 @@ TEST(RecentFileList, RemovingAnEntryMovesTheOthersUpInTheStore) {
     EXPECT_FALSE(store.GetString("Recent File List", "File3").has_value());
 }
 
+TEST(WindowPos, ARestoredRectangleIsFittedIntoTheScreen) {
+    const Rect screen{0, 0, 1280, 1000};
+    struct Case {
+        const char* name;
+        Rect normal;
+        Rect fitted;
+    } cases[] = {
+        {"inside", {10, 20, 810, 620}, {10, 20, 810, 620}},
+        {"larger than the screen", {-50, -40, 2510, 2000}, {0, 0, 1280, 1000}},
+        {"beyond the right and bottom", {1000, 900, 1600, 1300}, {680, 600, 1280, 1000}},
+        {"left of and above it", {-300, -200, 300, 200}, {0, 0, 600, 400}},
+        {"wider only", {100, 100, 1500, 500}, {0, 100, 1280, 500}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitIntoScreen(c.normal, screen), c.fitted) << c.name;
+    }
+    EXPECT_EQ(FitIntoScreen({0, 0, 640, 480}, {100, 50, 740, 530}), (Rect{100, 50, 740, 530}));
+}
+
 }  // namespace
 }  // namespace ledgora

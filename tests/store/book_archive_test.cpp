@@ -6,6 +6,7 @@
 #include "archive/archive_writer.h"
 #include "support/book_builder.h"
 #include "support/bytes.h"
+#include "support/fatal_trap.h"
 
 namespace ledgora {
 namespace {
@@ -136,6 +137,38 @@ TEST(BookArchive, DamagedYearsBlocksAreFormatErrorsAndLeaveTheBookEmpty) {
         EXPECT_THROW(book.Load(reader), FormatError) << c.name;
         EXPECT_EQ(book.GetYearUpperBound(), -1) << c.name;
     }
+}
+
+// Damage that still parses either is refused or gives a dictionary the aggregation order can
+// number: no one-byte change of a small book reaches a fatal diagnostic at the first update.
+TEST(BookArchive, NoOneByteDamageOfASmallBookEndsTheProgram) {
+    Book book;
+    BookBuilder builder(book);
+    builder.Kamoku("現金", kClassAsset);
+    builder.KamokuGroup("預金", kClassAsset);
+    builder.Kamoku("A銀行", kClassAsset, "預金");
+    builder.Kamoku("売上", kClassRevenue);
+    builder.Tekiyo("家賃");
+    builder.Lines(2004, 3, {{"3/15", "A銀行", "家賃", 1500, "売上", "※"}});
+    const std::string bytes = Save(book);
+    int loaded = 0;
+    for (std::size_t offset = 0; offset < bytes.size(); ++offset) {
+        for (int value : {0x00, 0x01, 0x02, 0x06, 0x0A, 0x0E, 0xFF}) {
+            std::string damaged = bytes;
+            damaged[offset] = static_cast<char>(value);
+            ArchiveReader reader(damaged);
+            Book read;
+            try {
+                read.Load(reader);
+            } catch (const FormatError&) {
+                continue;
+            }
+            ++loaded;
+            EXPECT_EQ(testing::FatalTagOf([&] { read.SetSyukeiSequence(); }), "")
+                << "byte " << offset << " = " << value;
+        }
+    }
+    EXPECT_GT(loaded, 0);
 }
 
 }  // namespace

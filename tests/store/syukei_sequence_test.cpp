@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "dic/dic.h"
 #include "dic/dic_rows.h"
@@ -163,6 +165,13 @@ TEST(SyukeiSequence, BrokenTreesAreFatal) {
         Dic dic = c.dic();
         SyukeiSequence sequence;
         EXPECT_EQ(FatalTagOf([&] { sequence.Build(dic); }), c.tag) << c.name;
+        // The same trees found while a file is read give their tag without ending anything.
+        if (std::string_view(c.tag).starts_with("Dic:")) {
+            continue;
+        }
+        std::optional<std::vector<std::string>> broken;
+        EXPECT_EQ(FatalTagOf([&] { broken = SyukeiSequence().TryBuild(dic); }), "") << c.name;
+        EXPECT_EQ(broken ? broken->front() : "", c.tag) << c.name;
     }
 }
 
@@ -187,6 +196,7 @@ TEST(SyukeiSequence, MissingCodeIsNamedInTheSecondMessage) {
         EXPECT_EQ(
             raised.messages(),
             (std::vector<std::string>{"Book:SetSyukeiSequence:MissingKamokuOrHozyo", "Code=27"}));
+        EXPECT_EQ(sequence.TryBuild(dic), raised.messages());
     }
 }
 

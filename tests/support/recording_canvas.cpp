@@ -37,11 +37,13 @@ int RecordingCanvas::TextWidth(const std::string& text) const {
 }
 
 void RecordingCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fill) {
-    ops_.push_back({Kind::FramedRect, rect, fill.color, border, {}, TextAlign::Left, 0});
+    ops_.push_back(
+        {Kind::FramedRect, rect, fill.color, border, {}, TextAlign::Left, 0, fill.hatch});
 }
 
 void RecordingCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fill& fill) {
-    ops_.push_back({Kind::RoundRect, rect, fill.color, border, {}, TextAlign::Left, radius});
+    ops_.push_back(
+        {Kind::RoundRect, rect, fill.color, border, {}, TextAlign::Left, radius, fill.hatch});
 }
 
 void RecordingCanvas::ScrollArea(const Rect& area, int dy) {

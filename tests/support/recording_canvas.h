@@ -19,7 +19,8 @@ public:
         Rgb border;        // framed and rounded rectangles
         std::string text;  // UTF-8, for readable assertions
         TextAlign align = TextAlign::Left;
-        int amount = 0;  // radius of a rounded rectangle, dy of a scroll
+        int amount = 0;              // radius of a rounded rectangle, dy of a scroll
+        Hatch hatch = Hatch::Solid;  // framed and rounded rectangles
     };
 
     // Text width is the byte count times the average character width, as with a

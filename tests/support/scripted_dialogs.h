@@ -46,8 +46,8 @@ struct SiwakeListAnswer {
     int topRow = -1;
 };
 
-// Files, whole numbers, item names and templates each answer from their own queue, where
-// std::nullopt stands for Cancel; a dialog with nothing queued throws, naming the dialog.
+// Files, whole numbers, item names, templates and page setups each answer from their own queue,
+// where std::nullopt stands for Cancel; a dialog with nothing queued throws, naming the dialog.
 class ScriptedDialogs : public Dialogs {
 public:
     struct FileAsked {
@@ -60,6 +60,9 @@ public:
     void AnswerItem(std::optional<ItemAnswer> answer) { items_.push_back(std::move(answer)); }
     void AnswerSiwake(std::optional<SiwakeAnswer> answer) { siwakes_.push_back(std::move(answer)); }
     void AnswerSiwakeList(SiwakeListAnswer answer) { lists_.push_back(answer); }
+    void AnswerPageSetup(std::optional<PageSetupValues> values) {
+        pageSetups_.push_back(std::move(values));
+    }
 
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override {
         return NextFile("open", request);
@@ -136,9 +139,22 @@ public:
         return answer.button;
     }
 
+    bool EditPageSetup(PageSetupValues& values) override {
+        pageSetupOpened.push_back(values);
+        if (pageSetups_.empty()) {
+            throw std::logic_error("unexpected page setup dialog");
+        }
+        std::optional<PageSetupValues> answer = pageSetups_.front();
+        pageSetups_.pop_front();
+        if (answer) {
+            values = *answer;
+        }
+        return answer.has_value();
+    }
+
     bool AllAnswered() const {
         return files_.empty() && numbers_.empty() && items_.empty() && siwakes_.empty() &&
-               lists_.empty();
+               lists_.empty() && pageSetups_.empty();
     }
 
     std::vector<FileAsked> fileRequests;
@@ -152,6 +168,7 @@ public:
     // When set, the template list is this window instead of the queue (the real one, in the
     // GUI tests).
     std::function<SiwakeListButton(const SiwakeListRequest&, SiwakeListPlace&)> listWindow;
+    std::vector<PageSetupValues> pageSetupOpened;
 
 private:
     std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {
@@ -169,6 +186,7 @@ private:
     std::deque<std::optional<ItemAnswer>> items_;
     std::deque<std::optional<SiwakeAnswer>> siwakes_;
     std::deque<SiwakeListAnswer> lists_;
+    std::deque<std::optional<PageSetupValues>> pageSetups_;
 };
 
 // Item dialogs scripted as typed: a 0-based class button, where -1 leaves the proposed one.

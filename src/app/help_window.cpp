@@ -1,0 +1,48 @@
+// Help without a browser: links between topics move within the page; the desktop's browser
+// is only offered as an extra.
+#include "app/help_window.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/program_icon.h"
+#include "app/qt_text.h"
+#include "shell/shell_texts.h"
+
+namespace ledgora {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser) {
+    setObjectName("helpWindow");
+    setWindowTitle(ToQString(ShellTexts::HelpTitle()));
+    setWindowIcon(ProgramIcon());
+    browser_->setOpenExternalLinks(true);
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* external =
+        buttons->addButton(ToQString(ShellTexts::HelpInBrowser()), QDialogButtonBox::ActionRole);
+    external->setObjectName("helpInBrowser");
+    QPushButton* close =
+        buttons->addButton(ToQString(ShellTexts::HelpClose()), QDialogButtonBox::RejectRole);
+    connect(external, &QPushButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(page_)); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(browser_);
+    layout->addWidget(buttons);
+    resize(720, 640);
+}
+
+void HelpWindow::ShowPage(const QString& path) {
+    if (path != page_) {
+        page_ = path;
+        browser_->setSource(QUrl::fromLocalFile(path));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace ledgora

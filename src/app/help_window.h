@@ -1,0 +1,25 @@
+// The program's own help window: the shipped help page in a QTextBrowser.
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace ledgora {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget* parent);
+
+    // Shows the page (a local HTML file) and brings the window to the front.
+    void ShowPage(const QString& path);
+    QTextBrowser& Browser() { return *browser_; }
+
+private:
+    QTextBrowser* browser_;
+    QString page_;
+};
+
+}  // namespace ledgora

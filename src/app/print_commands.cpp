@@ -1,0 +1,298 @@
+// Printing goes through the program's one printer; every job computes its frame afresh.
+#include "app/print_commands.h"
+
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <map>
+
+#include "app/child_frame.h"
+#include "app/ledgora_app.h"
+#include "app/main_frame.h"
+#include "app/print_font.h"
+#include "app/print_pages.h"
+#include "app/qt_text.h"
+#include "app/screen_font.h"
+#include "app/screen_print_source.h"
+#include "app/view_widget.h"
+#include "platform/prompter.h"
+#include "print/array_print.h"
+#include "print/page_setup.h"
+#include "print/print_job.h"
+#include "print/report_builder.h"
+#include "reports/statement_command.h"
+#include "shell/command_ids.h"
+#include "store/book.h"
+#include "store/ledgora_doc.h"
+#include "view/ledgora_view.h"
+
+namespace ledgora {
+namespace {
+
+const std::map<int, ReportKind>& ReportCommands() {
+    using namespace command;
+    static const std::map<int, ReportKind> table = {
+        {kPrintYearBook, ReportKind::YearBook},
+        {kPrintTaxFreeSales, ReportKind::HikazeiUriage},
+        {kPrintTaxFreePurchases, ReportKind::HikazeiSiire},
+        {kPrintKamokuDic, ReportKind::KamokuDic},
+        {kPrintTekiyoDic, ReportKind::TekiyoDic},
+        {kPrintSiwakeExplanation, ReportKind::SiwakeSetumei},
+        {kPrintSiwakeList, ReportKind::SiwakeList},
+    };
+    return table;
+}
+
+const std::map<int, StatementKind>& StatementCommands() {
+    using namespace command;
+    static const std::map<int, StatementKind> table = {
+        {kPrintSoleProfitLoss, StatementKind::SoleProfitLoss},
+        {kPrintSoleBalance, StatementKind::SoleAssetLiability},
+        {kPrintCorporateProfitLoss, StatementKind::CorporateProfitLoss},
+        {kPrintCorporateBalance, StatementKind::CorporateBalanceSheet},
+    };
+    return table;
+}
+
+bool IsStatementCommand(int command) {
+    return StatementCommands().count(command) != 0;
+}
+
+bool IsViewCommand(int command) {
+    using namespace command;
+    return command == kFilePrint || command == kFilePrintPreview || command == kFilePageSetup ||
+           command == kOptionScreenFont || ReportCommands().count(command) != 0 ||
+           IsStatementCommand(command);
+}
+
+bool IsProgramCommand(int command) {
+    return command == command::kFilePrintSetup || command == command::kFilePrintFont;
+}
+
+const std::string& PrintJobFailed() {
+    return "印刷ｼﾞｮﾌﾞを開始できませんでした。"_j;
+}
+
+const std::string& ScreenFontOnEntryOnly() {
+    return "画面フォントの指定は最初の画面で行ってください。"_j;
+}
+
+// The record of a font chosen in the font dialog; its height is in screen pixels.
+FontSetting SettingOf(const QFont& font) {
+    FontSetting setting;
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    setting.height = -std::max(1, pixels);
+    setting.weight = font.weight();
+    setting.italic = font.italic() ? 1 : 0;
+    setting.underline = font.underline() ? 1 : 0;
+    setting.charSet = 128;
+    setting.faceName = FromQString(font.family());
+    return setting;
+}
+
+std::optional<FontSetting> AskFont(const QFont& initial, QWidget* parent) {
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, initial, parent);
+    return ok ? std::optional(SettingOf(chosen)) : std::nullopt;
+}
+
+}  // namespace
+
+PrintCommands::PrintCommands(CLedgoraApp& app, CMainFrame& frame) : app_(app), frame_(frame) {}
+
+PrintCommands::~PrintCommands() = default;
+
+bool PrintCommands::Handles(int command) const {
+    return IsViewCommand(command) || IsProgramCommand(command);
+}
+
+CommandState PrintCommands::State(int command) const {
+    if (IsProgramCommand(command)) {
+        return {true, false};
+    }
+    LedgoraViewWidget* view = frame_.ActiveView();
+    if (view != nullptr && IsStatementCommand(command)) {
+        int mode = view->Core().ScreenModeNow();
+        return {mode == kScreenKinyu || mode == kScreenDicEdit, false};
+    }
+    return {view != nullptr, false};
+}
+
+void PrintCommands::Run(int command) {
+    using namespace command;
+    switch (command) {
+        case kFilePrint:
+        case kFilePrintPreview:
+            RunScreenPrint(command == kFilePrintPreview);
+            return;
+        case kFilePrintSetup: {
+            QPageSetupDialog dialog(&app_.Printer(), &frame_);
+            dialog.exec();
+            return;
+        }
+        case kFilePageSetup:
+            RunPageSetup(frame_.ActiveView()->Doc(), app_.GetDialogs());
+            frame_.ScheduleCommandUpdate();
+            return;
+        case kFilePrintFont:
+            ChoosePrintFont();
+            return;
+        case kOptionScreenFont:
+            ChooseScreenFont();
+            return;
+        default:
+            if (IsStatementCommand(command)) {
+                RunStatement(command);
+            } else {
+                RunReport(command);
+            }
+            return;
+    }
+}
+
+void PrintCommands::RunReport(int command) {
+    CLedgoraView& view = frame_.ActiveView()->Core();
+    ReportScreen screen{view.ScreenModeNow(), view.State().year, view.State().month,
+                        view.IsSuitotyoForm()};
+    if (BuildReport(ReportCommands().at(command), view.GetBook(), screen, array_,
+                    app_.GetPrompter())) {
+        PreviewArray(view.GetBook());
+    }
+}
+
+void PrintCommands::RunStatement(int command) {
+    CLedgoraView& view = frame_.ActiveView()->Core();
+    StatementContext context{view.GetBook(), view.ScreenModeNow(), app_.GetPrompter(), statement_,
+                             array_};
+    if (BuildStatement(StatementCommands().at(command), context, view.State().year,
+                       view.State().month)) {
+        PreviewArray(view.GetBook());
+    }
+}
+
+void PrintCommands::PreviewArray(const Book& book) {
+    ArrayPrint document(array_, ReadPageSetup(book.GetDic()).company);
+    Preview(document);
+}
+
+void PrintCommands::RunScreenPrint(bool preview) {
+    std::unique_ptr<PrintDocument> document = ScreenPrintOf(*frame_.ActiveView());
+    if (!document) {
+        app_.GetPrompter().Notice(NotOnThisScreenMessage());
+        return;
+    }
+    if (preview) {
+        Preview(*document);
+    } else {
+        Print(*document);
+    }
+}
+
+PageMargins PrintCommands::Margins() const {
+    return MarginsOf(ReadPageSetup(frame_.ActiveView()->Core().GetBook().GetDic()));
+}
+
+std::optional<int> PrintCommands::LastPageOf(PrintDocument& document) {
+    QPrinter& printer = app_.Printer();
+    QFontMetrics metrics(PrintFontFor(app_.PrintFontSetting(), printer), &printer);
+    Rect page{0, 0, printer.width(), printer.height()};
+    Rect printable = ApplyMargins(page, Margins(), printer.logicalDpiX(), printer.logicalDpiY());
+    std::optional<PageFrame> frame =
+        ComputePageFrame(printable, {metrics.height(), metrics.averageCharWidth()});
+    if (!frame) {
+        app_.GetPrompter().Notice(NoBodyRowMessage());
+        return std::nullopt;
+    }
+    return document.LastPage(*frame);
+}
+
+// The preview draws every page; its print button prints what was previewed.
+void PrintCommands::Preview(PrintDocument& document) {
+    if (!LastPageOf(document)) {
+        return;
+    }
+    QPrintPreviewDialog dialog(&app_.Printer(), &frame_);
+    dialog.setObjectName("printPreview");
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [this, &document](QPrinter* printer) {
+                         QPainter painter(printer);
+                         PrintPages(painter, *printer, document, Margins(),
+                                    PrintFontFor(app_.PrintFontSetting(), *printer), PageRange{});
+                     });
+    dialog.exec();
+}
+
+void PrintCommands::Print(PrintDocument& document) {
+    std::optional<int> lastPage = LastPageOf(document);
+    if (!lastPage) {
+        return;
+    }
+    QPrinter& printer = app_.Printer();
+    QPrintDialog dialog(&printer, &frame_);
+    dialog.setObjectName("printDialog");
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, *lastPage);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    PageRange range;
+    if (printer.printRange() == QPrinter::PageRange) {
+        range = {printer.fromPage(), printer.toPage()};
+    }
+    PrintRange(document, range);
+}
+
+// Prints with the "印刷中" box, whose button cancels between pages.
+bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) {
+    QPrinter& printer = app_.Printer();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        app_.GetPrompter().Notice(PrintJobFailed());
+        return false;
+    }
+    QProgressDialog progress(&frame_);
+    progress.setWindowTitle(ToQString("印刷中"_j));
+    progress.setCancelButtonText(ToQString("ｷｬﾝｾﾙ"_j));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    BeforePage beforePage = [&progress](int page, int lastPage) {
+        progress.setMaximum(lastPage);
+        progress.setValue(page - 1);
+        progress.setLabelText(ToQString(std::to_string(page) + " / " + std::to_string(lastPage)));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    PrintOutcome outcome =
+        PrintPages(painter, printer, document, Margins(),
+                   PrintFontFor(app_.PrintFontSetting(), printer), range, beforePage);
+    if (outcome == PrintOutcome::Cancelled) {
+        printer.abort();
+    }
+    painter.end();
+    return outcome == PrintOutcome::Printed;
+}
+
+void PrintCommands::ChoosePrintFont() {
+    const FontSetting& current = app_.PrintFontSetting();
+    QFont initial = current.height == 0 ? QGuiApplication::font() : ScreenFontFor(current);
+    if (std::optional<FontSetting> chosen = AskFont(initial, &frame_)) {
+        app_.SetPrintFont(*chosen);
+    }
+}
+
+// The screen is laid out again whether a font was chosen or not.
+void PrintCommands::ChooseScreenFont() {
+    LedgoraViewWidget* view = frame_.ActiveView();
+    if (view->Core().ScreenModeNow() != kScreenKinyu) {
+        app_.GetPrompter().Notice(ScreenFontOnEntryOnly());
+        return;
+    }
+    std::optional<FontSetting> chosen = AskFont(app_.ScreenFont(), &frame_);
+    app_.SetScreenFont(chosen ? *chosen : app_.ScreenFontSetting());
+}
+
+}  // namespace ledgora

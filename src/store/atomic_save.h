@@ -1,0 +1,27 @@
+// Replacing a data file so that a failure or a crash at any moment leaves the old file whole.
+#pragma once
+
+#include <string>
+
+#include "store/file_failure.h"
+#include "store/file_operations.h"
+
+namespace ledgora {
+
+struct SaveOutcome {
+    FileFailure failure = FileFailure::None;  // the target was not replaced, for this cause
+    bool folderNotSynced = false;  // replaced, but the new name may not survive a power loss
+
+    bool Saved() const { return failure == FileFailure::None; }
+};
+
+// Writes an unnamed file beside the target (a named one where the file system has none),
+// flushes it to disk, names it only for the instant before it is renamed over the target, and
+// flushes the folder. A symbolic link is followed to the file it names, which is created when
+// missing; the replaced file's permissions, owner and group are kept where the process may set
+// them. A target that is read-only or not a regular file is refused. On failure the target is
+// as it was and no temporary file remains.
+SaveOutcome WriteFileAtomically(const std::string& path, const std::string& bytes,
+                                FileOperations& operations = SystemFileOperations());
+
+}  // namespace ledgora

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks what a package would carry.
+# Usage: install_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+prefix="$root/usr"
+
+for file in bin/ledgora bin/ledgora-cli \
+    share/man/man1/ledgora.1 share/man/man1/ledgora-cli.1 \
+    share/applications/ledgora.desktop share/metainfo/jp.kazetoko.ledgora.metainfo.xml \
+    share/mime/packages/ledgora.xml share/icons/hicolor/scalable/apps/ledgora.svg \
+    share/icons/hicolor/scalable/mimetypes/application-x-ledgora.svg \
+    share/ledgora/ledgora-help.html; do
+  [ -s "$prefix/$file" ] || fail "missing $file"
+done
+
+desktop-file-validate "$prefix/share/applications/ledgora.desktop" || fail "desktop entry"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/jp.kazetoko.ledgora.metainfo.xml" \
+    >/dev/null || fail "metainfo"
+fi
+
+grep -q '^\.TH LEDGORA "1"' "$prefix/share/man/man1/ledgora.1" || fail "ledgora.1 header"
+grep -qF '\-\-month' "$prefix/share/man/man1/ledgora.1" || fail "ledgora.1 options"
+grep -q '^\.TH LEDGORA-CLI "1"' "$prefix/share/man/man1/ledgora-cli.1" || fail "ledgora-cli.1 header"
+
+# Both programs answer without a display.
+for program in ledgora ledgora-cli; do
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --help) || fail "$program --help"
+  case "$help" in Usage:*) ;; *) fail "$program --help prints: $help" ;; esac
+  [ "$(env -u DISPLAY "$prefix/bin/$program" --version)" = "$program $version" ] ||
+    fail "$program --version"
+  status=0
+  env -u DISPLAY "$prefix/bin/$program" --no-such-option >/dev/null 2>&1 || status=$?
+  [ "$status" -eq 2 ] || fail "$program --no-such-option exits with $status"
+done
+echo "installed and checked: $prefix"
