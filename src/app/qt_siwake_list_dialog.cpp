@@ -50,6 +50,8 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(buttons);
         layout->addWidget(table_);
+        layout->addStretch();
+        buttons_ = buttons;
 
         connect(kinyu, &QPushButton::clicked, this, [this] { Close(SiwakeListButton::Kinyu); });
         connect(end, &QPushButton::clicked, this, [this] { Close(SiwakeListButton::End); });
@@ -67,6 +69,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QDialog::resizeEvent(event);
+        TrimToWholeRows();
         SizeColumns();
     }
     void reject() override { Close(SiwakeListButton::End); }
@@ -140,6 +143,18 @@ private:
         Fill();
     }
 
+    // The list takes the height below the buttons, less what would show part of a row.
+    void TrimToWholeRows() {
+        QMargins margins = layout()->contentsMargins();
+        int available = height() - margins.top() - margins.bottom() -
+                        buttons_->sizeHint().height() - layout()->spacing();
+        int frame = 2 * table_->frameWidth();
+        int header = table_->horizontalHeader()->sizeHint().height();
+        int row = std::max(1, table_->verticalHeader()->defaultSectionSize());
+        int rows = std::max(1, (available - frame - header) / row);
+        table_->setFixedHeight(frame + header + rows * row);
+    }
+
     // Name and item columns 3/16 of the width, the amount the rest; in the explanation view
     // the code 2/16 and the explanation the rest.
     void SizeColumns() {
@@ -165,6 +180,7 @@ private:
     SiwakeListModel model_;
     SiwakeListPlace place_;
     QTableView* table_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
     SiwakeListButton button_ = SiwakeListButton::End;
     bool filled_ = false;
 };

@@ -63,7 +63,14 @@ QVariant SiwakeListModel::data(const QModelIndex& index, int role) const {
     if (row.heading && viewMode_ == kSiwakeListViewSiwake && source != kNameColumn) {
         return dashes_[static_cast<std::size_t>(index.column())];
     }
-    return ToQString(row.texts[static_cast<std::size_t>(source)]);
+    QString text = ToQString(row.texts[static_cast<std::size_t>(source)]);
+    // The name's padding lines names up in a fixed-pitch list; here it would only be elided.
+    if (source == kNameColumn) {
+        while (text.endsWith(QChar(0x3000)) || text.endsWith(' ')) {
+            text.chop(1);
+        }
+    }
+    return text;
 }
 
 QVariant SiwakeListModel::headerData(int section, Qt::Orientation orientation, int role) const {
