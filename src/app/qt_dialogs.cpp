@@ -7,6 +7,7 @@
 #include "app/qt_item_name_dialog.h"
 #include "app/qt_number_dialog.h"
 #include "app/qt_page_setup_dialog.h"
+#include "app/qt_shortcut_dialog.h"
 #include "app/qt_siwake_dialog.h"
 #include "app/qt_siwake_list_dialog.h"
 #include "app/qt_text.h"
@@ -53,6 +54,11 @@ bool QtDialogs::EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValue
 SiwakeListButton QtDialogs::ShowSiwakeList(const SiwakeListRequest& request,
                                            SiwakeListPlace& place) {
     return RunSiwakeListDialog(request, place, parent_());
+}
+
+bool QtDialogs::EditShortcutKeys(const ShortcutDialogRequest& request,
+                                 std::array<std::string, kShortcutDialogRows>& keys) {
+    return RunShortcutDialog(request, keys, parent_());
 }
 
 bool QtDialogs::EditPageSetup(PageSetupValues& values) {

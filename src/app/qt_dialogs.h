@@ -1,5 +1,5 @@
-// The dialogs of the program: Qt's own (translated) file dialogs, the number, item and template
-// dialogs.
+// The dialogs of the program: Qt's own (translated) file dialogs, the number, item, template
+// and shortcut dialogs.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,8 @@ public:
     bool EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValues& values) override;
     SiwakeListButton ShowSiwakeList(const SiwakeListRequest& request,
                                     SiwakeListPlace& place) override;
+    bool EditShortcutKeys(const ShortcutDialogRequest& request,
+                          std::array<std::string, kShortcutDialogRows>& keys) override;
     bool EditPageSetup(PageSetupValues& values) override;
 
 private:

@@ -1,4 +1,5 @@
-// Modal dialogs the core asks for: files, one whole number, one dictionary item, templates.
+// Modal dialogs the core asks for: files, one whole number, one dictionary item, templates,
+// shortcut keys.
 #pragma once
 
 #include <array>
@@ -59,6 +60,19 @@ struct ItemNameValues {
     bool group = false;   // 130 and 134: the group check box
 };
 
+// The shortcut key dialog: a title line over rows of a one-character key field and a
+// read-only description, under two column headings. Texts are code page 932.
+constexpr int kShortcutDialogRows = 36;
+struct ShortcutDialogRequest {
+    std::string caption;
+    std::string title;
+    std::string keyHeading;
+    std::string nameHeading;
+    std::array<std::string, kShortcutDialogRows> names;
+    std::string okLabel;
+    std::string cancelLabel;
+};
+
 // The values of the page setup dialog (135): company name, graph option, margins in mm.
 struct PageSetupValues {
     std::string company;  // code page 932
@@ -103,6 +117,14 @@ public:
         (void)request;
         (void)place;
         return SiwakeListButton::End;
+    }
+    // Shows the key fields (each one character or empty) and lets them be edited; true on OK,
+    // with the fields read back as typed.
+    virtual bool EditShortcutKeys(const ShortcutDialogRequest& request,
+                                  std::array<std::string, kShortcutDialogRows>& keys) {
+        (void)request;
+        (void)keys;
+        return false;
     }
     // Shows the page setup and lets it be edited; true on OK, with the values read back.
     virtual bool EditPageSetup(PageSetupValues& values) {

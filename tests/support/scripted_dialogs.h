@@ -1,6 +1,7 @@
 // The program's modal dialogs answered from queues, with every request kept for assertions.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -46,8 +47,9 @@ struct SiwakeListAnswer {
     int topRow = -1;
 };
 
-// Files, whole numbers, item names, templates and page setups each answer from their own queue,
-// where std::nullopt stands for Cancel; a dialog with nothing queued throws, naming the dialog.
+// Files, whole numbers, item names, templates, shortcut keys and page setups each answer from
+// their own queue, where std::nullopt stands for Cancel; a dialog with nothing queued throws,
+// naming the dialog.
 class ScriptedDialogs : public Dialogs {
 public:
     struct FileAsked {
@@ -60,6 +62,11 @@ public:
     void AnswerItem(std::optional<ItemAnswer> answer) { items_.push_back(std::move(answer)); }
     void AnswerSiwake(std::optional<SiwakeAnswer> answer) { siwakes_.push_back(std::move(answer)); }
     void AnswerSiwakeList(SiwakeListAnswer answer) { lists_.push_back(answer); }
+    // The shortcut dialog's key fields by row (UTF-8) at OK, or std::nullopt for Cancel.
+    using ShortcutFields = std::array<std::string, kShortcutDialogRows>;
+    void AnswerShortcuts(std::optional<ShortcutFields> fields) {
+        shortcuts_.push_back(std::move(fields));
+    }
     void AnswerPageSetup(std::optional<PageSetupValues> values) {
         pageSetups_.push_back(std::move(values));
     }
@@ -139,6 +146,26 @@ public:
         return answer.button;
     }
 
+    bool EditShortcutKeys(const ShortcutDialogRequest& request, ShortcutFields& keys) override {
+        shortcutRequests.push_back(request);
+        shortcutOpened.push_back(keys);
+        if (shortcutDialog) {
+            return shortcutDialog(request, keys);
+        }
+        if (shortcuts_.empty()) {
+            throw std::logic_error("unexpected shortcut dialog: " + ToUtf8(request.title));
+        }
+        std::optional<ShortcutFields> answer = shortcuts_.front();
+        shortcuts_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        for (std::size_t row = 0; row < keys.size(); ++row) {
+            keys[row] = FromUtf8((*answer)[row]);
+        }
+        return true;
+    }
+
     bool EditPageSetup(PageSetupValues& values) override {
         pageSetupOpened.push_back(values);
         if (pageSetups_.empty()) {
@@ -154,7 +181,7 @@ public:
 
     bool AllAnswered() const {
         return files_.empty() && numbers_.empty() && items_.empty() && siwakes_.empty() &&
-               lists_.empty() && pageSetups_.empty();
+               lists_.empty() && pageSetups_.empty() && shortcuts_.empty();
     }
 
     std::vector<FileAsked> fileRequests;
@@ -168,6 +195,10 @@ public:
     // When set, the template list is this window instead of the queue (the real one, in the
     // GUI tests).
     std::function<SiwakeListButton(const SiwakeListRequest&, SiwakeListPlace&)> listWindow;
+    std::vector<ShortcutDialogRequest> shortcutRequests;
+    std::vector<ShortcutFields> shortcutOpened;  // the key fields each shortcut dialog showed
+    // When set, the shortcut dialog is this one (the real window's) instead of the queue.
+    std::function<bool(const ShortcutDialogRequest&, ShortcutFields&)> shortcutDialog;
     std::vector<PageSetupValues> pageSetupOpened;
 
 private:
@@ -186,6 +217,7 @@ private:
     std::deque<std::optional<ItemAnswer>> items_;
     std::deque<std::optional<SiwakeAnswer>> siwakes_;
     std::deque<SiwakeListAnswer> lists_;
+    std::deque<std::optional<ShortcutFields>> shortcuts_;
     std::deque<std::optional<PageSetupValues>> pageSetups_;
 };
 
