@@ -1,4 +1,4 @@
-// Open and save of a million-line book, each against a plain read or write of the same bytes.
+// Open and save of the million-line book, each against a plain read or write of the same bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,18 +14,7 @@
 
 namespace {
 
-constexpr int kYears = 84;
-constexpr int kLinesPerMonth = 992;  // 84 × 12 × 992 = 999,936 lines
-
-const std::string& BenchFile() {
-    static const std::string path = [] {
-        std::string file = (std::filesystem::temp_directory_path() / "ledgora-bench.ldg").string();
-        auto book = ledgora::MakeLargeBook(kYears, kLinesPerMonth);
-        ledgora::WriteFileAtomically(file, ledgora::BookFileBytes(*book));
-        return file;
-    }();
-    return path;
-}
+using ledgora::bench::LargeBookFile;
 
 std::string PlainRead(const std::string& path) {
     std::string bytes(std::filesystem::file_size(path), '\0');
@@ -51,27 +40,27 @@ void PlainWrite(const std::string& path, const std::string& bytes) {
 
 void BM_PlainRead(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PlainRead(BenchFile()));
+        benchmark::DoNotOptimize(PlainRead(LargeBookFile()));
     }
 }
 
 void BM_Open(benchmark::State& state) {
-    std::size_t fileSize = std::filesystem::file_size(BenchFile());
+    auto fileSize = static_cast<double>(ledgora::bench::LargeBookFileSize());
     for (auto _ : state) {
         std::size_t before = ledgora::HeapLiveBytes();
         ledgora::ResetHeapPeak();
-        ledgora::ReadOutcome outcome = ledgora::ReadBookFile(BenchFile());
+        ledgora::ReadOutcome outcome = ledgora::ReadBookFile(LargeBookFile());
         state.counters["peak_over_file"] =
-            static_cast<double>(ledgora::HeapPeakBytes() - before) / static_cast<double>(fileSize);
+            static_cast<double>(ledgora::HeapPeakBytes() - before) / fileSize;
         benchmark::DoNotOptimize(outcome.book.get());
     }
-    state.counters["lines"] = kYears * 12.0 * kLinesPerMonth;
-    state.counters["file_bytes"] = static_cast<double>(fileSize);
+    state.counters["lines"] = ledgora::bench::kYears * 12.0 * ledgora::bench::kLinesPerMonth;
+    state.counters["file_bytes"] = fileSize;
 }
 
 void BM_PlainWrite(benchmark::State& state) {
-    std::string bytes = PlainRead(BenchFile());
-    std::string target = BenchFile() + ".plain";
+    std::string bytes = PlainRead(LargeBookFile());
+    std::string target = LargeBookFile() + ".plain";
     for (auto _ : state) {
         PlainWrite(target, bytes);
     }
@@ -79,8 +68,8 @@ void BM_PlainWrite(benchmark::State& state) {
 }
 
 void BM_Save(benchmark::State& state) {
-    ledgora::ReadOutcome outcome = ledgora::ReadBookFile(BenchFile());
-    std::string target = BenchFile() + ".saved";
+    ledgora::ReadOutcome outcome = ledgora::ReadBookFile(LargeBookFile());
+    std::string target = LargeBookFile() + ".saved";
     for (auto _ : state) {
         ledgora::WriteFileAtomically(target, ledgora::BookFileBytes(*outcome.book));
     }
@@ -93,5 +82,3 @@ BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

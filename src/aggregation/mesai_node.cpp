@@ -83,10 +83,6 @@ void InitMesaiNode(MesaiNode& node, const Dic& dic, const SyukeiSequence& sequen
     }
 }
 
-void AddMesaiAmount(MesaiRow& row, bool debit, double amount) {
-    (debit ? row.debit : row.credit) += amount;
-}
-
 void FinishMesaiNode(MesaiNode& node, const Dic& dic, int level, bool pairMode) {
     DropEmptyRows(node, dic, level, pairMode);
     int index = 0;

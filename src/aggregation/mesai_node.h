@@ -14,7 +14,9 @@ void InitMesaiNode(MesaiNode& node, const Dic& dic, const SyukeiSequence& sequen
                    bool tekiyoKind);
 
 // Adds an amount to one side of the row.
-void AddMesaiAmount(MesaiRow& row, bool debit, double amount);
+inline void AddMesaiAmount(MesaiRow& row, bool debit, double amount) {
+    (debit ? row.debit : row.credit) += amount;
+}
 
 // Drops rows without amounts, gives the rest the level, totals the balances and computes
 // each row's permille; in pair mode sub-items are measured within their group.

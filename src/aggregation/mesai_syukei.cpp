@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aggregation/mesai_node.h"
+#include "aggregation/syukei_codes.h"
 #include "aggregation/syukei_period.h"
 #include "dic/account_class.h"
 #include "platform/prompter.h"
@@ -71,7 +72,20 @@ std::vector<int> WriteOrder(int kind) {
 class MesaiRun {
 public:
     MesaiRun(const Book& book, const SyukeiParams& params)
-        : book_(book), dic_(book.GetDic()), sequence_(book.GetSyukeiSequence()), params_(params) {}
+        : book_(book),
+          dic_(book.GetDic()),
+          sequence_(book.GetSyukeiSequence()),
+          codes_(dic_, &sequence_),
+          params_(params),
+          pairMode_(IsPairMode(params)),
+          account1_(IsAccountLevel(params.level1)),
+          account2_(IsAccountLevel(params.level2)),
+          rows1_(RolledUpRows(params.level1)),
+          rows2_(RolledUpRows(params.level2)) {
+        for (int k = kClassAsset; k <= kClassExpense; ++k) {
+            fed_[k] = IsFedClass(params.kind, k);
+        }
+    }
 
     void Run(MesaiTable& table);
 
@@ -84,6 +98,8 @@ private:
                       bool debit);
     void AddToCodeRow(MesaiNode& node, int code, double amount, bool debit);
     int RolledUp(int code, int level) const;
+    std::vector<int> RolledUpRows(int level) const;
+    int RowAt(const std::vector<int>& rows, int code) const;
     void CarryProfitForward();
     void CollapseToClassTotals();
     void WriteNode(MesaiTable& table, int dicClass);
@@ -93,7 +109,15 @@ private:
     const Book& book_;
     const Dic& dic_;
     const SyukeiSequence& sequence_;
+    SyukeiCodes codes_;
     SyukeiParams params_;
+    // The breakdown, read once rather than per line.
+    bool pairMode_;
+    bool account1_;
+    bool account2_;
+    std::vector<int> rows1_;     // per code, the row of its first-level node it is counted in
+    std::vector<int> rows2_;     // the same for the second-level nodes
+    std::array<bool, 6> fed_{};  // the classes whose nodes the kind feeds
     std::array<MesaiNode, 6> nodes_;
 };
 
@@ -120,7 +144,8 @@ void MesaiRun::InitNodes() {
     }
 }
 
-void MesaiRun::AddPeriod(YearMonth from, YearMonth to) {
+// The per-line path is inlined whole: it runs once per line side of the whole history.
+[[gnu::flatten]] void MesaiRun::AddPeriod(YearMonth from, YearMonth to) {
     for (YearMonth month = from; month <= to; month = NextMonth(month)) {
         for (const LineRecord& line : book_.MonthLines(month.year, month.month)) {
             AddSide(line.debitKamoku, line.debitTekiyo, line.amount, true);
@@ -133,8 +158,11 @@ void MesaiRun::AddSide(int kamoku, int tekiyo, double amount, bool debit) {
     if (kamoku == 0) {
         return;
     }
-    int dicClass = dic_.GetAtClassByCode(kamoku);
-    if (IsFedClass(params_.kind, dicClass)) {
+    int dicClass = codes_.ClassOf(kamoku);
+    if (dicClass < kClassAsset || dicClass > kClassExpense) {
+        return;
+    }
+    if (fed_[dicClass]) {
         AddToNode(nodes_[dicClass], kamoku, tekiyo, amount, debit);
     }
     bool profitOrLoss = dicClass == kClassRevenue || dicClass == kClassExpense;
@@ -147,19 +175,18 @@ void MesaiRun::AddSide(int kamoku, int tekiyo, double amount, bool debit) {
 }
 
 void MesaiRun::AddToNode(MesaiNode& node, int kamoku, int tekiyo, double amount, bool debit) {
-    int item = IsAccountLevel(params_.level1) ? kamoku : tekiyo;
-    int parent = dic_.GetAtGroupParentByCode(item);
-    if (IsPairMode(params_)) {
+    int item = account1_ ? kamoku : tekiyo;
+    if (pairMode_) {
+        int parent = codes_.ParentOf(item);
         AddToCodeRow(node, item, amount, debit);
         if (parent != 0) {
             AddToCodeRow(node, parent, amount, debit);
         }
     } else {
-        int code = RolledUp(item, params_.level1);
-        AddToCodeRow(node, code, amount, debit);
+        MesaiRow& row = node.rows[RowAt(rows1_, item)];
+        AddMesaiAmount(row, debit, amount);
         if (kamoku != kCodeJunsoneki && params_.level2 != kLevelNone) {
-            AddToSubNode(node.rows[sequence_.At(code)], !node.tekiyoKind, kamoku, tekiyo, amount,
-                         debit);
+            AddToSubNode(row, !node.tekiyoKind, kamoku, tekiyo, amount, debit);
         }
     }
     (debit ? node.totalDebit : node.totalCredit) += amount;
@@ -171,19 +198,32 @@ void MesaiRun::AddToSubNode(MesaiRow& row, bool tekiyoKind, int kamoku, int teki
         row.child = std::make_unique<MesaiNode>();
         InitMesaiNode(*row.child, dic_, sequence_, tekiyoKind);
     }
-    int item = IsAccountLevel(params_.level2) ? kamoku : tekiyo;
-    AddToCodeRow(*row.child, RolledUp(item, params_.level2), amount, debit);
+    int item = account2_ ? kamoku : tekiyo;
+    AddMesaiAmount(row.child->rows[RowAt(rows2_, item)], debit, amount);
     (debit ? row.child->totalDebit : row.child->totalCredit) += amount;
 }
 
 void MesaiRun::AddToCodeRow(MesaiNode& node, int code, double amount, bool debit) {
-    AddMesaiAmount(node.rows[sequence_.At(code)], debit, amount);
+    AddMesaiAmount(node.rows[codes_.SequenceOf(code)], debit, amount);
 }
 
 // The row an item is counted in: itself one by one, else its group parent when it has one.
 int MesaiRun::RolledUp(int code, int level) const {
-    int parent = dic_.GetAtGroupParentByCode(code);
+    int parent = codes_.ParentOf(code);
     return IsSaimokuLevel(level) || parent == 0 ? code : parent;
+}
+
+std::vector<int> MesaiRun::RolledUpRows(int level) const {
+    std::vector<int> rows;
+    for (int code = 0; code <= dic_.GetUpperBound(); ++code) {
+        rows.push_back(codes_.SequenceOf(RolledUp(code, level)));
+    }
+    return rows;
+}
+
+// A code outside the dictionary goes to the guarded read, which ends the program.
+int MesaiRun::RowAt(const std::vector<int>& rows, int code) const {
+    return static_cast<unsigned>(code) < rows.size() ? rows[code] : RolledUp(code, kLevelNone);
 }
 
 // Profit earned before the period becomes the carried-forward profit.

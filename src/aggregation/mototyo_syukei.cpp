@@ -1,6 +1,7 @@
 // The ledger engine: the subject's lines, balance subjects starting with their history.
 #include "aggregation/mototyo_syukei.h"
 
+#include "aggregation/mototyo_subject.h"
 #include "dic/book_settings.h"
 #include "platform/prompter.h"
 #include "store/book.h"
@@ -14,9 +15,9 @@ public:
     MototyoRun(const Book& book, MototyoTable& table, const SyukeiParams& params)
         : book_(book),
           dic_(book.GetDic()),
+          subject_(dic_, params),
           table_(table),
           params_(params),
-          tekiyoSubject_(dic_.GetAtClassByCode(params.item1) == kClassTekiyo),
           carry_(IsMototyoBalanceSubject(params)) {}
 
     // False when the ledger grew beyond its row limit.
@@ -25,17 +26,17 @@ public:
 private:
     bool AddYear(int year);
     bool AddMonth(int year, int month);
+    void SumMonth(const MonthArray& lines);
     void AddSide(const LineRecord& line, bool debitSide);
-    bool Matches(int kamoku, int tekiyo) const;
-    bool IsItemOrChild(int item, int code) const;
+
     void AddCarryRow();
     std::int16_t CarryDate() const;
 
     const Book& book_;
     const Dic& dic_;
+    MototyoSubject subject_;
     MototyoTable& table_;
     const SyukeiParams& params_;
-    bool tekiyoSubject_;
     bool carry_;
     int produced_ = 0;
 };
@@ -80,7 +81,12 @@ bool MototyoRun::AddMonth(int year, int month) {
         AddCarryRow();
         carry_ = false;
     }
-    for (const LineRecord& line : book_.MonthLines(year, month)) {
+    const MonthArray& lines = book_.MonthLines(year, month);
+    if (carry_) {
+        SumMonth(lines);
+        return true;
+    }
+    for (const LineRecord& line : lines) {
         if (produced_ > kMototyoMaxRows) {
             return false;
         }
@@ -90,18 +96,20 @@ bool MototyoRun::AddMonth(int year, int month) {
     return true;
 }
 
+// While the history is carried, matching lines only add to the sums.
+void MototyoRun::SumMonth(const MonthArray& lines) {
+    subject_.AddMatching(lines, table_.debitSum, table_.creditSum);
+}
+
 void MototyoRun::AddSide(const LineRecord& line, bool debitSide) {
     int kamoku = debitSide ? line.debitKamoku : line.creditKamoku;
     int tekiyo = debitSide ? line.debitTekiyo : line.creditTekiyo;
-    if (!Matches(kamoku, tekiyo)) {
+    if (!subject_.Matches(kamoku, tekiyo)) {
         return;
     }
     MototyoRow& row = table_.Current();
     (debitSide ? row.debit : row.credit) = line.amount;
     (debitSide ? table_.debitSum : table_.creditSum) += line.amount;
-    if (carry_) {
-        return;
-    }
     int counterKamoku = debitSide ? line.creditKamoku : line.debitKamoku;
     int counterTekiyo = debitSide ? line.creditTekiyo : line.debitTekiyo;
     row.date = line.date;
@@ -114,21 +122,6 @@ void MototyoRun::AddSide(const LineRecord& line, bool debitSide) {
     table_.AppendRow();
     ++produced_;
     table_.ClearCurrent();
-}
-
-bool MototyoRun::IsItemOrChild(int item, int code) const {
-    return code == item || dic_.GetAtGroupParentByCode(code) == item;
-}
-
-// Whether one side (account, description) of a line belongs to the ledger's subject.
-bool MototyoRun::Matches(int kamoku, int tekiyo) const {
-    int subject = params_.item1;
-    int second = params_.item2;
-    if (tekiyoSubject_) {
-        return dic_.GetAtClassByCode(kamoku) == params_.item1Class &&
-               IsItemOrChild(subject, tekiyo) && (second == 0 || IsItemOrChild(second, kamoku));
-    }
-    return IsItemOrChild(subject, kamoku) && (second == 0 || IsItemOrChild(second, tekiyo));
 }
 
 // The history before the period, netted to one side, as the ledger's first row.

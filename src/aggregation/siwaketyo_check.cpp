@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "aggregation/syukei_codes.h"
 #include "dic/account_class.h"
 #include "platform/prompter.h"
 #include "store/book.h"
@@ -34,32 +35,42 @@ std::string UnbalancedMessage(int year, int month) {
            prefix + "帳簿を表示して合計行の左端にあるボタンを押すと詳しい説明が表示されます。"_j;
 }
 
-// Checks the accounts of one line (numbered from 1); false after the message.
-bool CheckLine(const Dic& dic, int year, int month, int number, const LineRecord& line,
-               Prompter& prompter) {
-    int debitClass = line.debitKamoku != 0 ? dic.GetAtClassByCode(line.debitKamoku) : 0;
-    int creditClass = line.creditKamoku != 0 ? dic.GetAtClassByCode(line.creditKamoku) : 0;
-    if ((line.debitKamoku != 0 && !IsAccountClass(debitClass)) ||
-        (line.creditKamoku != 0 && !IsAccountClass(creditClass))) {
+bool HasAccountClass(const SyukeiCodes& codes, int kamoku) {
+    return kamoku == 0 || IsAccountClass(codes.ClassOf(kamoku));
+}
+
+// Accounts of classes 1..5, and an account on some side of a line with an amount.
+bool IsFitLine(const SyukeiCodes& codes, const LineRecord& line) {
+    return HasAccountClass(codes, line.debitKamoku) && HasAccountClass(codes, line.creditKamoku) &&
+           (line.debitKamoku != 0 || line.creditKamoku != 0 || line.amount == 0);
+}
+
+// Shows why a line (numbered from 1) is not fit.
+void ReportLine(const SyukeiCodes& codes, int year, int month, int number, const LineRecord& line,
+                Prompter& prompter) {
+    int debitClass = line.debitKamoku != 0 ? codes.ClassOf(line.debitKamoku) : 0;
+    int creditClass = line.creditKamoku != 0 ? codes.ClassOf(line.creditKamoku) : 0;
+    if (!HasAccountClass(codes, line.debitKamoku) || !HasAccountClass(codes, line.creditKamoku)) {
         prompter.Notice(WrongClassMessage(year, month, number, debitClass, creditClass));
-        return false;
-    }
-    if (line.debitKamoku == 0 && line.creditKamoku == 0 && line.amount != 0) {
+    } else {
         prompter.Notice(NoAccountMessage(year, month, number));
-        return false;
     }
-    return true;
 }
 
 // Checks one month's lines and that its debit and credit sums agree; false after the message.
-bool CheckMonth(const Book& book, int year, int month, Prompter& prompter) {
-    double debitSum = 0;
-    double creditSum = 0;
-    int number = 0;
-    for (const LineRecord& line : book.MonthLines(year, month)) {
-        if (!CheckLine(book.GetDic(), year, month, ++number, line, prompter)) {
+// The lines are tested first and summed after, each in a loop of its own.
+bool CheckMonth(const Book& book, const SyukeiCodes& codes, int year, int month,
+                Prompter& prompter) {
+    const MonthArray& lines = book.MonthLines(year, month);
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (!IsFitLine(codes, lines[index])) {
+            ReportLine(codes, year, month, static_cast<int>(index) + 1, lines[index], prompter);
             return false;
         }
+    }
+    double debitSum = 0;
+    double creditSum = 0;
+    for (const LineRecord& line : lines) {
         if (line.debitKamoku != 0) {
             debitSum += line.amount;
         }
@@ -77,10 +88,11 @@ bool CheckMonth(const Book& book, int year, int month, Prompter& prompter) {
 }  // namespace
 
 bool CheckSiwaketyo(const Book& book, Prompter& prompter) {
+    SyukeiCodes codes(book.GetDic());
     for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
         int year = book.GetYearAt(index);
         for (int month = 1; month <= 12; ++month) {
-            if (!CheckMonth(book, year, month, prompter)) {
+            if (!CheckMonth(book, codes, year, month, prompter)) {
                 return false;
             }
         }

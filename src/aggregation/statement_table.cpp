@@ -2,6 +2,7 @@
 #include "aggregation/statement_table.h"
 
 #include "aggregation/syukei_cell_text.h"
+#include "aggregation/syukei_cell_text_parts.h"
 
 namespace ledgora {
 
@@ -9,10 +10,16 @@ StatementTable BuildStatementTable(const StatementTableSource& source) {
     StatementTable table;
     table.layout = SyukeiLayout(source);
     int count = SyukeiRowCount(source);
-    table.rows.reserve(count);
+    table.rows.resize(static_cast<std::size_t>(count));
+    bool ledger = source.params.type == kTypeMototyo;
     for (int index = 0; index < count; ++index) {
-        StatementRow& row = table.rows.emplace_back();
+        StatementRow& row = table.rows[index];
         row.background = SyukeiRowBackground(source, index);
+        // A ledger may hold thousands of rows, so its cells are filled in place.
+        if (ledger) {
+            FillMototyoRow(source, index, row);
+            continue;
+        }
         for (int column = 0; column < kStatementColumns; ++column) {
             row.cells[column] = SyukeiCell(source, index, column);
         }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "aggregation/syukei_codes.h"
 #include "aggregation/syukei_period.h"
 #include "dic/account_class.h"
 #include "platform/fatal.h"
@@ -12,12 +13,8 @@
 namespace ledgora {
 namespace {
 
-bool MatchesItem(const Dic& dic, int item, int code) {
-    return item == code || item == dic.GetAtGroupParentByCode(code);
-}
-
 // Whether one side of a line (account, description) counts for the trend's items.
-bool PassesFilter(const Dic& dic, const SyukeiParams& params, int kamoku, int tekiyo) {
+bool PassesFilter(const SyukeiCodes& codes, const SyukeiParams& params, int kamoku, int tekiyo) {
     if (kamoku == 0) {
         return false;
     }
@@ -25,12 +22,12 @@ bool PassesFilter(const Dic& dic, const SyukeiParams& params, int kamoku, int te
         return true;
     }
     bool second = params.item2 == 0;
-    if (MatchesItem(dic, params.item1, kamoku) &&
-        (second || MatchesItem(dic, params.item2, tekiyo))) {
+    if (codes.IsItemOrChild(params.item1, kamoku) &&
+        (second || codes.IsItemOrChild(params.item2, tekiyo))) {
         return true;
     }
-    return MatchesItem(dic, params.item1, tekiyo) &&
-           (second || MatchesItem(dic, params.item2, kamoku));
+    return codes.IsItemOrChild(params.item1, tekiyo) &&
+           (second || codes.IsItemOrChild(params.item2, kamoku));
 }
 
 // Adds the amount to the sums of the account's class; checked books hold no other class.
@@ -40,25 +37,32 @@ void AddToClass(std::array<double, 6>& sums, int dicClass, double amount) {
     }
 }
 
-void AddMonthLines(const Book& book, const SyukeiParams& params, YearMonth month, SuiiRow& row) {
-    const Dic& dic = book.GetDic();
-    for (const LineRecord& line : book.MonthLines(month.year, month.month)) {
-        if (PassesFilter(dic, params, line.debitKamoku, line.debitTekiyo)) {
-            AddToClass(row.debit, dic.GetAtClassByCode(line.debitKamoku), line.amount);
+// What the period loop of one trend works with.
+struct SuiiRun {
+    const Book& book;
+    SuiiTable& table;
+    const SyukeiParams& params;
+    SyukeiCodes codes;
+};
+
+void AddMonthLines(const SuiiRun& run, YearMonth month, SuiiRow& row) {
+    for (const LineRecord& line : run.book.MonthLines(month.year, month.month)) {
+        if (PassesFilter(run.codes, run.params, line.debitKamoku, line.debitTekiyo)) {
+            AddToClass(row.debit, run.codes.ClassOf(line.debitKamoku), line.amount);
         }
-        if (PassesFilter(dic, params, line.creditKamoku, line.creditTekiyo)) {
-            AddToClass(row.credit, dic.GetAtClassByCode(line.creditKamoku), line.amount);
+        if (PassesFilter(run.codes, run.params, line.creditKamoku, line.creditTekiyo)) {
+            AddToClass(row.credit, run.codes.ClassOf(line.creditKamoku), line.amount);
         }
     }
 }
 
 // Appends one row summing the lines of the month books from..to.
-void AppendPeriodRow(const Book& book, SuiiTable& table, const SyukeiParams& params,
-                     SyukeiPeriod period) {
+void AppendPeriodRow(SuiiRun& run, SyukeiPeriod period) {
+    SuiiTable& table = run.table;
     table.ClearCurrent();
     SuiiRow& row = table.Current();
     for (YearMonth month = period.start; month <= period.end; month = NextMonth(month)) {
-        AddMonthLines(book, params, month, row);
+        AddMonthLines(run, month, row);
     }
     row.year = period.end.year;
     row.month = period.end.month;
@@ -69,31 +73,31 @@ void AppendPeriodRow(const Book& book, SuiiTable& table, const SyukeiParams& par
     }
 }
 
-void EmitFiscalYear(const Book& book, SuiiTable& table, const SyukeiParams& params, int year) {
-    SyukeiPeriod fiscal = FiscalYear(params.settlementMonth, year);
-    if (params.granularity == kGranularityYear) {
-        AppendPeriodRow(book, table, params, fiscal);
+void EmitFiscalYear(SuiiRun& run, int year) {
+    SyukeiPeriod fiscal = FiscalYear(run.params.settlementMonth, year);
+    if (run.params.granularity == kGranularityYear) {
+        AppendPeriodRow(run, fiscal);
         return;
     }
     for (YearMonth month = fiscal.start; month <= fiscal.end; month = NextMonth(month)) {
-        AppendPeriodRow(book, table, params, {month, month});
+        AppendPeriodRow(run, {month, month});
     }
 }
 
 // With a settlement month before December a fiscal year spans two book years; it is
 // emitted once, from the first book year that holds part of it.
-void EmitSplitFiscalYears(const Book& book, SuiiTable& table, const SyukeiParams& params,
-                          YearMonth from, YearMonth to) {
-    int c = params.settlementMonth;
+void EmitSplitFiscalYears(SuiiRun& run, YearMonth from, YearMonth to) {
+    const Book& book = run.book;
+    int c = run.params.settlementMonth;
     for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
         int g = book.GetYearAt(index);
         bool inRange = from.year + 1 <= g && g <= to.year;
         bool firstOfRun = index == 0 || book.GetYearAt(index - 1) != g - 1;
         if (inRange && firstOfRun && (!book.IsPeriodEmpty(g, 1, c) || g == to.year)) {
-            EmitFiscalYear(book, table, params, g);
+            EmitFiscalYear(run, g);
         }
         if (from.year + 1 <= g + 1 && g + 1 <= to.year) {
-            EmitFiscalYear(book, table, params, g + 1);
+            EmitFiscalYear(run, g + 1);
         }
     }
 }
@@ -156,14 +160,15 @@ void SuiiPeriodGenerator(const Book& book, SuiiTable& table, const SyukeiParams&
     if (params.granularity == kGranularitySogo) {
         Fatal("Book:SuiiPeriodGenerator:InvalidSogoPeriod");
     }
+    SuiiRun run{book, table, params, SyukeiCodes(book.GetDic())};
     if (params.settlementMonth < 12) {
-        EmitSplitFiscalYears(book, table, params, from, to);
+        EmitSplitFiscalYears(run, from, to);
         return;
     }
     for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
         int year = book.GetYearAt(index);
         if (from.year <= year && year <= to.year) {
-            EmitFiscalYear(book, table, params, year);
+            EmitFiscalYear(run, year);
         }
     }
 }

@@ -1,12 +1,15 @@
 // Installing the aggregation screen into a view.
 #pragma once
 
+#include "aggregation_screen/syukei_settlement.h"
+
 namespace ledgora {
 
 class CLedgoraView;
+class SyukeiInput;
 
-// Installs the aggregation screen (mode 2). The screen is not built yet, so the view keeps
-// no display for the mode and the buttons that would open it say so.
-void InstallAggregationScreen(CLedgoraView& view);
+// Installs the aggregation screen (mode 2): its display, its input with the settlement
+// month dialog it asks through, and its state.
+SyukeiInput& InstallAggregationScreen(CLedgoraView& view, AskSettlementMonth askMonth);
 
 }  // namespace ledgora

@@ -35,6 +35,7 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    emit Closing();
     QMdiSubWindow::closeEvent(event);
 }
 

@@ -22,6 +22,10 @@ public:
     // Closes without the save question: the document has already been dealt with.
     void CloseWithoutQuestion();
 
+signals:
+    // The window is about to close (the question, if any, was answered yes).
+    void Closing();
+
 protected:
     // Closing the document's last window asks the save question first.
     void closeEvent(QCloseEvent* event) override;

@@ -44,6 +44,8 @@ CMainFrame::CMainFrame(CLedgoraApp& app)
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         auto* frame = dynamic_cast<CChildFrame*>(window);
         if (frame != nullptr && std::find(frames_.begin(), frames_.end(), frame) != frames_.end()) {
+            std::erase(activationHistory_, frame);
+            activationHistory_.push_back(frame);
             frame->View().Activated();
         }
         RefreshTitles();
@@ -118,6 +120,7 @@ QAction* CMainFrame::Action(int command) const {
 
 void CMainFrame::AddFrame(CChildFrame* frame) {
     frames_.push_back(frame);
+    connect(frame, &CChildFrame::Closing, this, [this, frame] { ReturnFromClosing(frame); });
     mdi_->addSubWindow(frame);
     frame->showMaximized();
     frame->View().setFocus();
@@ -126,6 +129,26 @@ void CMainFrame::AddFrame(CChildFrame* frame) {
 
 void CMainFrame::RemoveFrame(CChildFrame* frame) {
     std::erase(frames_, frame);
+    std::erase(activationHistory_, frame);
+}
+
+void CMainFrame::ReturnFromClosing(CChildFrame* closing) {
+    if (mdi_->activeSubWindow() != closing) {
+        return;
+    }
+    auto before = std::find_if(activationHistory_.rbegin(), activationHistory_.rend(),
+                               [closing](CChildFrame* frame) { return frame != closing; });
+    if (before == activationHistory_.rend()) {
+        return;
+    }
+    // After the area has made its own choice for the closed window.
+    CChildFrame* previous = *before;
+    QTimer::singleShot(0, this, [this, previous] {
+        bool open = std::find(frames_.begin(), frames_.end(), previous) != frames_.end();
+        if (open && previous->isVisible()) {
+            mdi_->setActiveSubWindow(previous);
+        }
+    });
 }
 
 std::vector<CChildFrame*> CMainFrame::FramesOf(const CLedgoraDoc& doc) const {

@@ -58,6 +58,8 @@ private:
     void CreateActions();
     void CreateWindowCycling();
     void RefreshTitles();
+    // Closing the active window activates the one that was active before it.
+    void ReturnFromClosing(CChildFrame* closing);
     void FitIntoScreen(const Rect& normal, const QMargins& frameMargins);
 
     CLedgoraApp& app_;
@@ -65,6 +67,9 @@ private:
     std::unique_ptr<CommandRouter> router_;
     std::map<int, QAction*> actions_;
     std::vector<CChildFrame*> frames_;
+    // The frames from the least to the most recently active; closing the active one goes back
+    // to the one before it (the window a row's window was opened from).
+    std::vector<CChildFrame*> activationHistory_;
     bool updatePending_ = false;
     QString title_;
 };

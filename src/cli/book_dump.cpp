@@ -4,6 +4,7 @@
 #include "cli/json_writer.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "text/text_writer.h"
 
 namespace ledgora {
 namespace {
@@ -91,14 +92,13 @@ void WriteSettings(JsonWriter& json, const Dic& dic) {
 
 }  // namespace
 
-std::string DumpBookJson(const Book& book) {
-    JsonWriter json;
+void WriteBookJson(const Book& book, TextWriter& out) {
+    JsonWriter json(out);
     json.BeginObject();
     WriteYears(json, book);
     WriteCodes(json, book.GetDic());
     WriteSettings(json, book.GetDic());
     json.EndObject();
-    return json.Text();
 }
 
 }  // namespace ledgora

@@ -1,13 +1,12 @@
 // The JSON picture of a whole book: years, lines, codes and settings as stored.
 #pragma once
 
-#include <string>
-
 namespace ledgora {
 
 class Book;
+class TextWriter;
 
-// {"years":[...],"codes":[...],"numeric":[...],"text":[...]} in UTF-8.
-std::string DumpBookJson(const Book& book);
+// Writes {"years":[...],"codes":[...],"numeric":[...],"text":[...]} in UTF-8 as it is made.
+void WriteBookJson(const Book& book, TextWriter& out);
 
 }  // namespace ledgora

@@ -13,6 +13,7 @@
 #include "platform/fatal.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "text/text_writer.h"
 
 namespace ledgora {
 namespace {
@@ -81,7 +82,13 @@ int CommandDump(Context& context) {
     if (!doc.OnOpenDocument(context.args[1], context.prompter)) {
         return kExitFailed;
     }
-    context.out << DumpBookJson(doc.GetBook()) << '\n';
+    TextWriter json(StreamSink(context.out));
+    WriteBookJson(doc.GetBook(), json);
+    json.Append('\n');
+    if (!json.Finish()) {
+        context.err << "dump: the output could not be written\n";
+        return kExitFailed;
+    }
     return kExitOk;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "text/text_writer.h"
 
 namespace ledgora {
 namespace {
@@ -97,12 +98,13 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         request->form =
             ExportFormOfSetting(BookSettings(doc.GetBook().GetDic()).Get(Setting::SuitotyoForm));
     }
-    ExportFile file = BuildExport(doc.GetBook(), *request);
+    const Book& book = doc.GetBook();
     ExportFileWriter writer;
-    if (!writer.Open(options->Get("out"), prompter) || !writer.Write(file.bytes, prompter)) {
+    if (!writer.Open(options->Get("out"), prompter) ||
+        !writer.Write([&](TextWriter& rows) { WriteExport(book, *request, rows); }, prompter)) {
         return kExitFailed;
     }
-    out << ToUtf8(file.proposedName) << '\n';
+    out << ToUtf8(ExportProposedName(book, *request)) << '\n';
     return kExitOk;
 }
 

@@ -10,11 +10,13 @@
 #include "aggregation/siwaketyo_check.h"
 #include "aggregation/statement_table.h"
 #include "aggregation/syukei.h"
+#include "aggregation/syukei_opening.h"
 #include "aggregation/syukei_period.h"
 #include "cli/cli_options.h"
 #include "reports/statement_structure.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "text/text_writer.h"
 
 namespace ledgora {
 
@@ -40,12 +42,7 @@ struct ReportOptions {
 // with their sub-accounts.
 SyukeiParams OpeningParams() {
     SyukeiParams params;
-    params.screenMode = kScreenSyukei;
-    params.type = kTypeMesai;
-    params.kind = kKindSoneki;
-    params.level1 = kLevelKamoku;
-    params.level2 = kLevelKamokuSaimoku;
-    params.granularity = kGranularityYear;
+    SetOpeningSyukeiParams(params);
     return params;
 }
 
@@ -182,30 +179,35 @@ void SetCurrentMonth(const Book& book, const ReportOptions& options, SyukeiParam
     params.currentMonth = static_cast<std::int16_t>(options.month.value_or(last.month));
 }
 
-bool HasStatementStructure(const Dic& dic) {
-    int revenueOffset = 0;
-    return CheckCorporateStructure(dic) || CheckSoleProprietorStructure(dic, revenueOffset);
-}
-
 // Columns 0..8 of a table line, tab-separated, in UTF-8.
 template <typename TextOf>
-void WriteColumns(std::ostream& out, TextOf textOf) {
+void WriteColumns(TextWriter& out, TextOf textOf) {
     for (int column = 0; column < kStatementColumns; ++column) {
-        out << (column == 0 ? "" : "\t") << ToUtf8(textOf(column));
+        if (column > 0) {
+            out.Append('\t');
+        }
+        out.Append(ToUtf8(textOf(column)));
     }
-    out << '\n';
+    out.Append('\n');
+    out.Next();
 }
 
-void WriteTable(std::ostream& out, const StatementTable& table) {
+bool WriteTable(std::ostream& stream, const StatementTable& table) {
+    TextWriter out(StreamSink(stream));
     const SyukeiLayoutTexts& layout = table.layout;
-    out << ToUtf8(layout.period) << '\n'
-        << ToUtf8(layout.title) << '\n'
-        << ToUtf8(layout.subtitle) << '\n';
-    WriteColumns(out, [&layout](int column) { return layout.header[column]; });
-    for (const StatementRow& row : table.rows) {
-        WriteColumns(out, [&row](int column) { return row.cells[column].text; });
+    for (const std::string* caption : {&layout.period, &layout.title, &layout.subtitle}) {
+        out.Append(ToUtf8(*caption));
+        out.Append('\n');
     }
-    WriteColumns(out, [&layout](int column) { return layout.totals[column]; });
+    WriteColumns(out,
+                 [&layout](int column) -> const std::string& { return layout.header[column]; });
+    for (const StatementRow& row : table.rows) {
+        WriteColumns(out,
+                     [&row](int column) -> const std::string& { return row.cells[column].text; });
+    }
+    WriteColumns(out,
+                 [&layout](int column) -> const std::string& { return layout.totals[column]; });
+    return out.Finish();
 }
 
 }  // namespace
@@ -236,7 +238,10 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     StatementTableSource source =
         MakeStatementTableSource(book, params, results, HasStatementStructure(book.GetDic()));
-    WriteTable(out, BuildStatementTable(source));
+    if (!WriteTable(out, BuildStatementTable(source))) {
+        err << "report: the output could not be written\n";
+        return kExitFailed;
+    }
     return kExitOk;
 }
 

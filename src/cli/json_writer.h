@@ -1,13 +1,18 @@
 // A small writer of compact JSON text for the command-line tool's output.
 #pragma once
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace ledgora {
 
+class TextWriter;
+
+// Writes into a TextWriter, which passes the text on in blocks as it grows.
 class JsonWriter {
 public:
+    explicit JsonWriter(TextWriter& out) : out_(out) {}
+
     void BeginObject() { Open('{'); }
     void EndObject() { Close('}'); }
     void BeginArray() { Open('['); }
@@ -20,14 +25,12 @@ public:
     void Number(double value);
     void Null();
 
-    const std::string& Text() const { return text_; }
-
 private:
     void Open(char bracket);
     void Close(char bracket);
-    void Separate();
+    char* Separate(std::size_t size);
 
-    std::string text_;
+    TextWriter& out_;
     bool needComma_ = false;
 };
 

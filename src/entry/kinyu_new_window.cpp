@@ -2,11 +2,11 @@
 #include "entry/kinyu_new_window.h"
 
 #include "aggregation/siwaketyo_check.h"
+#include "aggregation/syukei_opening.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
 #include "view/ledgora_view.h"
-#include "view/not_built_notice.h"
 
 namespace ledgora {
 namespace {
@@ -49,28 +49,15 @@ std::optional<MototyoSubject> CursorMototyoSubject(CLedgoraView& view) {
 }
 
 void OpenSyukeiWindow(CLedgoraView& view) {
-    if (!view.HasDisplay(kScreenSyukei)) {
-        NoticeNotBuilt(view);
-        return;
-    }
     if (!CheckSiwaketyo(view.GetBook(), view.Services().prompter)) {
         return;
     }
-    SyukeiParams& spare = SpareCopy(view);
-    spare.type = kTypeMesai;
-    spare.kind = kKindSoneki;
-    spare.level1 = kLevelKamoku;
-    spare.level2 = kLevelKamokuSaimoku;
-    spare.granularity = kGranularityYear;
+    SetOpeningSyukeiParams(SpareCopy(view));
     view.Services().host.OpenWindowOnDocument();
 }
 
 void OpenMototyoWindow(CLedgoraView& view, bool quiet) {
     if (quiet && !CursorMototyoSubject(view)) {
-        return;
-    }
-    if (!view.HasDisplay(kScreenSyukei)) {
-        NoticeNotBuilt(view);
         return;
     }
     if (!CheckSiwaketyo(view.GetBook(), view.Services().prompter)) {

@@ -17,8 +17,7 @@ struct MototyoSubject {
 // on a line with an account on that side.
 std::optional<MototyoSubject> CursorMototyoSubject(CLedgoraView& view);
 
-// The detail statement of the year in a new window, after the check of every book; nothing
-// while the program has no aggregation screen to open.
+// The detail statement of the year in a new window, after the check of every book.
 void OpenSyukeiWindow(CLedgoraView& view);
 
 // The ledger of the cursor cell in a new window. Without a subject the button explains

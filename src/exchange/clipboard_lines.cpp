@@ -2,6 +2,7 @@
 #include "exchange/clipboard_lines.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "dic/book_settings.h"
 #include "platform/fatal.h"
@@ -11,15 +12,29 @@
 namespace ledgora {
 namespace {
 
-// A name field: quoted in comma form only, without doubling quotes inside it.
-std::string NameField(const std::string& name, char separator) {
-    return separator == ',' ? "\"" + name + "\"" : name;
+void AppendNumber(std::string& out, int value) {
+    char digits[12];
+    auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
 }
 
-std::string SideFields(const Dic& dic, int kamoku, int tekiyo, char separator) {
-    return NameField(ClassName(dic.GetAtClassByCode(kamoku)), separator) + separator +
-           NameField(dic.GetAtStringByCode(kamoku), separator) + separator +
-           NameField(dic.GetAtStringByCode(tekiyo), separator);
+// A name field: quoted in comma form only, without doubling quotes inside it.
+void AppendNameField(std::string& out, const std::string& name, char separator) {
+    if (separator != ',') {
+        out += name;
+        return;
+    }
+    out += '"';
+    out += name;
+    out += '"';
+}
+
+void AppendSideFields(std::string& out, const Dic& dic, int kamoku, int tekiyo, char separator) {
+    AppendNameField(out, ClassName(dic.GetAtClassByCode(kamoku)), separator);
+    out += separator;
+    AppendNameField(out, dic.GetAtStringByCode(kamoku), separator);
+    out += separator;
+    AppendNameField(out, dic.GetAtStringByCode(tekiyo), separator);
 }
 
 }  // namespace
@@ -28,11 +43,17 @@ char ClipboardSeparator(const Dic& dic) {
     return BookSettings(dic).CommaSeparatedClipboard() ? ',' : '\t';
 }
 
-std::string ClipboardLineText(const Dic& dic, const LineRecord& line, char separator) {
-    return std::to_string(line.Month()) + separator + std::to_string(line.Day()) + separator +
-           SideFields(dic, line.debitKamoku, line.debitTekiyo, separator) + separator +
-           AmountText(line.amount) + separator +
-           SideFields(dic, line.creditKamoku, line.creditTekiyo, separator) + "\r\n";
+void AppendClipboardLine(std::string& out, const Dic& dic, const LineRecord& line, char separator) {
+    AppendNumber(out, line.Month());
+    out += separator;
+    AppendNumber(out, line.Day());
+    out += separator;
+    AppendSideFields(out, dic, line.debitKamoku, line.debitTekiyo, separator);
+    out += separator;
+    AppendAmountText(out, line.amount);
+    out += separator;
+    AppendSideFields(out, dic, line.creditKamoku, line.creditTekiyo, separator);
+    out += "\r\n";
 }
 
 std::string ClipboardLinesText(const Book& book, int year, int month, int first, int last,
@@ -45,7 +66,7 @@ std::string ClipboardLinesText(const Book& book, int year, int month, int first,
     }
     std::string text;
     for (int row = from; row <= to; ++row) {
-        text += ClipboardLineText(book.GetDic(), lines[row], separator);
+        AppendClipboardLine(text, book.GetDic(), lines[row], separator);
     }
     return text;
 }

@@ -13,9 +13,9 @@ class Dic;
 // The clipboard form setting: a tab for 0 (TAB形式), a comma otherwise (CSV形式).
 char ClipboardSeparator(const Dic& dic);
 
-// Month, day, debit class, account and description, amount, credit class, account and
+// Appends month, day, debit class, account and description, amount, credit class, account and
 // description, ended by a carriage return and line feed; in comma form the six names quoted.
-std::string ClipboardLineText(const Dic& dic, const LineRecord& line, char separator);
+void AppendClipboardLine(std::string& out, const Dic& dic, const LineRecord& line, char separator);
 
 // The texts of lines first to last (either order) of a month, in line order; a line
 // outside the month is a broken caller contract.

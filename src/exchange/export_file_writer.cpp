@@ -9,6 +9,7 @@
 #include "platform/prompter.h"
 #include "store/file_failure.h"
 #include "text/cp932.h"
+#include "text/text_writer.h"
 
 namespace ledgora {
 
@@ -25,10 +26,23 @@ bool ExportFileWriter::Open(const std::string& path, Prompter& prompter) {
         return false;
     }
     path_ = path;
+    error_ = 0;
     return true;
 }
 
 bool ExportFileWriter::Write(const std::string& bytes, Prompter& prompter) {
+    WriteBlock(bytes);
+    return Close(prompter);
+}
+
+bool ExportFileWriter::Write(const std::function<void(TextWriter&)>& make, Prompter& prompter) {
+    TextWriter writer([this](std::string_view block) { return WriteBlock(block); });
+    make(writer);
+    writer.Finish();
+    return Close(prompter);
+}
+
+bool ExportFileWriter::WriteBlock(std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -36,20 +50,25 @@ bool ExportFileWriter::Write(const std::string& bytes, Prompter& prompter) {
             continue;
         }
         if (n <= 0) {
-            return Fail(n < 0 ? errno : ENOSPC, prompter);
+            error_ = n < 0 ? errno : ENOSPC;
+            return false;
         }
         done += static_cast<std::size_t>(n);
-    }
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        return Fail(errno, prompter);
     }
     return true;
 }
 
-bool ExportFileWriter::Fail(int error, Prompter& prompter) {
-    prompter.Notice(FileFailureMessage(FileFailureFromErrno(error), FromUtf8(path_)));
+// Closes the file and reports the first failure of the writing or of the close.
+bool ExportFileWriter::Close(Prompter& prompter) {
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && error_ == 0) {
+        error_ = errno;
+    }
+    if (error_ == 0) {
+        return true;
+    }
+    prompter.Notice(FileFailureMessage(FileFailureFromErrno(error_), FromUtf8(path_)));
     return false;
 }
 

@@ -1,11 +1,14 @@
 // Writes the bytes of a text export to the file the user chose.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace ledgora {
 
 class Prompter;
+class TextWriter;
 
 // Opening and writing are two steps, so the folder question comes between them.
 class ExportFileWriter {
@@ -20,11 +23,16 @@ public:
     bool Open(const std::string& path, Prompter& prompter);
     // Writes all bytes and closes the file; on failure shows the file error message.
     bool Write(const std::string& bytes, Prompter& prompter);
+    // Writes what make puts into the writer, block by block as it is made, and closes the
+    // file; on failure shows the file error message once.
+    bool Write(const std::function<void(TextWriter&)>& make, Prompter& prompter);
 
 private:
-    bool Fail(int error, Prompter& prompter);
+    bool WriteBlock(std::string_view bytes);
+    bool Close(Prompter& prompter);
 
     int fd_ = -1;
+    int error_ = 0;
     std::string path_;
 };
 

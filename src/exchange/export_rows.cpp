@@ -2,83 +2,237 @@
 #include "exchange/export_rows.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "store/book.h"
 #include "text/amount_text.h"
+#include "text/text_writer.h"
 
 namespace ledgora {
 namespace {
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+// Room for the date, the separators, the quotes and the blank of a row.
+constexpr std::size_t kRowFrame = 64;
+// The longest amount text of whole yen within ±2^53, with its sign, rounded up.
+constexpr std::size_t kShortAmount = 24;
+
+char* Put(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
 }
 
-// December lines of the January book belong to the previous calendar year.
-std::string DateField(int year, int bookMonth, const LineRecord& line) {
-    int calendarYear = bookMonth == 1 && line.Month() == 12 ? year - 1 : year;
-    return std::to_string(calendarYear) + "/" + std::to_string(line.Month()) + "/" +
-           std::to_string(line.Day());
+// The names of the dictionary's codes, looked up once per export rather than per field and
+// kept in slots of a fixed size, which copy faster than texts of any length; the placeholder
+// description "※" stands for no description, so its field is written empty.
+class ExportNames {
+public:
+    static constexpr std::size_t kSlot = 32;
+
+    explicit ExportNames(const Dic& dic) : dic_(dic) {
+        for (int code = 0; code <= dic.GetUpperBound(); ++code) {
+            const std::string& name = dic.GetAtStringByCode(code);
+            Slot& slot = slots_.emplace_back();
+            slot.size = name.size();
+            std::copy_n(name.begin(), std::min(name.size(), kSlot), slot.bytes.begin());
+            longest_ = std::max(longest_, name.size());
+        }
+    }
+
+    // The most bytes any row takes: four names, two amounts, the date and the separators.
+    std::size_t RowBound() const {
+        return kRowFrame + 2 * kAmountTextCapacity + 4 * std::max(longest_, kSlot);
+    }
+
+    char* PutKamoku(char* out, int code) const { return PutSlot(out, code, KamokuSlot(code)); }
+    char* PutTekiyo(char* out, int code) const { return PutSlot(out, code, TekiyoSlot(code)); }
+    bool IsTekiyoEmpty(int code) const { return TekiyoSlot(code).size == 0; }
+
+private:
+    struct Slot {
+        std::array<char, kSlot> bytes{};
+        std::size_t size = 0;
+    };
+
+    const Slot& KamokuSlot(int code) const {
+        if (static_cast<unsigned>(code) >= slots_.size()) {
+            // A code outside the dictionary goes to the guarded read, which ends the program.
+            dic_.GetAtStringByCode(code);
+        }
+        return slots_[code];
+    }
+    const Slot& TekiyoSlot(int code) const {
+        return code == kCodeKome ? tekiyoKome_ : KamokuSlot(code);
+    }
+    char* PutSlot(char* out, int code, const Slot& slot) const {
+        if (slot.size > kSlot) {
+            return Put(out, dic_.GetAtStringByCode(code));
+        }
+        std::memcpy(out, slot.bytes.data(), kSlot);
+        return out + slot.size;
+    }
+
+    const Dic& dic_;
+    std::vector<Slot> slots_;
+    Slot tekiyoKome_;  // the empty field of "※"
+    std::size_t longest_ = 0;
+};
+
+char* PutQuotedKamoku(char* out, const ExportNames& names, int code) {
+    *out++ = '"';
+    out = names.PutKamoku(out, code);
+    *out++ = '"';
+    return out;
 }
 
-// The placeholder description "※" stands for no description, so it is written empty.
-const std::string& TekiyoName(const Dic& dic, int code) {
-    static const std::string kEmpty;
-    return code == kCodeKome ? kEmpty : dic.GetAtStringByCode(code);
+// Month and day bytes, 0..255.
+char* PutSmall(char* out, int value) {
+    if (value >= 100) {
+        *out++ = static_cast<char>('0' + value / 100);
+        value %= 100;
+        *out++ = static_cast<char>('0' + value / 10);
+    } else if (value >= 10) {
+        *out++ = static_cast<char>('0' + value / 10);
+    }
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
 }
+
+// The years a month book's dates are written with: its own, and the previous one for the
+// December lines of the January book, which belong to the previous calendar year.
+class DateYears {
+public:
+    DateYears(int year, int bookMonth)
+        : own_(Text(year)), previous_(bookMonth == 1 ? Text(year - 1) : own_) {}
+
+    char* PutDate(char* out, const LineRecord& line) const {
+        const YearText& year = line.Month() == 12 ? previous_ : own_;
+        std::memcpy(out, year.bytes.data(), year.bytes.size());
+        out = PutSmall(out + year.size, line.Month());
+        *out++ = '/';
+        return PutSmall(out, line.Day());
+    }
+
+private:
+    struct YearText {
+        std::array<char, 8> bytes{};
+        std::size_t size = 0;
+    };
+
+    // Years are 1..9999, so the year and its "/" fit the slot.
+    static YearText Text(int year) {
+        YearText text;
+        std::string digits = std::to_string(year) + "/";
+        text.size = std::min(digits.size(), text.bytes.size());
+        std::copy_n(digits.begin(), text.size, text.bytes.begin());
+        return text;
+    }
+
+    YearText own_;
+    YearText previous_;
+};
 
 // The amount on a side, "0" when that side has no account.
-std::string SideAmount(const LineRecord& line, int kamoku) {
-    return kamoku == 0 ? "0" : AmountText(line.amount);
-}
-
-std::string JoinedTekiyo(const Dic& dic, const LineRecord& line) {
-    const std::string& debit = TekiyoName(dic, line.debitTekiyo);
-    const std::string& credit = TekiyoName(dic, line.creditTekiyo);
-    if (debit.empty() || credit.empty()) {
-        return debit + credit;
+char* PutSideAmount(char* out, const LineRecord& line, int kamoku) {
+    if (kamoku == 0) {
+        *out = '0';
+        return out + 1;
     }
-    return debit + " " + credit;
+    return WriteAmountText(out, line.amount);
 }
 
-std::string SiwaketyoFields(const Dic& dic, const LineRecord& line) {
-    return SideAmount(line, line.debitKamoku) + "," +
-           Quoted(dic.GetAtStringByCode(line.debitKamoku)) + "," + Quoted(JoinedTekiyo(dic, line)) +
-           "," + Quoted(dic.GetAtStringByCode(line.creditKamoku)) + "," +
-           SideAmount(line, line.creditKamoku);
+char* PutJoinedTekiyo(char* out, const ExportNames& names, const LineRecord& line) {
+    *out++ = '"';
+    out = names.PutTekiyo(out, line.debitTekiyo);
+    if (!names.IsTekiyoEmpty(line.debitTekiyo) && !names.IsTekiyoEmpty(line.creditTekiyo)) {
+        *out++ = ' ';
+    }
+    out = names.PutTekiyo(out, line.creditTekiyo);
+    *out++ = '"';
+    return out;
+}
+
+char* PutSiwaketyoFields(char* out, const ExportNames& names, const LineRecord& line) {
+    const char* debitAmount = out;
+    out = PutSideAmount(out, line, line.debitKamoku);
+    std::string_view amount(debitAmount, static_cast<std::size_t>(out - debitAmount));
+    *out++ = ',';
+    out = PutQuotedKamoku(out, names, line.debitKamoku);
+    *out++ = ',';
+    out = PutJoinedTekiyo(out, names, line);
+    *out++ = ',';
+    out = PutQuotedKamoku(out, names, line.creditKamoku);
+    *out++ = ',';
+    // Both sides of a complete entry show the same amount text; whole-yen texts fit the
+    // fixed copy, which is faster than one of any length.
+    if (line.debitKamoku != 0 && line.creditKamoku != 0 && amount.size() <= kShortAmount) {
+        std::array<char, kShortAmount> copy;
+        std::memcpy(copy.data(), amount.data(), kShortAmount);
+        std::memcpy(out, copy.data(), kShortAmount);
+        return out + amount.size();
+    }
+    return PutSideAmount(out, line, line.creditKamoku);
 }
 
 // 科目, 摘要, 収入, 支出, 収支科目: an income line's account is its credit side.
-std::string SuitotyoFields(const Book& book, const LineRecord& line) {
-    const Dic& dic = book.GetDic();
+char* PutSuitotyoFields(char* out, const Book& book, const ExportNames& names,
+                        const LineRecord& line) {
     bool income = book.GetKamokuSide(line.debitKamoku, line.creditKamoku) == 1;
     int kamoku = income ? line.creditKamoku : line.debitKamoku;
     int tekiyo = income ? line.creditTekiyo : line.debitTekiyo;
     int syusi = income ? line.debitKamoku : line.creditKamoku;
-    std::string amount = AmountText(line.amount);
-    return Quoted(dic.GetAtStringByCode(kamoku)) + "," + Quoted(TekiyoName(dic, tekiyo)) + "," +
-           (income ? amount : "0") + "," + (income ? "0" : amount) + "," +
-           Quoted(dic.GetAtStringByCode(syusi));
+    out = PutQuotedKamoku(out, names, kamoku);
+    *out++ = ',';
+    *out++ = '"';
+    out = names.PutTekiyo(out, tekiyo);
+    *out++ = '"';
+    *out++ = ',';
+    if (income) {
+        out = Put(WriteAmountText(out, line.amount), ",0,");
+    } else {
+        out = Put(WriteAmountText(Put(out, "0,"), line.amount), ",");
+    }
+    return PutQuotedKamoku(out, names, syusi);
 }
 
-void AppendMonth(const Book& book, ExportForm form, int year, int month, std::string& rows) {
-    for (const LineRecord& line : book.MonthLines(year, month)) {
-        if (!line.IsEmpty()) {
-            rows += ExportRowText(book, year, month, line, form);
+class ExportRowWriter {
+public:
+    ExportRowWriter(const Book& book, ExportForm form, TextWriter& writer)
+        : book_(book), form_(form), writer_(writer), names_(book.GetDic()) {}
+
+    void WriteMonth(int year, int month) {
+        DateYears years(year, month);
+        for (const LineRecord& line : book_.MonthLines(year, month)) {
+            if (!line.IsEmpty()) {
+                WriteRow(years, line);
+            }
         }
     }
-}
+
+private:
+    void WriteRow(const DateYears& years, const LineRecord& line) {
+        char* out = writer_.Room(names_.RowBound());
+        out = years.PutDate(out, line);
+        *out++ = ',';
+        out = form_ == ExportForm::Siwaketyo ? PutSiwaketyoFields(out, names_, line)
+                                             : PutSuitotyoFields(out, book_, names_, line);
+        *out++ = '\n';
+        writer_.Used(out);
+        writer_.Next();
+    }
+
+    const Book& book_;
+    ExportForm form_;
+    TextWriter& writer_;
+    ExportNames names_;
+};
 
 }  // namespace
 
-std::string ExportRowText(const Book& book, int year, int bookMonth, const LineRecord& line,
-                          ExportForm form) {
-    std::string fields = form == ExportForm::Siwaketyo ? SiwaketyoFields(book.GetDic(), line)
-                                                       : SuitotyoFields(book, line);
-    return DateField(year, bookMonth, line) + "," + fields + "\n";
-}
-
-std::string ExportRows(const Book& book, ExportForm form, const SyukeiPeriod& period) {
-    std::string rows;
+void WriteExportRows(const Book& book, ExportForm form, const SyukeiPeriod& period,
+                     TextWriter& writer) {
+    ExportRowWriter rows(book, form, writer);
     // Years without a book hold no lines, so only the book's own years are walked.
     for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
         int year = book.GetYearAt(index);
@@ -88,9 +242,16 @@ std::string ExportRows(const Book& book, ExportForm form, const SyukeiPeriod& pe
         int first = year == period.start.year ? period.start.month : 1;
         int last = year == period.end.year ? period.end.month : 12;
         for (int month = std::max(first, 1); month <= std::min(last, 12); ++month) {
-            AppendMonth(book, form, year, month, rows);
+            rows.WriteMonth(year, month);
         }
     }
+}
+
+std::string ExportRows(const Book& book, ExportForm form, const SyukeiPeriod& period) {
+    std::string rows;
+    TextWriter writer(StringSink(rows));
+    WriteExportRows(book, form, period, writer);
+    writer.Finish();
     return rows;
 }
 

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "exchange/export_period.h"
-#include "store/line_record.h"
 
 namespace ledgora {
 
 class Book;
+class TextWriter;
 
-// The row of one line of month book bookMonth of year, ended by a line feed.
-std::string ExportRowText(const Book& book, int year, int bookMonth, const LineRecord& line,
-                          ExportForm form);
+// Writes the rows of every non-empty line of the period, in book order, as they are made.
+void WriteExportRows(const Book& book, ExportForm form, const SyukeiPeriod& period,
+                     TextWriter& writer);
 
-// The rows of every non-empty line of the period, in book order.
+// The same rows collected in one text.
 std::string ExportRows(const Book& book, ExportForm form, const SyukeiPeriod& period);
 
 }  // namespace ledgora

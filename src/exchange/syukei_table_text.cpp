@@ -32,31 +32,37 @@ SyukeiCopyColumns TrendColumns(int kind, bool classSelected) {
     return Columns(kind == kKindSisan ? 6 : 4, {0});
 }
 
-std::string Field(const std::string& text, bool quote) {
-    return quote ? "\"" + text + "\"" : text;
+void AppendField(std::string& out, const std::string& text, bool quote) {
+    if (quote) {
+        out += '"';
+    }
+    out += text;
+    if (quote) {
+        out += '"';
+    }
 }
 
 // The period, the title and, when there is one, the subtitle, joined by "："; one field.
-std::string TitleLine(const SyukeiCopySource& source, char separator) {
+void AppendTitleLine(std::string& out, const SyukeiCopySource& source, char separator) {
     std::string title = source.caption(kCellPeriod) + "："_j + source.caption(kCellTitle);
     std::string subtitle = source.caption(kCellSubtitle);
     if (!subtitle.empty()) {
         title += "："_j + subtitle;
     }
-    return Field(title, separator == ',') + "\r\n";
+    AppendField(out, title, separator == ',');
+    out += "\r\n";
 }
 
 // One line of n fields; quoted(column) tells which the comma form encloses.
 template <typename Text, typename Quoted>
-std::string Line(int count, char separator, Text text, Quoted quoted) {
-    std::string line;
+void AppendLine(std::string& out, int count, char separator, Text text, Quoted quoted) {
     for (int column = 0; column < count; ++column) {
         if (column > 0) {
-            line += separator;
+            out += separator;
         }
-        line += Field(text(column), separator == ',' && quoted(column));
+        AppendField(out, text(column), separator == ',' && quoted(column));
     }
-    return line + "\r\n";
+    out += "\r\n";
 }
 
 }  // namespace
@@ -78,17 +84,17 @@ std::string SyukeiTableText(const SyukeiCopySource& source, int first, int last,
     std::string text;
     for (int row = std::min(first, last); row <= std::max(first, last); ++row) {
         if (row == 0) {
-            text += TitleLine(source, separator);
-            text += Line(
-                columns.count, separator,
+            AppendTitleLine(text, source, separator);
+            AppendLine(
+                text, columns.count, separator,
                 [&](int column) { return source.caption(kCellHeader + column); }, always);
         }
-        text += Line(
-            columns.count, separator, [&](int column) { return source.cellText(row, column); },
-            quoted);
+        AppendLine(
+            text, columns.count, separator,
+            [&](int column) { return source.cellText(row, column); }, quoted);
         if (row == source.rowCount - 1) {
-            text += Line(
-                columns.count, separator,
+            AppendLine(
+                text, columns.count, separator,
                 [&](int column) { return source.caption(kCellTotals + column); }, quoted);
         }
     }

@@ -5,6 +5,16 @@
 
 namespace ledgora {
 
+std::string ExportProposedName(const Book& book, const ExportRequest& request) {
+    SyukeiPeriod period = ExportPeriodOf(book, request.kind, request.year, request.month);
+    return ExportFileName(request.form, request.kind, period);
+}
+
+void WriteExport(const Book& book, const ExportRequest& request, TextWriter& writer) {
+    SyukeiPeriod period = ExportPeriodOf(book, request.kind, request.year, request.month);
+    WriteExportRows(book, request.form, period, writer);
+}
+
 ExportFile BuildExport(const Book& book, const ExportRequest& request) {
     SyukeiPeriod period = ExportPeriodOf(book, request.kind, request.year, request.month);
     return {ExportFileName(request.form, request.kind, period),

@@ -67,4 +67,9 @@ bool CheckSoleProprietorStructure(const Dic& dic, int& revenueOffset) {
                            kSoleProprietorParentCount);
 }
 
+bool HasStatementStructure(const Dic& dic) {
+    int revenueOffset = 0;
+    return CheckCorporateStructure(dic) || CheckSoleProprietorStructure(dic, revenueOffset);
+}
+
 }  // namespace ledgora

@@ -12,4 +12,7 @@ bool CheckCorporateStructure(const Dic& dic);
 // success revenueOffset + p is the index in the top-level list of template position p.
 bool CheckSoleProprietorStructure(const Dic& dic, int& revenueOffset);
 
+// Either layout: the profit captions of the aggregation tables then name the calculation.
+bool HasStatementStructure(const Dic& dic);
+
 }  // namespace ledgora

@@ -8,6 +8,7 @@
 #include "entry/entry_captions.h"
 #include "entry/input_dispatch.h"
 #include "entry/input_wiring.h"
+#include "entry/number_dialog.h"
 
 namespace ledgora {
 namespace {
@@ -21,7 +22,9 @@ std::unique_ptr<CLedgoraView> BuildView(CLedgoraDoc& doc, ViewServices services)
     CLedgoraView& view = *built;
     InputDispatch& entry = InstallEntryScreen(view);
     DicEditInput& edit = InstallDicEditScreen(view, [&view] { EntryCaptions(view).Update(); });
-    InstallAggregationScreen(view);
+    // The settlement month is asked with the entry screen's number dialog.
+    InstallAggregationScreen(
+        view, [&view] { return AskNumber(view.Services(), kNumberSettlementMonth); });
     // "辞書編集" leads from the entry screen into the edit screen; the template dialog the edit
     // screen opens is the entry screen's template concern, read when it is needed.
     entry.Handlers().buttons[kCellEditMode] = [&view] { ToggleEditMode(view); };

@@ -1,20 +1,56 @@
 // Amount texts of the screens, tables, exports and templates, before digit grouping.
 #include "text/amount_text.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace ledgora {
+namespace {
+
+// Below this every whole double converts to a 64-bit integer without loss.
+constexpr double kIntegerLimit = 9007199254740992.0;  // 2^53
+
+// Amounts beyond the integer range, infinities and NaN, printed as the double they are.
+char* WritePrinted(char* out, double rounded) {
+    int length = std::snprintf(out, kAmountTextCapacity, "%.0f", rounded);
+    return out + length;
+}
+
+char* WriteWhole(char* out, std::int64_t whole) {
+    if (whole == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    return std::to_chars(out, out + kAmountTextCapacity, whole).ptr;
+}
+
+}  // namespace
+
+char* WriteAmountText(char* out, double amount) {
+    // Amounts are whole yen, so most need no rounding; NaN fails the range test.
+    if (std::abs(amount) <= kIntegerLimit) {
+        auto whole = static_cast<std::int64_t>(amount);
+        if (static_cast<double>(whole) == amount) {
+            return WriteWhole(out, whole);
+        }
+    }
+    double rounded = std::round(amount);
+    if (!(std::abs(rounded) <= kIntegerLimit)) {
+        return WritePrinted(out, rounded);
+    }
+    return WriteWhole(out, static_cast<std::int64_t>(rounded));
+}
 
 std::string AmountText(double amount) {
-    double rounded = std::round(amount);
-    if (rounded == 0) {
-        return "0";
-    }
-    // Printed as a double so that any sum has a text, however large.
-    char digits[400];
-    std::snprintf(digits, sizeof digits, "%.0f", rounded);
-    return digits;
+    char text[kAmountTextCapacity];
+    return std::string(text, WriteAmountText(text, amount));
+}
+
+void AppendAmountText(std::string& out, double amount) {
+    char text[kAmountTextCapacity];
+    out.append(text, WriteAmountText(text, amount));
 }
 
 }  // namespace ledgora

@@ -143,5 +143,30 @@ TEST_F(WholeTable, MonthlyTrendIsBlankAfterTheLastDataMonth) {
     EXPECT_EQ(ToUtf8(table.layout.period), "2026年1月1日～2026年3月31日");
 }
 
+// The ledger's rows are filled in place; each cell must be the one the window shows alone.
+TEST_F(WholeTable, LedgerRowsHoldTheCellsOfEachColumn) {
+    f.rows.Lines(2026, 1, {{"1/1", "現金", "", 1000, "元入金", ""}});
+    f.rows.Lines(2026, 3,
+                 {{"3/1", "現金", "米", 1000.5, "売上", "店頭"},
+                  {"3/2", "食費", "米", 600, "現金", ""},
+                  {"3/3", "", "", 200, "現金", ""},
+                  {"3/4", "現金", "", 200, "", ""}});
+    f.rows.Lines(2026, 3, {{"3/5", "", "", 50, "現金", ""}});
+    for (auto [subject, dicClass] :
+         {std::pair{"現金", kClassAsset}, std::pair{"食費", kClassExpense}}) {
+        f.params.item1 = static_cast<std::int16_t>(f.Kamoku(subject));
+        f.params.item1Class = static_cast<std::int16_t>(dicClass);
+        StatementTable table = Run(kTypeMototyo, kKindTaisyaku, kGranularityMonth, 0, 0, 3);
+        ASSERT_FALSE(table.rows.empty()) << subject;
+        StatementTableSource source = MakeStatementTableSource(f.book, f.params, f.results, false);
+        for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
+            for (int column = 0; column < kStatementColumns; ++column) {
+                EXPECT_EQ(table.rows[row].cells[column], SyukeiCell(source, row, column))
+                    << subject << " row " << row << " column " << column;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ledgora

@@ -129,6 +129,43 @@ TEST(Syukei, RunRebuildsTheOrderAfterADictionaryChange) {
     EXPECT_EQ(results.mesai.rows.front().code, gift);
 }
 
+// The engines read the dictionary from tables made once per run; a line whose code lies
+// outside the dictionary still ends the run with the dictionary's own tag, and only where
+// the line is read at all.
+TEST(Syukei, CodesOutsideTheDictionaryEndTheRunWithTheDictionarysTag) {
+    struct Case {
+        const char* name;
+        SyukeiType type;
+        SyukeiKind kind;
+        int column;
+        const char* tag;  // empty: the run ends normally
+    } cases[] = {
+        {"trend", kTypeSuii, kKindSoneki, kColCreditKamoku, "Dic:GetAtClassByCode:Code > UB"},
+        {"detail", kTypeMesai, kKindTaisyaku, kColCreditKamoku, "Dic:GetAtClassByCode:Code > UB"},
+        {"detail breakdown", kTypeMesai, kKindTaisyaku, kColDebitTekiyo,
+         "Dic:GetAtGroupParentByCode:Code > UB"},
+        {"cash ledger, its history", kTypeMototyo, kKindTaisyaku, kColCreditKamoku,
+         "Dic:GetAtGroupParentByCode:Code > UB"},
+        {"cash ledger, a description it never reads", kTypeMototyo, kKindTaisyaku, kColDebitTekiyo,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SampleBook sample;
+        sample.rows.Lines(2000, 3, {{"3/1", "現金", "米", 100, "売上", ""}});
+        sample.rows.Lines(2001, 3, {{"3/1", "現金", "", 100, "売上", ""}});
+        sample.book.SetAt(2000, 3, 0, c.column, sample.book.GetDic().GetUpperBound() + 1);
+        SyukeiParams params = RunParams(c.type, c.kind);
+        params.level2 = c.column == kColDebitTekiyo ? kLevelTekiyo : kLevelNone;
+        params.item1 = static_cast<std::int16_t>(c.type == kTypeMototyo ? sample.Code("現金") : 0);
+        params.item1Class = static_cast<std::int16_t>(c.type == kTypeMototyo ? kClassAsset : 0);
+        SyukeiResults results;
+        RecordingPrompter prompter;
+        EXPECT_EQ(testing::FatalTagOf([&] { Syukei(sample.book, params, results, prompter); }),
+                  c.tag)
+            << c.name;
+    }
+}
+
 TEST(Syukei, AnUnknownTypeIsFatal) {
     SampleBook sample;
     SyukeiParams params = RunParams(static_cast<SyukeiType>(3), kKindSoneki);

@@ -91,6 +91,19 @@ TEST(Cli, CheckReportsFormatErrorsAndBrokenDictionaries) {
     EXPECT_EQ(RunCommand({"dump", dir.File("cut.ldg")}).exitCode, 1);
 }
 
+TEST(Cli, OutputThatCannotBeWrittenEndsWithOne) {
+    TempDir dir;
+    std::string path = dir.File("new.ldg");
+    ASSERT_EQ(RunCommand({"new", path}).exitCode, 0);
+    for (const char* command : {"dump", "report"}) {
+        std::ostringstream out;
+        out.setstate(std::ios::badbit);
+        std::ostringstream err;
+        EXPECT_EQ(RunCli({command, path}, out, err), 1) << command;
+        EXPECT_EQ(err.str(), std::string(command) + ": the output could not be written\n");
+    }
+}
+
 TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
     TempDir dir;
     Book book;

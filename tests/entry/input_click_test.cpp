@@ -7,7 +7,6 @@
 
 #include "input_fixture.h"
 #include "view/layout_table.h"
-#include "view/screen_display.h"
 
 namespace ledgora {
 namespace {
@@ -106,35 +105,10 @@ TEST(InputClick, TopAndEndOfTheBookRemoveTheBlankLines) {
     }
 }
 
-// A stand-in for the aggregation screen, so the buttons that open one have a mode to open in.
-class StandInSyukeiScreen : public ScreenDisplay {
-public:
-    void Enter() override {}
-    void Refresh(Canvas&) override {}
-};
-
-void InstallSyukeiScreen(InputFixture& f) {
-    f.View().SetDisplay(kScreenSyukei, std::make_unique<StandInSyukeiScreen>());
-}
-
-TEST(InputClick, WithoutAnAggregationScreenTheButtonsOpenNoWindowAndSaySo) {
-    InputFixture f;
-    AddBook(f);
-    f.Open(false);
-    f.Cursor(0, 1);
-    for (int cell : {2, 12}) {
-        f.ClickCell(cell);
-    }
-    EXPECT_EQ(f.host.windowsOpened, 0);
-    EXPECT_EQ(f.Shown(), (std::vector<std::string>{"この機能はまだ使えません。",
-                                                   "この機能はまだ使えません。"}));
-}
-
 TEST(InputClick, SyukeiOpensTheYearsDetailInANewWindow) {
     InputFixture f;
     AddBook(f);
     f.Open(false);
-    InstallSyukeiScreen(f);
     f.ClickCell(2);
     ASSERT_EQ(f.host.windowsOpened, 1);
     const SyukeiParams& spare = f.GetBook().GetSpareParams();
@@ -150,18 +124,38 @@ TEST(InputClick, SyukeiOpensTheYearsDetailInANewWindow) {
     EXPECT_EQ(f.View().Params().screenMode, kScreenKinyu);
 }
 
-TEST(InputClick, AnUnbalancedBookOpensNoWindow) {
-    InputFixture f;
-    AddBook(f);
-    f.builder.Lines(2004, 3, {{"3/5", "食費", "", 300}});
-    f.Open(false);
-    InstallSyukeiScreen(f);
-    for (int cell : {2, 12}) {
-        f.Cursor(0, 1);
-        f.ClickCell(cell);
+TEST(InputClick, BooksThatFailTheCheckOpenNoWindow) {
+    struct Case {
+        const char* name;
+        void (*damage)(InputFixture&);
+        const char* message;  // the beginning of the check's message
+    } cases[] = {
+        {"unbalanced month",
+         [](InputFixture& f) {
+             f.builder.Lines(2004, 3, {{"3/5", "食費", "", 300}});
+         },
+         "2004年3月の仕訳帳の借方と貸方の合計が不一致です。"},
+        {"a description where an account belongs",
+         [](InputFixture& f) {
+             f.GetBook().SetAt(2004, 3, 0, kColDebitKamoku, f.builder.TekiyoCode("昼食"));
+             f.GetBook().ClearModified();
+         },
+         "2004年3月の1行目にエラーがあります。\n左属性＝6\n右属性＝1"},
+    };
+    for (const Case& c : cases) {
+        InputFixture f;
+        AddBook(f);
+        c.damage(f);
+        f.Open(false);
+        for (int cell : {2, 12}) {
+            f.Cursor(0, 1);
+            f.ClickCell(cell);
+        }
+        EXPECT_EQ(f.host.windowsOpened, 0) << c.name;
+        ASSERT_EQ(f.Shown().size(), 2u) << c.name;
+        EXPECT_TRUE(f.Shown()[0].starts_with(c.message)) << c.name << ": " << f.Shown()[0];
+        EXPECT_FALSE(f.doc.IsModified()) << c.name;
     }
-    EXPECT_EQ(f.host.windowsOpened, 0);
-    EXPECT_EQ(f.Shown().size(), 2u);
 }
 
 TEST(InputClick, MototyoOpensTheLedgerOfTheCursorItem) {
@@ -184,7 +178,6 @@ TEST(InputClick, MototyoOpensTheLedgerOfTheCursorItem) {
         InputFixture f;
         AddBook(f);
         f.Open(c.suitotyo);
-        InstallSyukeiScreen(f);
         f.Cursor(c.row, c.column);
         f.ClickCell(12);
         ASSERT_EQ(f.host.windowsOpened, 1) << c.name;
@@ -207,7 +200,6 @@ TEST(InputClick, MototyoWithoutAnItemExplainsItselfButADoubleClickIsQuiet) {
     InputFixture f;
     AddBook(f);
     f.Open(false);
-    InstallSyukeiScreen(f);
     f.Cursor(2, 2);  // the second line's description is blank
     f.ClickCell(12);
     f.Cursor(0, 3);

@@ -10,6 +10,7 @@
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "text/cp932.h"
+#include "text/text_writer.h"
 
 namespace ledgora {
 namespace {
@@ -28,6 +29,7 @@ void AddItems(BookBuilder& builder) {
     builder.Kamoku("旅費", kClassExpense);
     builder.Tekiyo("電車");
     builder.Tekiyo("立替");
+    builder.Kamoku("長期前払費用償却分長期前払費用償却分", kClassExpense);
 }
 
 class TextExport : public ::testing::Test {
@@ -82,6 +84,12 @@ TEST_F(TextExport, RowsOfBothForms) {
          {"3/5", "旅費", "", -1234.6, "現金", ""},
          ExportForm::Siwaketyo,
          "2004/3/5,-1235,\"旅費\",\"\",\"現金\",-1235\n"},
+        {"journal, names longer than sixteen characters, a half yen",
+         {"3/15", "長期前払費用償却分長期前払費用償却分", "立替", 2.5,
+          "長期前払費用償却分長期前払費用償却分", "電車"},
+         ExportForm::Siwaketyo,
+         "2004/3/15,3,\"長期前払費用償却分長期前払費用償却分\",\"立替 電車\","
+         "\"長期前払費用償却分長期前払費用償却分\",3\n"},
         {"cash book, income line",
          {"3/15", "現金", "", 3000, "売上", ""},
          ExportForm::Suitotyo,
@@ -205,6 +213,30 @@ TEST(ExportFileWriter, AWriteErrorShowsTheFileMessage) {
     ExportFileWriter writer;
     ASSERT_TRUE(writer.Open("/dev/full", prompter));
     EXPECT_FALSE(writer.Write("2004/3/15\n", prompter));
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{"/dev/full へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"});
+}
+
+TEST(ExportFileWriter, RowsWrittenAsTheyAreMadeReachTheFileWhole) {
+    testing::TempDir dir;
+    std::string path = dir.File("out.csv");
+    std::string expected;
+    testing::RecordingPrompter prompter;
+    ExportFileWriter writer;
+    ASSERT_TRUE(writer.Open(path, prompter));
+    ASSERT_TRUE(writer.Write(
+        [&expected](TextWriter& rows) {
+            for (int row = 0; row < 50000; ++row) {
+                std::string text = std::to_string(row) + ",\"現金\"\n"_j;
+                expected += text;
+                rows.Append(text);
+                rows.Next();
+            }
+        },
+        prompter));
+    EXPECT_EQ(testing::ReadFileBytes(path), expected);
+    ASSERT_TRUE(writer.Open("/dev/full", prompter));
+    EXPECT_FALSE(writer.Write([&expected](TextWriter& rows) { rows.Append(expected); }, prompter));
     EXPECT_EQ(prompter.Texts(),
               std::vector<std::string>{"/dev/full へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"});
 }

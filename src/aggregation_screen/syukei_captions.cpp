@@ -1,0 +1,63 @@
+// Rebuilt on every refresh; a cell is drawn again only when its caption or style changed.
+#include "aggregation_screen/syukei_captions.h"
+
+#include "aggregation/syukei_period.h"
+#include "aggregation_screen/syukei_state.h"
+#include "dic/book_settings.h"
+#include "store/book.h"
+#include "view/cell_style.h"
+#include "view/ledgora_view.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kHeaderCell = 30;
+constexpr int kBodyCell = 40;
+constexpr int kTotalsCell = 50;
+constexpr int kPromptCell = 90;
+
+bool IsDicCode(const Dic& dic, int code) {
+    return code > 0 && code <= dic.GetUpperBound();
+}
+
+void SetTableCaptions(ScreenFrame& frame, const SyukeiLayoutTexts& layout) {
+    frame.SetCaption(0, layout.period, kStylePlain);
+    frame.SetCaption(10, layout.title, kStylePlain);
+    frame.SetCaption(20, layout.subtitle, kStylePlain);
+    for (int column = 0; column < kFrameColumns; ++column) {
+        frame.SetCaption(kHeaderCell + column, layout.header[column], kStyleHeading);
+        frame.SetCaption(kBodyCell + column, "", kStyleLabel);
+        int totalsStyle = layout.totalsAmount[column] ? kStyleAmount : kStyleHeading;
+        frame.SetCaption(kTotalsCell + column, layout.totals[column], totalsStyle);
+    }
+    frame.SetCaption(kPromptCell, "", kStyleRedButton);
+}
+
+}  // namespace
+
+SyukeiButtonFacts SyukeiButtonFactsOf(const CLedgoraView& view) {
+    const Book& book = view.GetBook();
+    const Dic& dic = book.GetDic();
+    const SyukeiParams& params = view.Params();
+    SyukeiButtonFacts facts;
+    facts.ledgerLayout = BookSettings(dic).MototyoForm();
+    facts.lastDataMonth = LastDataMonth(book);
+    if (params.type == kTypeMototyo && IsDicCode(dic, params.item1)) {
+        facts.subjectHasGroupParent = dic.GetAtGroupParentByCode(params.item1) != 0;
+        facts.subjectIsGroupParent = dic.IsGroupParentByCode(params.item1);
+    }
+    facts.topRow = view.State().topRow;
+    facts.rowCount = SyukeiTableRows(view);
+    return facts;
+}
+
+void UpdateSyukeiCaptions(CLedgoraView& view) {
+    ScreenFrame& frame = view.Frame();
+    SetTableCaptions(frame, SyukeiStateOf(view).table.layout);
+    for (const SyukeiButtonLook& look :
+         SyukeiButtonLooks(view.Params(), SyukeiButtonFactsOf(view))) {
+        frame.SetCaption(look.cell, look.caption, look.style);
+    }
+}
+
+}  // namespace ledgora
