@@ -183,6 +183,22 @@ TEST_F(WindowTest, AnItemIsFoundInEveryYearAndReplacedInEveryLine) {
     EXPECT_TRUE(prompter.AllAnswered());
 }
 
+// Keys that arrive faster than the window paints still meet the panel of their own column.
+TEST_F(WindowTest, FieldsTypedInOneBurstGoToTheirOwnDictionaries) {
+    std::string path = WriteBooks();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(path));
+    Shift(Qt::Key_3);  // 翌月
+    ASSERT_EQ(Where(), (Place{2026, 4, 0, 1}));
+    Type("3\r2\r220\r1\r3\r");  // 交通費 バス 220 現金 電車, without a paint between them
+    const LineRecord& record = widget->Doc().GetBook().MonthLines(2026, 4)[0];
+    EXPECT_EQ(record.debitKamoku, Code("交通費", kClassExpense));
+    EXPECT_EQ(record.debitTekiyo, Code("バス", 6));
+    EXPECT_EQ(record.amount, 220);
+    EXPECT_EQ(record.creditKamoku, Code("現金", kClassAsset));
+    EXPECT_EQ(record.creditTekiyo, Code("電車", 6));
+    EXPECT_EQ(NewMessages(), Texts{});
+}
+
 TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     std::string path = WriteBooks();
     ASSERT_NO_FATAL_FAILURE(OpenWindow(path));
