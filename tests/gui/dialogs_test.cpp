@@ -265,6 +265,30 @@ TEST(PageSetupDialog, ShowsTheValuesAndRefusesMarginsOutsideZeroToThirty) {
     EXPECT_FALSE(dialogs.EditPageSetup(values));
 }
 
+// The Tab key walks the fields top to bottom before it reaches the buttons.
+TEST(PageSetupDialog, TabWalksTheFieldsInTheOrderShown) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    PageSetupValues values{"風商店"_j, false, 0, 0, 0, 0};
+    std::vector<std::string> order;
+    WhenShown("PageSetupDialog-tab.png", [&](QDialog& dialog) {
+        QWidget* start = dialog.findChild<QLineEdit*>("company");
+        QWidget* widget = start;
+        do {
+            if (widget->isVisible() && widget->isEnabled() &&
+                (widget->focusPolicy() & Qt::TabFocus)) {
+                auto* button = qobject_cast<QPushButton*>(widget);
+                order.push_back(button ? button->text().toStdString()
+                                       : widget->objectName().toStdString());
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != start);
+    });
+    dialogs.EditPageSetup(values);
+    EXPECT_EQ(order, (std::vector<std::string>{"company", "graph", "margin_left", "margin_top",
+                                               "margin_right", "margin_bottom", "OK", "ｷｬﾝｾﾙ"}));
+}
+
 // A character without a code page 932 code would be stored as "?": the dialog refuses it,
 // names it and stays open with the character selected.
 TEST(ItemNameDialog, RefusesCharactersADataFileCannotHold) {

@@ -199,6 +199,24 @@ TEST_F(StartupTest, ASecondCopyEndsWithTheMessageOrHandsItsFileToTheFirst) {
     Screenshot();
 }
 
+// Opening a forwarded file may show a message box, whose event loop lets the finished
+// connection go; the next file of the same start must still arrive.
+TEST_F(StartupTest, AFileOpenedWithAMessageBoxLeavesTheConnectionItCameBy) {
+    QString folder = QString::fromStdString(dir.File("instance"));
+    SingleInstance first(folder);
+    ASSERT_EQ(first.Start(std::nullopt), SingleInstance::Outcome::First);
+    QStringList received;
+    QObject::connect(&first, &SingleInstance::FileReceived, [&](const QString& path) {
+        received << path;
+        QTest::qWait(100);
+    });
+    for (const QString& file : {QStringLiteral("/a/notes.txt"), QStringLiteral("/a/b.ldg")}) {
+        EXPECT_EQ(SingleInstance(folder).Start(file), SingleInstance::Outcome::Forwarded);
+        QTRY_VERIFY(received.contains(file));
+    }
+    EXPECT_EQ(received, (QStringList{"/a/notes.txt", "/a/b.ldg"}));
+}
+
 TEST_F(StartupTest, TheLockIsFreedAtProgramEnd) {
     QString folder = QString::fromStdString(dir.File("instance"));
     {
