@@ -3,11 +3,13 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/qt_text.h"
 
@@ -25,12 +27,24 @@ QLineEdit* KeyField(const std::string& key, int row, QWidget* parent) {
     return field;
 }
 
-QLineEdit* NameField(const std::string& name, QWidget* parent) {
+// Wide enough for twelve full-width characters and for the longest description, so that no
+// description is cut off.
+QLineEdit* NameField(const std::string& name, int textWidth, QWidget* parent) {
     auto* field = new QLineEdit(ToQString(name), parent);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
-    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(12, QChar(0x3042))));
+    int twelve = field->fontMetrics().horizontalAdvance(QString(12, QChar(0x3042)));
+    field->setMinimumWidth(std::max(twelve, textWidth + 12));
+    field->setCursorPosition(0);
     return field;
+}
+
+int WidestName(const ShortcutDialogRequest& request, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const std::string& name : request.names) {
+        widest = std::max(widest, metrics.horizontalAdvance(ToQString(name)));
+    }
+    return widest;
 }
 
 void AddHeadings(QGridLayout* grid, const ShortcutDialogRequest& request, QWidget* parent) {
@@ -50,13 +64,14 @@ bool RunShortcutDialog(const ShortcutDialogRequest& request,
     auto* grid = new QGridLayout;
     AddHeadings(grid, request, &dialog);
     std::array<QLineEdit*, kShortcutDialogRows> fields{};
+    int widest = WidestName(request, QLineEdit().fontMetrics());
     for (int row = 0; row < kShortcutDialogRows; ++row) {
         int column = row / kRowsPerColumn;
         int line = row % kRowsPerColumn + 1;
         auto index = static_cast<std::size_t>(row);
         fields[index] = KeyField(keys[index], row, &dialog);
         grid->addWidget(fields[index], line, column * 2);
-        grid->addWidget(NameField(request.names[index], &dialog), line, column * 2 + 1);
+        grid->addWidget(NameField(request.names[index], widest, &dialog), line, column * 2 + 1);
     }
     auto* buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(ToQString(request.okLabel), QDialogButtonBox::AcceptRole)->setDefault(true);

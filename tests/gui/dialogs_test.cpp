@@ -15,16 +15,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "aggregation_screen/syukei_shortcuts.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_prompter.h"
+#include "app/qt_shortcut_dialog.h"
 #include "book_window.h"
 #include "dic/dic.h"
+#include "dicedit/dicedit_shortcuts.h"
 #include "dicedit/item_name_dialog.h"
+#include "entry/kinyu_shortcuts.h"
 #include "entry/number_dialog.h"
 #include "store/book.h"
 #include "support/recording_prompter.h"
@@ -32,6 +37,7 @@
 #include "templates/siwake_list_rows.h"
 #include "templates/siwake_toroku_dialog.h"
 #include "text/cp932.h"
+#include "view/shortcut_table.h"
 
 namespace ledgora {
 namespace {
@@ -220,6 +226,48 @@ TEST(SiwakeListDialog, SwitchesViewsAndIsUsedFromTheKeyboard) {
     });
     EXPECT_EQ(dialogs.ShowSiwakeList(request, place), SiwakeListButton::End);
     EXPECT_EQ(place.selectedRow, 2);
+}
+
+// The width a line edit has for its text: its contents less the frame and the text margins.
+int TextRoomOf(const QLineEdit& field) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    QRect contents = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+    QMargins margins = field.textMargins();
+    constexpr int kLineEditInnerMargin = 2;  // each side, inside the contents
+    return contents.width() - margins.left() - margins.right() - 2 * kLineEditInnerMargin;
+}
+
+TEST(ShortcutDialog, EveryDescriptionOfEveryScreenIsShownWhole) {
+    const ShortcutTable* tables[] = {&KinyuShortcutTable(), &SyukeiShortcutTable(),
+                                     &DicEditShortcutTable()};
+    for (const ShortcutTable* table : tables) {
+        SCOPED_TRACE(table->dialogTitle);
+        ShortcutDialogRequest request;
+        request.title = FromUtf8(table->dialogTitle);
+        request.okLabel = "OK";
+        for (int row = 0; row < kShortcutDialogRows; ++row) {
+            const char* name =
+                table->commands[static_cast<std::size_t>(table->dialogOrder[row])].name;
+            request.names[static_cast<std::size_t>(row)] = name ? FromUtf8(name) : "";
+        }
+        std::array<std::string, kShortcutDialogRows> keys{};
+        int clipped = 0;
+        WhenShown("ShortcutDialog-" + std::to_string(table->screen) + ".png", [&](QDialog& dialog) {
+            for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+                if (field->isReadOnly() &&
+                    field->fontMetrics().horizontalAdvance(field->text()) > TextRoomOf(*field)) {
+                    ADD_FAILURE() << field->text().toStdString();
+                    ++clipped;
+                }
+            }
+            dialog.reject();
+        });
+        EXPECT_FALSE(RunShortcutDialog(request, keys, nullptr));
+        EXPECT_EQ(clipped, 0);
+    }
 }
 
 TEST(PageSetupDialog, ShowsTheValuesAndRefusesMarginsOutsideZeroToThirty) {
