@@ -2,7 +2,7 @@
 // its text column six units; a narrow table is centred by widening its units.
 #include "print/syukei_screen_print.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace ledgora {
 namespace {
@@ -31,12 +31,7 @@ std::pair<int, int> LedgerColumn(int unit, int column) {
 }  // namespace
 
 SyukeiScreenPrint::SyukeiScreenPrint(SyukeiScreenSnapshot snapshot, std::string company)
-    : snapshot_(std::move(snapshot)), company_(std::move(company)) {}
-
-int SyukeiScreenPrint::LastPage(const PageFrame& frame) {
-    int printLines = static_cast<int>(snapshot_.rows.size()) - 1;
-    return (printLines + 1) / frame.rows + 1;
-}
+    : ScreenGridPrint(std::move(company)), snapshot_(std::move(snapshot)) {}
 
 Rect SyukeiScreenPrint::CellRect(const PageFrame& frame, int row, int column) const {
     int width = frame.printable.Width();
@@ -54,46 +49,7 @@ Rect SyukeiScreenPrint::CellRect(const PageFrame& frame, int row, int column) co
     return {left + span.first, top, left + span.second, top + frame.LineHeight};
 }
 
-void SyukeiScreenPrint::DrawPage(Canvas& canvas, const PageFrame& frame, int page) {
-    DrawHeadingBox(canvas, frame);
-    DrawHeadings(canvas, frame);
-    int first = (page - 1) * frame.rows;
-    int printLines = static_cast<int>(snapshot_.rows.size()) - 1;
-    int last = std::min(first + frame.rows - 1, printLines);
-    for (int row = first; row <= last; ++row) {
-        DrawRow(canvas, frame, row);
-    }
-    int totalsRow = printLines + 1;
-    if (totalsRow >= first && totalsRow < first + frame.rows) {
-        DrawTotals(canvas, frame, totalsRow);
-    }
-}
-
-void SyukeiScreenPrint::DrawHeadingBox(Canvas& canvas, const PageFrame& frame) const {
-    int left = CellRect(frame, 0, 0).left;
-    int right = CellRect(frame, 0, std::max(snapshot_.Columns() - 1, 0)).right;
-    Rect box = frame.HeadingBox();
-    DrawCellFrame(canvas, {left, box.top, right, box.bottom}, CellFrame::Plain);
-    DrawCenteredText(canvas, {left, frame.TitleLine().top, right, frame.TitleLine().bottom},
-                     snapshot_.title);
-    Rect note{left, frame.NoteLine().top, right, frame.NoteLine().bottom};
-    if (!snapshot_.subtitle.empty()) {
-        canvas.DrawText(note, "  " + snapshot_.subtitle, TextAlign::Left, kBlack);
-    }
-    canvas.DrawText(note, company_ + "  ", TextAlign::Right, kBlack);
-}
-
-void SyukeiScreenPrint::DrawHeadings(Canvas& canvas, const PageFrame& frame) const {
-    for (int column = 0; column < snapshot_.Columns(); ++column) {
-        Rect cell = CellRect(frame, 0, column);
-        cell.top -= frame.LineHeight;
-        cell.bottom -= frame.LineHeight;
-        DrawCellFrame(canvas, cell, CellFrame::Double);
-        DrawCellText(canvas, cell, snapshot_.headings[column], kCellCentered, frame.CharWidth);
-    }
-}
-
-void SyukeiScreenPrint::DrawRow(Canvas& canvas, const PageFrame& frame, int row) const {
+void SyukeiScreenPrint::DrawLine(Canvas& canvas, const PageFrame& frame, int row) const {
     const SyukeiScreenSnapshot::Row& cells = snapshot_.rows[row];
     for (int column = 0; column < snapshot_.Columns(); ++column) {
         Rect rect = CellRect(frame, row, column);
@@ -104,15 +60,6 @@ void SyukeiScreenPrint::DrawRow(Canvas& canvas, const PageFrame& frame, int row)
         } else {
             DrawCellText(canvas, rect, cell.text, cell.kind, frame.CharWidth);
         }
-    }
-}
-
-void SyukeiScreenPrint::DrawTotals(Canvas& canvas, const PageFrame& frame, int row) const {
-    for (int column = 0; column < snapshot_.Columns(); ++column) {
-        Rect cell = CellRect(frame, row, column);
-        DrawCellFrame(canvas, cell, CellFrame::Double);
-        DrawCellText(canvas, cell, snapshot_.totals[column],
-                     snapshot_.totalsAmount[column] ? kCellAmount : kCellCentered, frame.CharWidth);
     }
 }
 

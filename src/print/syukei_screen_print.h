@@ -8,7 +8,7 @@
 #include "aggregation/statement_table_bar.h"
 #include "print/my_print_array.h"
 #include "print/print_cell.h"
-#include "print/print_document.h"
+#include "print/screen_grid_print.h"
 
 namespace ledgora {
 
@@ -37,25 +37,24 @@ struct SyukeiScreenSnapshot {
     int Columns() const { return static_cast<int>(headings.size()); }
 };
 
-class SyukeiScreenPrint : public PrintDocument {
+class SyukeiScreenPrint : public ScreenGridPrint {
 public:
     SyukeiScreenPrint(SyukeiScreenSnapshot snapshot, std::string company);
 
-    // (PrintLines + 1) ÷ rows + 1, which leaves room for the totals row.
-    int LastPage(const PageFrame& frame) override;
-    void DrawPage(Canvas& canvas, const PageFrame& frame, int page) override;
-
-    // The rectangle of printed column j on body row r (counted over the whole print).
-    Rect CellRect(const PageFrame& frame, int row, int column) const;
+    Rect CellRect(const PageFrame& frame, int row, int column) const override;
 
 private:
-    void DrawHeadingBox(Canvas& canvas, const PageFrame& frame) const;
-    void DrawHeadings(Canvas& canvas, const PageFrame& frame) const;
-    void DrawRow(Canvas& canvas, const PageFrame& frame, int row) const;
-    void DrawTotals(Canvas& canvas, const PageFrame& frame, int row) const;
+    int LineCount() const override { return static_cast<int>(snapshot_.rows.size()); }
+    int ColumnCount() const override { return snapshot_.Columns(); }
+    const std::string& Title() const override { return snapshot_.title; }
+    const std::string& Subtitle() const override { return snapshot_.subtitle; }
+    const std::string& Heading(int column) const override { return snapshot_.headings[column]; }
+    std::pair<std::string, bool> Totals(int column) const override {
+        return {snapshot_.totals[column], snapshot_.totalsAmount[column]};
+    }
+    void DrawLine(Canvas& canvas, const PageFrame& frame, int row) const override;
 
     SyukeiScreenSnapshot snapshot_;
-    std::string company_;
 };
 
 // The printed bar in black and white: from the cell's left edge over its lower two fifths,

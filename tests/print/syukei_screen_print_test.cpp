@@ -14,7 +14,48 @@ using Texts = std::vector<std::string>;
 
 constexpr int kLine = 20;  // the recording canvas's font is 12 high
 
-SyukeiParams With(void (*change)(SyukeiParams&, SyukeiFixture&), SyukeiFixture& f) {
+using Change = void (*)(SyukeiParams&, SyukeiFixture&);
+
+void Detail(SyukeiParams&, SyukeiFixture&) {}
+void DetailTaisyaku(SyukeiParams& p, SyukeiFixture&) {
+    p.kind = kKindTaisyaku;
+}
+void DetailSisan(SyukeiParams& p, SyukeiFixture&) {
+    p.kind = kKindSisan;
+}
+void Trend(SyukeiParams& p, SyukeiFixture&) {
+    p.type = kTypeSuii;
+}
+void TrendTaisyaku(SyukeiParams& p, SyukeiFixture&) {
+    p.type = kTypeSuii;
+    p.kind = kKindTaisyaku;
+}
+void TrendSisan(SyukeiParams& p, SyukeiFixture&) {
+    p.type = kTypeSuii;
+    p.kind = kKindSisan;
+}
+void Select(SyukeiParams& p, SyukeiFixture& f, const char* kamoku, int dicClass) {
+    p.item1 = static_cast<std::int16_t>(f.Kamoku(kamoku));
+    p.item1Class = static_cast<std::int16_t>(dicClass);
+}
+void ExpenseTrend(SyukeiParams& p, SyukeiFixture& f) {
+    Trend(p, f);
+    Select(p, f, "食費", kClassExpense);
+}
+void CashTrialTrend(SyukeiParams& p, SyukeiFixture& f) {
+    TrendSisan(p, f);
+    Select(p, f, "現金", kClassAsset);
+}
+void CashLedger(SyukeiParams& p, SyukeiFixture& f) {
+    p.type = kTypeMototyo;
+    Select(p, f, "現金", kClassAsset);
+}
+void ExpenseLedger(SyukeiParams& p, SyukeiFixture& f) {
+    p.type = kTypeMototyo;
+    Select(p, f, "食費", kClassExpense);
+}
+
+SyukeiParams With(Change change, SyukeiFixture& f) {
     SyukeiParams params = SyukeiFixture::Opening();
     change(params, f);
     return params;
@@ -27,84 +68,24 @@ SyukeiScreenSnapshot Snapshot(SyukeiFixture& f, bool graph) {
 TEST(SyukeiScreenPrint, PrintedColumnsShowTheScreensCells) {
     struct Case {
         const char* name;
-        void (*change)(SyukeiParams&, SyukeiFixture&);
+        Change change;
         bool graph;
         std::vector<int> screenColumns;  // -1: a bar column
     };
     const Case cases[] = {
-        {"detail 損益", [](SyukeiParams&, SyukeiFixture&) {}, false, {0, 1, 2}},
-        {"detail 損益 graph", [](SyukeiParams&, SyukeiFixture&) {}, true, {0, 1, 2, -1}},
-        {"detail 貸借 graph",
-         [](SyukeiParams& p, SyukeiFixture&) { p.kind = kKindTaisyaku; },
-         true,
-         {0, 1, 2, -1}},
-        {"detail 試算 graph",
-         [](SyukeiParams& p, SyukeiFixture&) { p.kind = kKindSisan; },
-         true,
-         {0, 1, 2, 3, 4}},
-        {"trend 損益",
-         [](SyukeiParams& p, SyukeiFixture&) { p.type = kTypeSuii; },
-         false,
-         {0, 1, 2, 3}},
-        {"trend 損益 graph",
-         [](SyukeiParams& p, SyukeiFixture&) { p.type = kTypeSuii; },
-         true,
-         {0, 1, 2, 3, -1}},
-        {"trend 貸借 graph",
-         [](SyukeiParams& p, SyukeiFixture&) {
-             p.type = kTypeSuii;
-             p.kind = kKindTaisyaku;
-         },
-         true,
-         {0, 1, 2, 3, -1, -1}},
-        {"trend 試算 graph",
-         [](SyukeiParams& p, SyukeiFixture&) {
-             p.type = kTypeSuii;
-             p.kind = kKindSisan;
-         },
-         true,
-         {0, 1, 2, 3, 4, 5}},
-        {"trend of a class",
-         [](SyukeiParams& p, SyukeiFixture& f) {
-             p.type = kTypeSuii;
-             p.item1 = static_cast<std::int16_t>(f.Kamoku("食費"));
-             p.item1Class = kClassExpense;
-         },
-         false,
-         {0, 1}},
-        {"trend of a class graph",
-         [](SyukeiParams& p, SyukeiFixture& f) {
-             p.type = kTypeSuii;
-             p.item1 = static_cast<std::int16_t>(f.Kamoku("食費"));
-             p.item1Class = kClassExpense;
-         },
-         true,
-         {0, 1, -1}},
-        {"trend of a class 試算",
-         [](SyukeiParams& p, SyukeiFixture& f) {
-             p.type = kTypeSuii;
-             p.kind = kKindSisan;
-             p.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
-             p.item1Class = kClassAsset;
-         },
-         true,
-         {0, 1, 2, 3, 4}},
-        {"ledger of an asset",
-         [](SyukeiParams& p, SyukeiFixture& f) {
-             p.type = kTypeMototyo;
-             p.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
-             p.item1Class = kClassAsset;
-         },
-         true,
-         {0, 1, 5, 6, 8}},
-        {"ledger of an expense",
-         [](SyukeiParams& p, SyukeiFixture& f) {
-             p.type = kTypeMototyo;
-             p.item1 = static_cast<std::int16_t>(f.Kamoku("食費"));
-             p.item1Class = kClassExpense;
-         },
-         false,
-         {0, 1, 5, 6, 7}},
+        {"detail 損益", Detail, false, {0, 1, 2}},
+        {"detail 損益 graph", Detail, true, {0, 1, 2, -1}},
+        {"detail 貸借 graph", DetailTaisyaku, true, {0, 1, 2, -1}},
+        {"detail 試算 graph", DetailSisan, true, {0, 1, 2, 3, 4}},
+        {"trend 損益", Trend, false, {0, 1, 2, 3}},
+        {"trend 損益 graph", Trend, true, {0, 1, 2, 3, -1}},
+        {"trend 貸借 graph", TrendTaisyaku, true, {0, 1, 2, 3, -1, -1}},
+        {"trend 試算 graph", TrendSisan, true, {0, 1, 2, 3, 4, 5}},
+        {"trend of a class", ExpenseTrend, false, {0, 1}},
+        {"trend of a class graph", ExpenseTrend, true, {0, 1, -1}},
+        {"trend of a class 試算", CashTrialTrend, true, {0, 1, 2, 3, 4}},
+        {"ledger of an asset", CashLedger, true, {0, 1, 5, 6, 8}},
+        {"ledger of an expense", ExpenseLedger, false, {0, 1, 5, 6, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,35 +181,18 @@ Rect Slot(int row) {
 TEST(SyukeiScreenPrint, ColumnGridSpreadsANarrowTable) {
     struct Case {
         const char* name;
-        void (*change)(SyukeiParams&, SyukeiFixture&);
+        Change change;
         bool graph;
         std::vector<std::pair<int, int>> edges;
     };
     const Case cases[] = {
-        {"trend 損益",
-         [](SyukeiParams& p, SyukeiFixture&) { p.type = kTypeSuii; },
-         false,
-         {{100, 300}, {300, 500}, {500, 700}, {700, 900}}},
+        {"trend 損益", Trend, false, {{100, 300}, {300, 500}, {500, 700}, {700, 900}}},
         {"trend 損益 graph",
-         [](SyukeiParams& p, SyukeiFixture&) { p.type = kTypeSuii; },
+         Trend,
          true,
          {{0, 200}, {200, 400}, {400, 600}, {600, 800}, {800, 1000}}},
-        {"trend of a class",
-         [](SyukeiParams& p, SyukeiFixture& f) {
-             p.type = kTypeSuii;
-             p.item1 = static_cast<std::int16_t>(f.Kamoku("食費"));
-             p.item1Class = kClassExpense;
-         },
-         false,
-         {{100, 350}, {350, 600}}},
-        {"ledger",
-         [](SyukeiParams& p, SyukeiFixture& f) {
-             p.type = kTypeMototyo;
-             p.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
-             p.item1Class = kClassAsset;
-         },
-         false,
-         {{0, 76}, {76, 532}, {532, 684}, {684, 836}, {836, 988}}},
+        {"trend of a class", ExpenseTrend, false, {{100, 350}, {350, 600}}},
+        {"ledger", CashLedger, false, {{0, 76}, {76, 532}, {532, 684}, {684, 836}, {836, 988}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
