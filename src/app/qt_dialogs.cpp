@@ -6,6 +6,7 @@
 #include "app/qt_item_name_dialog.h"
 #include "app/qt_number_dialog.h"
 #include "app/qt_page_setup_dialog.h"
+#include "app/qt_shortcut_dialog.h"
 #include "app/qt_text.h"
 #include "shell/shell_texts.h"
 
@@ -41,6 +42,11 @@ std::optional<int> QtDialogs::AskInteger(const NumberDialogRequest& request) {
 
 bool QtDialogs::EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) {
     return RunItemNameDialog(request, values, parent_());
+}
+
+bool QtDialogs::EditShortcutKeys(const ShortcutDialogRequest& request,
+                                 std::array<std::string, kShortcutDialogRows>& keys) {
+    return RunShortcutDialog(request, keys, parent_());
 }
 
 bool QtDialogs::EditPageSetup(PageSetupValues& values) {

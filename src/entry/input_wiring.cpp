@@ -8,8 +8,10 @@
 #include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_entry.h"
+#include "entry/kinyu_shortcuts.h"
 #include "entry/line_op_buttons.h"
 #include "entry/not_built_entry.h"
+#include "entry/search_buttons.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
@@ -23,6 +25,8 @@ InputDispatch& InstallEntryScreen(CLedgoraView& view) {
     InstallAmountEntry(installed);
     InstallItemEntry(installed);
     InstallLineAndMonthButtons(installed);
+    InstallSearch(installed);
+    InstallKinyuShortcuts(installed);
     view.SetInput(kScreenKinyu, std::move(input));
     return installed;
 }

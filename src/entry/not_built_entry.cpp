@@ -10,24 +10,17 @@ namespace ledgora {
 namespace {
 
 constexpr int kCellSiwakeList = 16;
-constexpr int kCellSearchItem = 68;
-constexpr int kCellSearch = 77;
-constexpr int kCellReplace = 78;
 
 }  // namespace
 
 void InstallNotBuiltAnswers(InputDispatch& input) {
     CLedgoraView& view = input.View();
     KinyuHandlers& handlers = input.Handlers();
-    for (int cell : {kCellSiwakeList, kCellSearchItem, kCellSearch, kCellReplace}) {
-        handlers.buttons[cell] = [&view] { NoticeNotBuilt(view); };
-    }
+    handlers.buttons[kCellSiwakeList] = [&view] { NoticeNotBuilt(view); };
     handlers.siwakeKinyu = [&view](int) { NoticeNotBuilt(view); };
     handlers.siwakeKinyuByRenso = [&view](const std::string&) { NoticeNotBuilt(view); };
     handlers.siwakeToroku = [&view](int, int) { NoticeNotBuilt(view); };
     handlers.siwakeChange = [&view](int) { NoticeNotBuilt(view); };
-    handlers.setSearchItem = [&view](int) { NoticeNotBuilt(view); };
-    handlers.shortcut = [&view](int) { NoticeNotBuilt(view); };
 }
 
 }  // namespace ledgora

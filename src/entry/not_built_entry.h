@@ -5,8 +5,8 @@ namespace ledgora {
 
 class InputDispatch;
 
-// Fills the slots of 仕訳一覧, 検索, 一括置換, the search item, the journal templates and the
-// shortcut keys with the not-built notice; the concerns that implement them replace it.
+// Fills the slots of 仕訳一覧 and the journal templates with the not-built notice; the
+// concerns that implement them replace it.
 void InstallNotBuiltAnswers(InputDispatch& input);
 
 }  // namespace ledgora

@@ -17,6 +17,7 @@
 
 #include "app/qt_dialogs.h"
 #include "app/qt_prompter.h"
+#include "book_window.h"
 #include "dicedit/item_name_dialog.h"
 #include "entry/number_dialog.h"
 #include "support/recording_prompter.h"
@@ -25,18 +26,7 @@
 namespace ledgora {
 namespace {
 
-// Runs the steps on the modal dialog once it shows, saving a screenshot of it first.
-void WhenShown(const std::string& shot, std::function<void(QDialog&)> steps) {
-    QTimer::singleShot(0, [shot, steps] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath(QString::fromStdString(shot)));
-        steps(*dialog);
-        if (dialog->isVisible()) {
-            dialog->reject();
-        }
-    });
-}
+using testing::WhenShown;
 
 QPushButton* Button(QDialog& dialog, const char* utf8Label) {
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {

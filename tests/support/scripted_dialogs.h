@@ -1,7 +1,9 @@
 // The program's modal dialogs answered from queues, with every request kept for assertions.
 #pragma once
 
+#include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,11 @@ public:
     void AnswerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
     void AnswerNumber(std::optional<int> value) { numbers_.push_back(value); }
     void AnswerItem(std::optional<ItemAnswer> answer) { items_.push_back(std::move(answer)); }
+    // The shortcut dialog's key fields by row (UTF-8) at OK, or std::nullopt for Cancel.
+    using ShortcutFields = std::array<std::string, kShortcutDialogRows>;
+    void AnswerShortcuts(std::optional<ShortcutFields> fields) {
+        shortcuts_.push_back(std::move(fields));
+    }
     void AnswerPageSetup(std::optional<PageSetupValues> values) {
         pageSetups_.push_back(std::move(values));
     }
@@ -80,6 +87,26 @@ public:
         return true;
     }
 
+    bool EditShortcutKeys(const ShortcutDialogRequest& request, ShortcutFields& keys) override {
+        shortcutRequests.push_back(request);
+        shortcutOpened.push_back(keys);
+        if (shortcutDialog) {
+            return shortcutDialog(request, keys);
+        }
+        if (shortcuts_.empty()) {
+            throw std::logic_error("unexpected shortcut dialog: " + ToUtf8(request.title));
+        }
+        std::optional<ShortcutFields> answer = shortcuts_.front();
+        shortcuts_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        for (std::size_t row = 0; row < keys.size(); ++row) {
+            keys[row] = FromUtf8((*answer)[row]);
+        }
+        return true;
+    }
+
     bool EditPageSetup(PageSetupValues& values) override {
         pageSetupOpened.push_back(values);
         if (pageSetups_.empty()) {
@@ -94,13 +121,18 @@ public:
     }
 
     bool AllAnswered() const {
-        return files_.empty() && numbers_.empty() && items_.empty() && pageSetups_.empty();
+        return files_.empty() && numbers_.empty() && items_.empty() && pageSetups_.empty() &&
+               shortcuts_.empty();
     }
 
     std::vector<FileAsked> fileRequests;
     std::vector<NumberDialogRequest> numberRequests;
     std::vector<ItemNameDialogRequest> itemRequests;
     std::vector<ItemNameValues> itemOpened;  // the values each item dialog opened with
+    std::vector<ShortcutDialogRequest> shortcutRequests;
+    std::vector<ShortcutFields> shortcutOpened;  // the key fields each shortcut dialog showed
+    // When set, the shortcut dialog is this one (the real window's) instead of the queue.
+    std::function<bool(const ShortcutDialogRequest&, ShortcutFields&)> shortcutDialog;
     std::vector<PageSetupValues> pageSetupOpened;
 
 private:
@@ -117,6 +149,7 @@ private:
     std::deque<std::optional<std::string>> files_;
     std::deque<std::optional<int>> numbers_;
     std::deque<std::optional<ItemAnswer>> items_;
+    std::deque<std::optional<ShortcutFields>> shortcuts_;
     std::deque<std::optional<PageSetupValues>> pageSetups_;
 };
 
