@@ -28,6 +28,14 @@ std::pair<int, int> LedgerColumn(int unit, int column) {
     }
 }
 
+// The width of a column in grid units: a ledger's are 1, 6, 2, 2, 2, the others' all equal.
+int PrintedUnits(bool ledger, int column) {
+    if (!ledger || column == 0) {
+        return 1;
+    }
+    return column == 1 ? 6 : 2;
+}
+
 }  // namespace
 
 SyukeiScreenPrint::SyukeiScreenPrint(SyukeiScreenSnapshot snapshot, std::string company)
@@ -80,6 +88,32 @@ void DrawPrintedBar(Canvas& canvas, const Rect& cell, const RatioBar& bar, bool 
     if (bar.label) {
         DrawCenteredText(canvas, cell, RatioBarLabel(permille));
     }
+}
+
+void SyukeiScreenTable(const SyukeiScreenSnapshot& snapshot, CMyPrintArray& array) {
+    array.Reset();
+    array.PrintTitle = snapshot.title;
+    array.PrintNote = snapshot.subtitle;
+    CMyPrintArray::Ints widths{};
+    CMyPrintArray::Texts titles;
+    CMyPrintArray::Texts totals;
+    for (int column = 0; column < snapshot.Columns(); ++column) {
+        widths[column] = PrintedUnits(snapshot.ledger, column);
+        titles[column] = snapshot.headings[column];
+        totals[column] = snapshot.totals[column];
+    }
+    array.SetWidths(0, widths);
+    array.SetTitles(titles);
+    for (const SyukeiScreenSnapshot::Row& row : snapshot.rows) {
+        CMyPrintArray::Texts cells;
+        for (int column = 0; column < snapshot.Columns(); ++column) {
+            const SyukeiScreenSnapshot::Cell& cell = row.cells[column];
+            int permille = cell.isBar ? RatioBarPermille(cell.bar) : -1;
+            cells[column] = cell.isBar ? (permille > 0 ? RatioBarLabel(permille) : "") : cell.text;
+        }
+        array.Add("1", cells);
+    }
+    array.Add("4", totals);
 }
 
 }  // namespace ledgora

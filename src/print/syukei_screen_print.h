@@ -61,4 +61,8 @@ private:
 // solid or hatched, its label centered in the whole cell; nothing for a share of zero or none.
 void DrawPrintedBar(Canvas& canvas, const Rect& cell, const RatioBar& bar, bool hatched);
 
+// The snapshot as a report table, for the command line's text output: the headings, one row
+// of kind "1" per table row (a bar as its share in percent) and the totals as a row of kind "4".
+void SyukeiScreenTable(const SyukeiScreenSnapshot& snapshot, CMyPrintArray& array);
+
 }  // namespace ledgora
