@@ -1,6 +1,5 @@
 // Printing from an aggregation window of the real program: the book-screen reports are
 // disabled there, the preview shows every page of the table and the print holds its texts.
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTest>
 
@@ -59,19 +58,9 @@ protected:
 
     // Previews the window's print, saves the preview and prints it to the PDF file.
     int PreviewAndPrint(const std::string& pdf, const std::string& shot) {
-        QPrinter& printer = App().Printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        int pages = 0;
-        WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
-            pages = PreviewPageCount(dialog);
-            dialog.resize(900, 1100);
-            dialog.grab().save(QString(LEDGORA_ARTIFACT_DIR) + "/AggregationPreview" +
-                               QString::fromStdString(shot) + ".png");
-            PrintFromPreview(dialog);
-        });
-        Trigger(kFilePrintPreview);
-        return pages;
+        return PreviewAndPrintToPdf(App().Printer(), pdf,
+                                    QString::fromStdString("AggregationPreview" + shot),
+                                    [this] { Trigger(kFilePrintPreview); });
     }
 };
 
