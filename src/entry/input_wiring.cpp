@@ -10,7 +10,6 @@
 #include "entry/item_entry.h"
 #include "entry/kinyu_shortcuts.h"
 #include "entry/line_op_buttons.h"
-#include "entry/not_built_entry.h"
 #include "entry/search_buttons.h"
 #include "view/ledgora_view.h"
 
@@ -21,7 +20,6 @@ InputDispatch& InstallEntryScreen(CLedgoraView& view) {
     view.SetScreenState(kScreenKinyu, std::make_unique<EntryState>());
     auto input = std::make_unique<InputDispatch>(view);
     InputDispatch& installed = *input;
-    InstallNotBuiltAnswers(installed);
     InstallAmountEntry(installed);
     InstallItemEntry(installed);
     InstallLineAndMonthButtons(installed);

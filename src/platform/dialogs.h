@@ -1,9 +1,12 @@
-// Modal dialogs the core asks for: files, one whole number, one dictionary item, shortcut keys.
+// Modal dialogs the core asks for: files, one whole number, one dictionary item, templates,
+// shortcut keys.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+
+#include "platform/siwake_dialogs.h"
 
 namespace ledgora {
 
@@ -101,6 +104,19 @@ public:
         (void)request;
         (void)values;
         return false;
+    }
+    // Dialog 132 over the values; true on OK, with the values read back.
+    virtual bool EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValues& values) {
+        (void)request;
+        (void)values;
+        return false;
+    }
+    // The modal template list; the button that closed it, with place updated.
+    virtual SiwakeListButton ShowSiwakeList(const SiwakeListRequest& request,
+                                            SiwakeListPlace& place) {
+        (void)request;
+        (void)place;
+        return SiwakeListButton::End;
     }
     // Shows the key fields (each one character or empty) and lets them be edited; true on OK,
     // with the fields read back as typed.

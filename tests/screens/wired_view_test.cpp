@@ -71,12 +71,14 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     EXPECT_TRUE(syukei->HasSettlementMonthDialog());
 }
 
-TEST(WiredView, FeaturesNotBuiltYetSaySo) {
+// The last button of the entry screen that said it was not built reaches its feature; the
+// notice stays for features still to come.
+TEST(WiredView, TheTemplateListButtonReachesTheTemplates) {
     EXPECT_EQ(ToUtf8(NotBuiltText()), "この機能はまだ使えません。");
     InputFixture f;
     f.Open();
-    f.ClickCell(16);  // 仕訳一覧
-    EXPECT_EQ(f.Shown(), std::vector<std::string>{"この機能はまだ使えません。"});
+    f.ClickCell(16);  // 仕訳一覧 of a book without templates
+    EXPECT_EQ(f.Shown(), std::vector<std::string>{"仕訳辞書が空です。"});
 }
 
 }  // namespace
