@@ -308,5 +308,29 @@ TEST(MototyoLimit, MoreThan32000RowsStopTheLedger) {
     }
 }
 
+// The history is summed in lanes only while no sum can round: from the first amount with a
+// fraction on, the carried sums are those of adding line by line.
+TEST(MototyoCarry, HistoryWithFractionsIsSummedInLineOrder) {
+    SampleBook sample;
+    sample.rows.Lines(2000, 4, {{"4/1", "現金", "", 1, "元入金", ""}});
+    sample.rows.Lines(2000, 5,
+                      {{"5/1", "現金", "", 0.1, "元入金", ""},
+                       {"5/1", "現金", "", 0.1, "元入金", ""},
+                       {"5/1", "現金", "", 0.1, "元入金", ""},
+                       {"5/1", "現金", "", 0.4, "元入金", ""}});
+    const double inOrder = 1 + 0.1 + 0.1 + 0.1 + 0.4;
+    ASSERT_NE(inOrder, 1 + ((0.1 + 0.1) + (0.1 + 0.4)));
+    SyukeiParams params;
+    params.item1 = static_cast<std::int16_t>(sample.Code("現金"));
+    params.item1Class = kClassAsset;
+    params.currentPeriod = {{2001, 1}, {2001, 12}};
+    MototyoTable table;
+    RecordingPrompter prompter;
+    ASSERT_TRUE(MototyoSyukei(sample.book, table, params, prompter));
+    ASSERT_EQ(table.GetSize(), 1);
+    EXPECT_EQ(table.Row(0).balance, inOrder);
+    EXPECT_EQ(table.carryDebit, inOrder);
+}
+
 }  // namespace
 }  // namespace ledgora
