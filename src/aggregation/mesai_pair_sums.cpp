@@ -16,22 +16,27 @@ namespace {
 // Beyond this many cells the table would no longer stay in the cache.
 constexpr std::size_t kMaxCells = std::size_t{1} << 18;
 constexpr double kExactBound = 0x1p52;
+// Marks a code above the dictionary in the per-code tables; two of them still show.
+constexpr std::uint32_t kOutside = std::uint32_t{1} << 30;
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
 
-// True when a, not above 2^52, has no fraction; NaN fails.
-bool IsWhole(double a) {
-    return (a + kExactBound) - kExactBound == a;
+unsigned CodeMask(int upperBound) {
+    return std::bit_ceil(static_cast<unsigned>(upperBound) + 1) - 1;
 }
 
 }  // namespace
 
 MesaiPairSums::MesaiPairSums(const SyukeiCodes& codes, int upperBound, bool withTekiyo)
-    : upper_(static_cast<unsigned>(upperBound)),
-      tekiyoMask_(withTekiyo ? 0xFFFF : 0),
+    : tekiyoMask_(withTekiyo ? 0xFFFF : 0),
       width_(withTekiyo ? static_cast<std::size_t>(upperBound) + 1 : 1),
-      rowOf_(static_cast<std::size_t>(upperBound) + 1, 0),
+      codeMask_(CodeMask(upperBound)),
+      rowOf_(codeMask_ + 1, kOutside),
+      tekiyoOf_(codeMask_ + 1, kOutside),
       accounts_{0} {
-    for (int code = 1; code <= upperBound; ++code) {
-        if (IsAccountClass(codes.ClassOf(code))) {
+    for (int code = 0; code <= upperBound; ++code) {
+        rowOf_[code] = 0;
+        tekiyoOf_[code] = withTekiyo ? static_cast<std::uint32_t>(code) : 0;
+        if (code != 0 && IsAccountClass(codes.ClassOf(code))) {
             rowOf_[code] = static_cast<std::uint32_t>(accounts_.size() * width_);
             accounts_.push_back(code);
         }
@@ -50,12 +55,15 @@ bool MesaiPairSums::Sum(const Book& book, YearMonth from, YearMonth to) {
 // Branch-free per line: codes outside the dictionary, fractions and the largest amount are
 // only noted, and decide after the pass whether the sums may be used.
 [[gnu::flatten]] bool MesaiPairSums::SumLines(const Book& book, YearMonth from, YearMonth to) {
-    unsigned outside = 0;
-    bool whole = true;
-    std::uint64_t largest = 0;
+    unsigned above = 0;          // the codes ORed: above the tables when beyond the mask
+    std::uint32_t outside = 0;   // kOutside read from a table
+    std::uint64_t fraction = 0;  // bits that rounding an amount to a whole number changed
+    std::uint64_t largest = 0;   // the largest magnitude, as its bits
     std::size_t lines = 0;
     double* sums = sums_.data();
     const std::uint32_t* rowOf = rowOf_.data();
+    const std::uint32_t* tekiyoOf = tekiyoOf_.data();
+    const unsigned mask = codeMask_;
     for (YearMonth month = from; month <= to; month = NextMonth(month)) {
         const MonthArray& monthLines = book.MonthLines(month.year, month.month);
         lines += monthLines.size();
@@ -64,20 +72,23 @@ bool MesaiPairSums::Sum(const Book& book, YearMonth from, YearMonth to) {
             unsigned ck = static_cast<std::uint16_t>(line.creditKamoku);
             unsigned dt = static_cast<std::uint16_t>(line.debitTekiyo) & tekiyoMask_;
             unsigned ct = static_cast<std::uint16_t>(line.creditTekiyo) & tekiyoMask_;
-            outside |=
-                static_cast<unsigned>(dk > upper_) | (ck > upper_) | (dt > upper_) | (ct > upper_);
+            above |= dk | ck | dt | ct;
+            std::uint32_t debit = rowOf[dk & mask] + tekiyoOf[dt & mask];
+            std::uint32_t credit = rowOf[ck & mask] + tekiyoOf[ct & mask];
+            outside |= debit | credit;
             double amount = line.amount;
-            double size = std::fabs(amount);
-            whole &= IsWhole(size);
-            largest = std::max(largest, std::bit_cast<std::uint64_t>(size));
-            std::size_t debit = rowOf[std::min(dk, upper_)] + std::min(dt, upper_);
-            std::size_t credit = rowOf[std::min(ck, upper_)] + std::min(ct, upper_);
-            sums[debit * 2] += amount;
-            sums[credit * 2 + 1] += amount;
+            std::uint64_t size = std::bit_cast<std::uint64_t>(amount) & ~kSignBit;
+            double magnitude = std::bit_cast<double>(size);
+            fraction |=
+                std::bit_cast<std::uint64_t>((magnitude + kExactBound) - kExactBound) ^ size;
+            largest = std::max(largest, size);
+            sums[(debit & (kOutside - 1)) * 2] += amount;
+            sums[(credit & (kOutside - 1)) * 2 + 1] += amount;
         }
     }
     double bound = std::bit_cast<double>(largest) * static_cast<double>(lines);
-    return outside == 0 && whole && bound < kExactBound;
+    return (above & ~mask) == 0 && (outside & -kOutside) == 0 && fraction == 0 &&
+           bound < kExactBound;
 }
 
 }  // namespace ledgora

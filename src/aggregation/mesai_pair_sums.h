@@ -40,12 +40,15 @@ public:
 private:
     bool SumLines(const Book& book, YearMonth from, YearMonth to);
 
-    unsigned upper_;
     std::uint16_t tekiyoMask_;
-    std::size_t width_;                 // descriptions per account: the dictionary's codes, or 1
-    std::vector<std::uint32_t> rowOf_;  // per code, the first cell of its account, 0 when ignored
-    std::vector<int> accounts_;         // per account index, its code (index 0: no account)
-    std::vector<double> sums_;          // debit and credit per account and description
+    std::size_t width_;  // descriptions per account: the dictionary's codes, or 1
+    // The per-code tables cover the codes up to the next power of two less one, so that a
+    // mask keeps every read inside them; codes above the dictionary read kOutside.
+    unsigned codeMask_;
+    std::vector<std::uint32_t> rowOf_;     // per code, the first pair of its account, 0 if none
+    std::vector<std::uint32_t> tekiyoOf_;  // per code, its pair within the account
+    std::vector<int> accounts_;            // per account index, its code (index 0: no account)
+    std::vector<double> sums_;             // debit and credit per account and description
 };
 
 }  // namespace ledgora

@@ -1,10 +1,7 @@
 // The per-code tables of a ledger's subject test.
 #include "aggregation/mototyo_subject.h"
 
-#include <algorithm>
-#include <array>
 #include <bit>
-#include <cmath>
 
 #include "dic/dic.h"
 
@@ -12,8 +9,6 @@ namespace ledgora {
 namespace {
 
 constexpr std::size_t kCodeSpace = 65536;
-constexpr double kExactBound = 0x1p52;
-constexpr int kLanes = 4;
 
 // The amount when taken, else +0, chosen without a branch: adding +0 leaves a sum that
 // started at +0 exactly as it was, whatever the amounts (infinities and NaN included).
@@ -43,73 +38,11 @@ MototyoSubject::MototyoSubject(const Dic& dic, const SyukeiParams& params)
     }
 }
 
-void MototyoSubject::AddMatching(const MonthArray& lines, MototyoCarrySums& sums) const {
-    if (sums.exact && AddInLanes(lines, sums)) {
-        return;
-    }
-    sums.exact = false;
-    AddInOrder(lines, sums.debit, sums.credit);
-}
-
-bool MototyoSubject::AddInLanes(const MonthArray& lines, MototyoCarrySums& sums) const {
-    std::array<double, kLanes> debit{};
-    std::array<double, kLanes> credit{};
-    std::uint8_t seen = 0;
-    bool whole = true;
-    std::uint64_t largest = 0;
-    auto add = [&](const LineRecord& line, int lane) {
-        std::uint8_t debitCodes =
-            kamoku_[Index(line.debitKamoku)] & tekiyo_[Index(line.debitTekiyo)];
-        std::uint8_t creditCodes =
-            kamoku_[Index(line.creditKamoku)] & tekiyo_[Index(line.creditTekiyo)];
-        seen |= kamoku_[Index(line.debitKamoku)] | tekiyo_[Index(line.debitTekiyo)] |
-                kamoku_[Index(line.creditKamoku)] | tekiyo_[Index(line.creditTekiyo)];
-        bool debitTaken = (debitCodes & kTaken) != 0;
-        bool creditTaken = (creditCodes & kTaken) != 0;
-        double size = std::fabs(AmountIf(debitTaken || creditTaken, line.amount));
-        whole &= (size + kExactBound) - kExactBound == size;
-        largest = std::max(largest, std::bit_cast<std::uint64_t>(size));
-        debit[lane] += AmountIf(debitTaken, line.amount);
-        credit[lane] += AmountIf(creditTaken, line.amount);
-    };
-    std::size_t count = lines.size();
-    std::size_t index = 0;
-    for (; index + kLanes <= count; index += kLanes) {
-        for (int lane = 0; lane < kLanes; ++lane) {
-            add(lines[index + lane], lane);
-        }
-    }
-    for (; index < count; ++index) {
-        add(lines[index], 0);
-    }
-    double bound = sums.bound + std::bit_cast<double>(largest) * static_cast<double>(count);
-    if ((seen & kOutside) != 0 || !whole || !(bound < kExactBound)) {
-        return false;
-    }
-    sums.debit += (debit[0] + debit[1]) + (debit[2] + debit[3]);
-    sums.credit += (credit[0] + credit[1]) + (credit[2] + credit[3]);
-    sums.bound = bound;
-    return true;
-}
-
-void MototyoSubject::AddInOrder(const MonthArray& lines, double& debitSum,
-                                double& creditSum) const {
-    double debit = debitSum;
-    double credit = creditSum;
-    std::uint8_t seen = 0;
-    for (const LineRecord& line : lines) {
-        std::uint8_t debitSide =
-            kamoku_[Index(line.debitKamoku)] & tekiyo_[Index(line.debitTekiyo)];
-        std::uint8_t creditSide =
-            kamoku_[Index(line.creditKamoku)] & tekiyo_[Index(line.creditTekiyo)];
-        seen |= kamoku_[Index(line.debitKamoku)] | tekiyo_[Index(line.debitTekiyo)] |
-                kamoku_[Index(line.creditKamoku)] | tekiyo_[Index(line.creditTekiyo)];
-        debit += AmountIf((debitSide & kTaken) != 0, line.amount);
-        credit += AmountIf((creditSide & kTaken) != 0, line.amount);
-    }
-    if ((seen & kOutside) == 0) {
-        debitSum = debit;
-        creditSum = credit;
+void MototyoSubject::AddMatching(const MonthArray& lines, double& debitSum,
+                                 double& creditSum) const {
+    bool added = ReadsTekiyo() ? AddMatchingLines<true>(lines, debitSum, creditSum)
+                               : AddMatchingLines<false>(lines, debitSum, creditSum);
+    if (added) {
         return;
     }
     // A code outside the dictionary: the month again, through the guarded tests.
@@ -117,6 +50,41 @@ void MototyoSubject::AddInOrder(const MonthArray& lines, double& debitSum,
         debitSum += AmountIf(Matches(line.debitKamoku, line.debitTekiyo), line.amount);
         creditSum += AmountIf(Matches(line.creditKamoku, line.creditTekiyo), line.amount);
     }
+}
+
+// An account ledger without a second item takes every description.
+bool MototyoSubject::ReadsTekiyo() const {
+    return tekiyoSubject_ || second_ != 0;
+}
+
+template <bool kWithTekiyo>
+bool MototyoSubject::AddMatchingLines(const MonthArray& lines, double& debitSum,
+                                      double& creditSum) const {
+    auto flags = [this](int kamoku, int tekiyo) {
+        return kWithTekiyo ? std::uint8_t(kamoku_[Index(kamoku)] & tekiyo_[Index(tekiyo)])
+                           : kamoku_[Index(kamoku)];
+    };
+    auto seenFlags = [this](int kamoku, int tekiyo) {
+        return kWithTekiyo ? std::uint8_t(kamoku_[Index(kamoku)] | tekiyo_[Index(tekiyo)])
+                           : kamoku_[Index(kamoku)];
+    };
+    double debit = debitSum;
+    double credit = creditSum;
+    std::uint8_t seen = 0;
+    for (const LineRecord& line : lines) {
+        std::uint8_t debitSide = flags(line.debitKamoku, line.debitTekiyo);
+        std::uint8_t creditSide = flags(line.creditKamoku, line.creditTekiyo);
+        seen |= seenFlags(line.debitKamoku, line.debitTekiyo) |
+                seenFlags(line.creditKamoku, line.creditTekiyo);
+        debit += AmountIf((debitSide & kTaken) != 0, line.amount);
+        credit += AmountIf((creditSide & kTaken) != 0, line.amount);
+    }
+    if ((seen & kOutside) != 0) {
+        return false;
+    }
+    debitSum = debit;
+    creditSum = credit;
+    return true;
 }
 
 bool MototyoSubject::MatchesGuarded(int kamoku, int tekiyo) const {

@@ -13,14 +13,6 @@ namespace ledgora {
 
 class Dic;
 
-// The sums of a ledger's history before its period, and whether they are still exact.
-struct MototyoCarrySums {
-    double debit = 0;
-    double credit = 0;
-    double bound = 0;   // not below the sum of the magnitudes of the amounts added so far
-    bool exact = true;  // every amount added so far whole, and the bound below 2^52
-};
-
 class MototyoSubject {
 public:
     MototyoSubject(const Dic& dic, const SyukeiParams& params);
@@ -37,11 +29,8 @@ public:
         return (both & kTaken) != 0;
     }
 
-    // Adds the amounts of the month's matching sides to the sums, with the result of adding
-    // them in line order. While the sums are exact, in four lanes that run side by side: no
-    // sum of them rounds, so the grouping cannot show; from the first month that would
-    // round on, line by line.
-    void AddMatching(const MonthArray& lines, MototyoCarrySums& sums) const;
+    // Adds the amounts of the month's matching sides to the sums, in line order.
+    void AddMatching(const MonthArray& lines, double& debitSum, double& creditSum) const;
 
 private:
     // Entries of the tables, one per 16-bit code.
@@ -54,10 +43,10 @@ private:
     // code outside the dictionary ends the program.
     bool MatchesGuarded(int kamoku, int tekiyo) const;
 
-    // False, and the sums untouched, when the month would make them inexact or holds a code
-    // outside the dictionary.
-    bool AddInLanes(const MonthArray& lines, MototyoCarrySums& sums) const;
-    void AddInOrder(const MonthArray& lines, double& debitSum, double& creditSum) const;
+    bool ReadsTekiyo() const;
+    // False, and the sums untouched, when the month holds a code outside the dictionary.
+    template <bool kWithTekiyo>
+    bool AddMatchingLines(const MonthArray& lines, double& debitSum, double& creditSum) const;
 
     SyukeiCodes codes_;
     int subject_;

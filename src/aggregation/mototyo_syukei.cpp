@@ -38,7 +38,6 @@ private:
     MototyoTable& table_;
     const SyukeiParams& params_;
     bool carry_;
-    MototyoCarrySums carried_;
     int produced_ = 0;
 };
 
@@ -99,7 +98,7 @@ bool MototyoRun::AddMonth(int year, int month) {
 
 // While the history is carried, matching lines only add to the sums.
 void MototyoRun::SumMonth(const MonthArray& lines) {
-    subject_.AddMatching(lines, carried_);
+    subject_.AddMatching(lines, table_.debitSum, table_.creditSum);
 }
 
 void MototyoRun::AddSide(const LineRecord& line, bool debitSide) {
@@ -127,8 +126,6 @@ void MototyoRun::AddSide(const LineRecord& line, bool debitSide) {
 
 // The history before the period, netted to one side, as the ledger's first row.
 void MototyoRun::AddCarryRow() {
-    table_.debitSum = carried_.debit;
-    table_.creditSum = carried_.credit;
     if (table_.debitSum > table_.creditSum) {
         table_.debitSum -= table_.creditSum;
         table_.creditSum = 0;
