@@ -13,7 +13,9 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/measuring_canvas.h"
 #include "platform/prompter.h"
+#include "platform/quiet_view_host.h"
 #include "screens/view_builder.h"
 #include "store/book.h"
 #include "store/document_file.h"
@@ -52,40 +54,6 @@ public:
 class TodayClock : public Clock {
 public:
     CalendarDate Today() const override { return {kLastYear, 12, 31}; }
-};
-
-class NoHost : public ViewHost {
-public:
-    void Invalidate() override {}
-    void CloseFrame() override {}
-    void MaximizeFrame() override {}
-    bool IsOnlyWindowOfDocument() const override { return false; }
-    void OpenWindowOnDocument() override {}
-    void SendChangeNotice(int, bool) override {}
-    bool HasFocus() const override { return true; }
-    void PlaceScrollBar(ScrollBarId, const Rect&) override {}
-    void ShowScrollBar(ScrollBarId, bool) override {}
-    void SetScrollBar(ScrollBarId, int, int) override {}
-    void SetBusyCursor(bool) override {}
-    void SetInputMethodOpen(bool) override {}
-};
-
-// Draws nothing; text is measured as a fixed-pitch font would be.
-class NullCanvas : public Canvas {
-public:
-    void FillRect(const Rect&, Rgb) override {}
-    void DrawLine(int, int, int, int, Rgb) override {}
-    void DrawText(const Rect&, const std::string& text, TextAlign, Rgb) override {
-        benchmark::DoNotOptimize(text.data());
-    }
-    void InvertRect(const Rect&) override {}
-    int TextWidth(const std::string& text) const override {
-        return static_cast<int>(text.size()) * 6;
-    }
-    FontMetrics Metrics() const override { return {12, 6}; }
-    void DrawFramedRect(const Rect&, Rgb, const Fill&) override {}
-    void DrawRoundRect(const Rect&, int, Rgb, const Fill&) override {}
-    void ScrollArea(const Rect&, int) override {}
 };
 
 CLedgoraDoc& LargeDocument() {
@@ -129,8 +97,8 @@ void OpenWindow(benchmark::State& state, const SyukeiParams& params) {
     TodayClock clock;
     NoDialogs dialogs;
     NoClipboard clipboard;
-    NoHost host;
-    NullCanvas canvas;
+    QuietViewHost host(false, true);
+    MeasuringCanvas canvas;
     for (auto _ : state) {
         doc.GetBook().GetSpareParams() = params;
         auto view = BuildView(doc, ViewServices{prompter, clock, dialogs, clipboard, host});

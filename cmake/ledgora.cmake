@@ -12,8 +12,9 @@ function(ledgora_core_library name)
 endfunction()
 
 # The screen folders; the view library beneath them may never reach one.
-set(LEDGORA_SCREEN_TARGETS ledgora_entry ledgora_dicedit ledgora_aggregation_screen ledgora_screens)
-set(LEDGORA_SCREEN_FOLDERS entry dicedit aggregation_screen screens app)
+set(LEDGORA_SCREEN_TARGETS ledgora_entry ledgora_dicedit ledgora_templates ledgora_aggregation_screen
+  ledgora_screens)
+set(LEDGORA_SCREEN_FOLDERS entry dicedit templates aggregation_screen screens app)
 
 # Every target a library links, directly or through another.
 function(ledgora_link_closure target out)

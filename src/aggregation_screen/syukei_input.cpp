@@ -4,8 +4,8 @@
 #include "aggregation_screen/syukei_click.h"
 #include "aggregation_screen/syukei_run.h"
 #include "aggregation_screen/syukei_scroll.h"
+#include "aggregation_screen/syukei_shortcuts.h"
 #include "view/ledgora_view.h"
-#include "view/not_built_notice.h"
 #include "view/option_commands.h"
 
 namespace ledgora {
@@ -35,9 +35,8 @@ void SyukeiInput::OnKeyDown(int virtualKey) {
     }
 }
 
-// The aggregation screen's own shortcut keys are not built yet.
-void SyukeiInput::OnShortcut(int) {
-    NoticeNotBuilt(view_);
+void SyukeiInput::OnShortcut(int key) {
+    SyukeiShortcutKey(*this, key);
 }
 
 void SyukeiInput::OnLButtonDown(Point point, bool) {

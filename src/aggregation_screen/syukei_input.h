@@ -22,6 +22,7 @@ public:
 
     // The click entry point (SyukeiClick) with this window's settlement month dialog.
     void Click(Point point);
+    CLedgoraView& View() { return view_; }
     bool HasSettlementMonthDialog() const { return static_cast<bool>(askMonth_); }
 
 private:

@@ -7,6 +7,7 @@
 #include "aggregation_screen/syukei_layout_table.h"
 #include "aggregation_screen/syukei_painter.h"
 #include "aggregation_screen/syukei_run.h"
+#include "aggregation_screen/syukei_shortcuts.h"
 #include "aggregation_screen/syukei_state.h"
 #include "view/ledgora_view.h"
 #include "view/refresh_steps.h"
@@ -21,6 +22,10 @@ constexpr int kScrollBarCell = 49;
 
 void SyukeiScreen::OnFirstShow() {
     RunSyukeiAndShow(view_);
+}
+
+const ShortcutTable* SyukeiScreen::Shortcuts() const {
+    return &SyukeiShortcutTable();
 }
 
 void SyukeiScreen::Enter() {

@@ -18,6 +18,7 @@ public:
     // Captions and styles first; then the frame cells that changed, the body lines asked
     // for and the line a one-line scroll brought in.
     void Refresh(Canvas& surface) override;
+    const ShortcutTable* Shortcuts() const override;
 
 private:
     Rect BodyArea() const;

@@ -28,6 +28,9 @@ std::optional<ViewCommand> ViewCommandOf(int command) {
         {kOptionSiwakeAtEnd, ViewCommand::OptionRegisterAtEnd},
         {kOptionAutoSiwake, ViewCommand::OptionAutoRegister},
         {kOptionKanrenKyoka, ViewCommand::OptionKanrenKyoka},
+        {kOptionKinyuShortcuts, ViewCommand::ShortcutKeysKinyu},
+        {kOptionSyukeiShortcuts, ViewCommand::ShortcutKeysSyukei},
+        {kOptionEditShortcuts, ViewCommand::ShortcutKeysDicEdit},
         {kEditCopy, ViewCommand::EditCopy},
         {kEditPaste, ViewCommand::EditPaste},
     };

@@ -11,11 +11,13 @@
 
 #include "app/program_icon.h"
 #include "app/qt_text.h"
+#include "platform/prompter.h"
 #include "shell/shell_texts.h"
 
 namespace ledgora {
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser) {
+HelpWindow::HelpWindow(QWidget* parent, Prompter& prompter)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser) {
     setObjectName("helpWindow");
     setWindowTitle(ToQString(ShellTexts::HelpTitle()));
     setWindowIcon(ProgramIcon());
@@ -26,8 +28,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     external->setObjectName("helpInBrowser");
     QPushButton* close =
         buttons->addButton(ToQString(ShellTexts::HelpClose()), QDialogButtonBox::RejectRole);
-    connect(external, &QPushButton::clicked, this,
-            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(page_)); });
+    connect(external, &QPushButton::clicked, this, [this, &prompter] {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page_))) {
+            prompter.Notice(ShellTexts::HelpNoBrowser());
+        }
+    });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);

@@ -7,11 +7,14 @@ class QTextBrowser;
 
 namespace ledgora {
 
+class Prompter;
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(QWidget* parent);
+    // A browser that cannot be started is told through the prompter.
+    HelpWindow(QWidget* parent, Prompter& prompter);
 
     // Shows the page (a local HTML file) and brings the window to the front.
     void ShowPage(const QString& path);

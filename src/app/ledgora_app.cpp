@@ -218,7 +218,7 @@ void CLedgoraApp::OpenHelpPage() {
         return;
     }
     if (helpWindow_ == nullptr) {
-        helpWindow_ = new HelpWindow(mainFrame_.get());
+        helpWindow_ = new HelpWindow(mainFrame_.get(), *prompter_);
     }
     helpWindow_->ShowPage(page);
 }

@@ -217,6 +217,8 @@ void PrintCommands::Preview(PrintDocument& document) {
     }
     QPrintPreviewDialog dialog(&app_.Printer(), &frame_);
     dialog.setObjectName("printPreview");
+    // As large as the main window, so that a page can be read without enlarging the dialog.
+    dialog.resize(frame_.size());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this, &document](QPrinter* printer) {
                          QPainter painter(printer);

@@ -1,4 +1,5 @@
-// Open and save dialogs over QFileDialog; the number and item dialogs of their own files.
+// Open and save dialogs over QFileDialog; the number, item and template dialogs of their own
+// files.
 #include "app/qt_dialogs.h"
 
 #include <QFileDialog>
@@ -6,6 +7,9 @@
 #include "app/qt_item_name_dialog.h"
 #include "app/qt_number_dialog.h"
 #include "app/qt_page_setup_dialog.h"
+#include "app/qt_shortcut_dialog.h"
+#include "app/qt_siwake_dialog.h"
+#include "app/qt_siwake_list_dialog.h"
 #include "app/qt_text.h"
 #include "shell/shell_texts.h"
 
@@ -41,6 +45,20 @@ std::optional<int> QtDialogs::AskInteger(const NumberDialogRequest& request) {
 
 bool QtDialogs::EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) {
     return RunItemNameDialog(request, values, parent_());
+}
+
+bool QtDialogs::EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValues& values) {
+    return RunSiwakeDialog(request, values, prompter_, parent_());
+}
+
+SiwakeListButton QtDialogs::ShowSiwakeList(const SiwakeListRequest& request,
+                                           SiwakeListPlace& place) {
+    return RunSiwakeListDialog(request, place, parent_());
+}
+
+bool QtDialogs::EditShortcutKeys(const ShortcutDialogRequest& request,
+                                 std::array<std::string, kShortcutDialogRows>& keys) {
+    return RunShortcutDialog(request, keys, parent_());
 }
 
 bool QtDialogs::EditPageSetup(PageSetupValues& values) {

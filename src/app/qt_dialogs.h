@@ -1,4 +1,5 @@
-// The dialogs of the program: Qt's own (translated) file dialogs, the number and item dialogs.
+// The dialogs of the program: Qt's own (translated) file dialogs, the number, item, template
+// and shortcut dialogs.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,11 @@ public:
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     std::optional<int> AskInteger(const NumberDialogRequest& request) override;
     bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) override;
+    bool EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValues& values) override;
+    SiwakeListButton ShowSiwakeList(const SiwakeListRequest& request,
+                                    SiwakeListPlace& place) override;
+    bool EditShortcutKeys(const ShortcutDialogRequest& request,
+                          std::array<std::string, kShortcutDialogRows>& keys) override;
     bool EditPageSetup(PageSetupValues& values) override;
 
 private:

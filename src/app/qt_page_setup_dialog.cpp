@@ -88,6 +88,12 @@ bool RunPageSetupDialog(PageSetupValues& values, Prompter& prompter, QWidget* pa
     layout->addWidget(graph);
     layout->addWidget(MarginGroup(margins, edited, &dialog));
     layout->addWidget(buttons);
+    // The buttons were made first; Tab goes through the margins before it reaches them.
+    QWidget* previous = graph;
+    for (QLineEdit* box : margins.boxes) {
+        QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
 
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {

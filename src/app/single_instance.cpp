@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace ledgora {
 namespace {
@@ -72,13 +73,18 @@ void SingleInstance::Accept() {
     }
 }
 
-// One path per line, UTF-8.
+// One path per line, UTF-8. Every line is read before any is opened: opening may show a
+// message box, whose event loop may delete the finished connection.
 void SingleInstance::ReadFiles(QLocalSocket& socket) {
+    QStringList paths;
     while (socket.canReadLine()) {
         QString path = QString::fromUtf8(socket.readLine()).chopped(1);
         if (!path.isEmpty()) {
-            emit FileReceived(path);
+            paths << path;
         }
+    }
+    for (const QString& path : paths) {
+        emit FileReceived(path);
     }
 }
 

@@ -194,8 +194,10 @@ void LedgoraViewWidget::ScheduleRefresh() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            refreshQueued_ = false;
-            RefreshSurface();
+            if (refreshQueued_) {
+                refreshQueued_ = false;
+                RefreshSurface();
+            }
         },
         Qt::QueuedConnection);
 }
@@ -223,6 +225,15 @@ void LedgoraViewWidget::RefreshSurface() {
     if (refreshAgain_) {
         refreshAgain_ = false;
         ScheduleRefresh();
+    }
+}
+
+// Input that arrives before the queued refresh has run takes it in first, so a key meets the
+// panel and cursor its predecessor left, however fast the keys come.
+void LedgoraViewWidget::TakeInPendingRefresh() {
+    if (refreshQueued_ && !refreshing_) {
+        refreshQueued_ = false;
+        RefreshSurface();
     }
 }
 
@@ -333,6 +344,7 @@ bool LedgoraViewWidget::focusNextPrevChild(bool) {
 
 // A key goes to the view as a shortcut, or as a key down followed by its characters.
 void LedgoraViewWidget::keyPressEvent(QKeyEvent* event) {
+    TakeInPendingRefresh();
     if (std::optional<int> shortcut = ShortcutKeyOf(*event)) {
         view_->OnShortcut(*shortcut);
         AfterInput();
@@ -350,6 +362,7 @@ void LedgoraViewWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void LedgoraViewWidget::inputMethodEvent(QInputMethodEvent* event) {
+    TakeInPendingRefresh();
     for (int character : ViewCharactersOf(event->commitString())) {
         view_->OnChar(character);
     }
@@ -358,6 +371,7 @@ void LedgoraViewWidget::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void LedgoraViewWidget::mousePressEvent(QMouseEvent* event) {
+    TakeInPendingRefresh();
     if (event->button() == Qt::LeftButton) {
         view_->OnLButtonDown(PointOf(*event));
     } else if (event->button() == Qt::RightButton) {
@@ -367,6 +381,7 @@ void LedgoraViewWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void LedgoraViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    TakeInPendingRefresh();
     if (event->button() == Qt::LeftButton) {
         view_->OnLButtonDblClk(PointOf(*event));
     }
@@ -378,6 +393,7 @@ void LedgoraViewWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LedgoraViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    TakeInPendingRefresh();
     if (event->button() == Qt::LeftButton) {
         view_->OnLButtonUp(PointOf(*event));
     }
@@ -387,6 +403,7 @@ void LedgoraViewWidget::mouseReleaseEvent(QMouseEvent* event) {
 // The wheel moves the scroll bar beside the pointer as its arrows or its trough would, each
 // step drawn as it comes in.
 void LedgoraViewWidget::wheelEvent(QWheelEvent* event) {
+    TakeInPendingRefresh();
     std::optional<ScrollBarId> id = BarBeside(event->position().y());
     if (!id) {
         event->ignore();

@@ -75,6 +75,7 @@ private:
     // A new surface when the widget's size or pixel ratio no longer matches the one it has.
     bool FitSurface();
     void ScheduleRefresh();
+    void TakeInPendingRefresh();
     void RefreshSurface();
     void AfterInput();
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "cli/book_dump.h"
@@ -142,6 +143,28 @@ int Usage(std::ostream& err) {
     return kExitUsage;
 }
 
+// What is wrong with the words of a fixed-arity command, or empty when they fit its usage.
+std::string ArgumentFault(const std::vector<std::string>& args, const Command& command) {
+    std::size_t given = args.size() - 1;
+    if (given > command.argumentCount) {
+        return args[0] + ": unexpected argument " + args[command.argumentCount + 1];
+    }
+    if (given < command.argumentCount) {
+        std::istringstream words(command.usage);
+        std::string word;
+        for (std::size_t index = 0; index <= given + 1; ++index) {
+            words >> word;
+        }
+        return args[0] + ": missing " + word;
+    }
+    return {};
+}
+
+int UsageFault(std::ostream& err, const std::string& fault) {
+    err << fault << '\n';
+    return Usage(err);
+}
+
 // --help: the commands and the conventions, on standard output.
 int Help(std::ostream& out) {
     out << "Usage: ledgora-cli COMMAND FILE [OPTIONS]\n"
@@ -168,7 +191,7 @@ int Version(std::ostream& out) {
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliPlatform& platform) {
     if (args.empty()) {
-        return Usage(err);
+        return UsageFault(err, "missing COMMAND");
     }
     if (args[0] == "--help") {
         return Help(out);
@@ -177,9 +200,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return Version(out);
     }
     auto found = Commands().find(args[0]);
-    if (found == Commands().end() || (found->second.argumentCount != kOwnArguments &&
-                                      args.size() != found->second.argumentCount + 1)) {
-        return Usage(err);
+    if (found == Commands().end()) {
+        return UsageFault(err, "unknown command " + args[0]);
+    }
+    if (found->second.argumentCount != kOwnArguments) {
+        if (std::string fault = ArgumentFault(args, found->second); !fault.empty()) {
+            return UsageFault(err, fault);
+        }
     }
     Context context{args, out, err, StreamPrompter(err), platform};
     FatalToStream fatalToStream(err);

@@ -7,6 +7,8 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/measuring_canvas.h"
+#include "platform/quiet_view_host.h"
 #include "print/book_screen_snapshot.h"
 #include "screens/view_builder.h"
 #include "store/book.h"
@@ -17,22 +19,6 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-
-class NoWindow : public ViewHost {
-public:
-    void Invalidate() override {}
-    void CloseFrame() override {}
-    void MaximizeFrame() override {}
-    bool IsOnlyWindowOfDocument() const override { return true; }
-    void OpenWindowOnDocument() override {}
-    void SendChangeNotice(int, bool) override {}
-    bool HasFocus() const override { return false; }
-    void PlaceScrollBar(ScrollBarId, const Rect&) override {}
-    void ShowScrollBar(ScrollBarId, bool) override {}
-    void SetScrollBar(ScrollBarId, int, int) override {}
-    void SetBusyCursor(bool) override {}
-    void SetInputMethodOpen(bool) override {}
-};
 
 class NoDialogs : public Dialogs {
 public:
@@ -46,31 +32,12 @@ public:
     std::string GetText() const override { return {}; }
 };
 
-// Measures a text as one average width per byte; draws nothing.
-class MeasuringCanvas : public Canvas {
-public:
-    void FillRect(const Rect&, Rgb) override {}
-    void DrawLine(int, int, int, int, Rgb) override {}
-    void DrawText(const Rect&, const std::string&, TextAlign, Rgb) override {}
-    void InvertRect(const Rect&) override {}
-    int TextWidth(const std::string& text) const override {
-        return static_cast<int>(text.size()) * kMetrics.averageCharWidth;
-    }
-    FontMetrics Metrics() const override { return kMetrics; }
-    void DrawFramedRect(const Rect&, Rgb, const Fill&) override {}
-    void DrawRoundRect(const Rect&, int, Rgb, const Fill&) override {}
-    void ScrollArea(const Rect&, int) override {}
-
-private:
-    static constexpr FontMetrics kMetrics{12, 6};
-};
-
 }  // namespace
 
 BookScreenSnapshot ScreenSnapshotOf(CLedgoraDoc& doc, int year, int month, bool suitotyo,
                                     Prompter& prompter) {
     SetSetting(doc.GetBook().GetDic(), Setting::SuitotyoForm, suitotyo ? 1 : 0);
-    NoWindow window;
+    QuietViewHost window;
     NoDialogs dialogs;
     NoClipboard clipboard;
     SystemClock clock;

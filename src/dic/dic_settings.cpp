@@ -10,7 +10,7 @@ std::uint32_t Dic::GetSetting(int index) const {
     return numeric_[index];
 }
 
-// Settings do not set the modified flags; the Part that changes one marks the document itself.
+// Settings do not set the modified flags; the code that changes one marks the document itself.
 void Dic::SetSetting(int index, std::uint32_t value) {
     if (index < 0) {
         return;

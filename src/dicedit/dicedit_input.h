@@ -24,6 +24,7 @@ public:
 
     // The edit screen's left click, also the target of its shortcut keys.
     void Click(Point point);
+    CLedgoraView& View() { return view_; }
 
     void OnChar(int character) override;
     void OnShortcut(int key) override;

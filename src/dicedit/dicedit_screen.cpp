@@ -3,6 +3,7 @@
 
 #include "dicedit/dicedit_captions.h"
 #include "dicedit/dicedit_mode.h"
+#include "dicedit/dicedit_shortcuts.h"
 #include "view/layout_table.h"
 #include "view/ledgora_view.h"
 #include "view/refresh_steps.h"
@@ -11,6 +12,10 @@ namespace ledgora {
 
 void DicEditScreen::Enter() {
     view_.ApplyLayoutTable(LayoutTable::DicEdit(view_.IsSuitotyoForm()));
+}
+
+const ShortcutTable* DicEditScreen::Shortcuts() const {
+    return &DicEditShortcutTable();
 }
 
 void DicEditScreen::Refresh(Canvas& surface) {

@@ -19,6 +19,7 @@ public:
     void Enter() override;
     // The entry screen's cycle without the panel following the cursor, which stays put.
     void Refresh(Canvas& surface) override;
+    const ShortcutTable* Shortcuts() const override;
 
 private:
     CLedgoraView& view_;

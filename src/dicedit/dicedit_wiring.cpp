@@ -6,9 +6,9 @@
 
 #include "dicedit/dicedit_input.h"
 #include "dicedit/dicedit_screen.h"
+#include "dicedit/dicedit_shortcuts.h"
 #include "dicedit/dicedit_state.h"
 #include "view/ledgora_view.h"
-#include "view/not_built_notice.h"
 
 namespace ledgora {
 
@@ -16,8 +16,7 @@ DicEditInput& InstallDicEditScreen(CLedgoraView& view, std::function<void()> boo
     view.SetDisplay(kScreenDicEdit, std::make_unique<DicEditScreen>(view, std::move(bookCaptions)));
     view.SetScreenState(kScreenDicEdit, std::make_unique<DicEditState>());
     auto input = std::make_unique<DicEditInput>(view);
-    // The shortcut keys are not built yet.
-    input->hooks.shortcut = [&view](int) { NoticeNotBuilt(view); };
+    InstallDicEditShortcuts(*input);
     DicEditInput& installed = *input;
     view.SetInput(kScreenDicEdit, std::move(input));
     return installed;

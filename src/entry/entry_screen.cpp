@@ -4,6 +4,7 @@
 #include "dic/book_settings.h"
 #include "entry/entry_captions.h"
 #include "entry/entry_state.h"
+#include "entry/kinyu_shortcuts.h"
 #include "store/book.h"
 #include "view/ledgora_view.h"
 #include "view/month_setup.h"
@@ -31,6 +32,10 @@ void EntryScreen::Leave() {
     EntryState& entry = EntryStateOf(view_);
     entry.searchItem = 0;
     entry.searchMode = entry.replaceMode = false;
+}
+
+const ShortcutTable* EntryScreen::Shortcuts() const {
+    return &KinyuShortcutTable();
 }
 
 void EntryScreen::Refresh(Canvas& surface) {

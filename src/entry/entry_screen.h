@@ -18,6 +18,7 @@ public:
     // A search or replace in progress ends when the window leaves the entry screen.
     void Leave() override;
     void Refresh(Canvas& surface) override;
+    const ShortcutTable* Shortcuts() const override;
 
 private:
     // Hands the cursor cell to the dictionary switch and requests the cells it left.

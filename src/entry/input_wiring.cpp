@@ -8,8 +8,9 @@
 #include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_entry.h"
+#include "entry/kinyu_shortcuts.h"
 #include "entry/line_op_buttons.h"
-#include "entry/not_built_entry.h"
+#include "entry/search_buttons.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
@@ -19,10 +20,11 @@ InputDispatch& InstallEntryScreen(CLedgoraView& view) {
     view.SetScreenState(kScreenKinyu, std::make_unique<EntryState>());
     auto input = std::make_unique<InputDispatch>(view);
     InputDispatch& installed = *input;
-    InstallNotBuiltAnswers(installed);
     InstallAmountEntry(installed);
     InstallItemEntry(installed);
     InstallLineAndMonthButtons(installed);
+    InstallSearch(installed);
+    InstallKinyuShortcuts(installed);
     view.SetInput(kScreenKinyu, std::move(input));
     return installed;
 }

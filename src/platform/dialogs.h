@@ -1,9 +1,12 @@
-// Modal dialogs the core asks for: files, one whole number, one dictionary item.
+// Modal dialogs the core asks for: files, one whole number, one dictionary item, templates,
+// shortcut keys.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+
+#include "platform/siwake_dialogs.h"
 
 namespace ledgora {
 
@@ -57,6 +60,19 @@ struct ItemNameValues {
     bool group = false;   // 130 and 134: the group check box
 };
 
+// The shortcut key dialog: a title line over rows of a one-character key field and a
+// read-only description, under two column headings. Texts are code page 932.
+constexpr int kShortcutDialogRows = 36;
+struct ShortcutDialogRequest {
+    std::string caption;
+    std::string title;
+    std::string keyHeading;
+    std::string nameHeading;
+    std::array<std::string, kShortcutDialogRows> names;
+    std::string okLabel;
+    std::string cancelLabel;
+};
+
 // The values of the page setup dialog (135): company name, graph option, margins in mm.
 struct PageSetupValues {
     std::string company;  // code page 932
@@ -87,6 +103,27 @@ public:
     virtual bool EditItemName(const ItemNameDialogRequest& request, ItemNameValues& values) {
         (void)request;
         (void)values;
+        return false;
+    }
+    // Dialog 132 over the values; true on OK, with the values read back.
+    virtual bool EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValues& values) {
+        (void)request;
+        (void)values;
+        return false;
+    }
+    // The modal template list; the button that closed it, with place updated.
+    virtual SiwakeListButton ShowSiwakeList(const SiwakeListRequest& request,
+                                            SiwakeListPlace& place) {
+        (void)request;
+        (void)place;
+        return SiwakeListButton::End;
+    }
+    // Shows the key fields (each one character or empty) and lets them be edited; true on OK,
+    // with the fields read back as typed.
+    virtual bool EditShortcutKeys(const ShortcutDialogRequest& request,
+                                  std::array<std::string, kShortcutDialogRows>& keys) {
+        (void)request;
+        (void)keys;
         return false;
     }
     // Shows the page setup and lets it be edited; true on OK, with the values read back.

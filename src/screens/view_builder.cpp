@@ -9,6 +9,7 @@
 #include "entry/input_dispatch.h"
 #include "entry/input_wiring.h"
 #include "entry/number_dialog.h"
+#include "templates/templates_wiring.h"
 
 namespace ledgora {
 namespace {
@@ -21,6 +22,7 @@ std::unique_ptr<CLedgoraView> BuildView(CLedgoraDoc& doc, ViewServices services)
     auto built = std::make_unique<CLedgoraView>(doc, services);
     CLedgoraView& view = *built;
     InputDispatch& entry = InstallEntryScreen(view);
+    InstallTemplates(entry);
     DicEditInput& edit = InstallDicEditScreen(view, [&view] { EntryCaptions(view).Update(); });
     // The settlement month is asked with the entry screen's number dialog.
     InstallAggregationScreen(

@@ -36,6 +36,9 @@ const std::string& ShellTexts::HelpInBrowser() {
 const std::string& ShellTexts::HelpClose() {
     return "閉じる"_j;
 }
+const std::string& ShellTexts::HelpNoBrowser() {
+    return "ブラウザを開けませんでした。ヘルプはこのウィンドウでお読みください。"_j;
+}
 const std::string& ShellTexts::HelpMissing() {
     return "ヘルプのページ ledgora-help.html が見つかりません。プログラムを入れ直してください。"_j;
 }

@@ -2,9 +2,13 @@
 #include "view/ledgora_view.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "dic/book_settings.h"
 #include "store/ledgora_doc.h"
+#include "view/shortcut_dialog.h"
+#include "view/shortcut_keys.h"
 
 namespace ledgora {
 namespace {
@@ -124,9 +128,35 @@ void CLedgoraView::OnChangeNotice(int notice) {
 }
 
 void CLedgoraView::Refresh(Canvas& surface) {
+    ApplyKeyLabels();
     if (ScreenDisplay* display = Display()) {
         display->Refresh(surface);
     }
+}
+
+// The labels follow the document's key string, so a changed assignment shows at once.
+void CLedgoraView::ApplyKeyLabels() {
+    const ScreenDisplay* display = displays_[ModeIndex()].get();
+    const ShortcutTable* table = display != nullptr ? display->Shortcuts() : nullptr;
+    std::array<std::string, kFrameCells> labels;
+    if (table != nullptr) {
+        labels = BuildLabels(*table, GetKeyString(GetBook().GetDic(), *table));
+    }
+    for (int cell = 0; cell < kFrameCells; ++cell) {
+        frame_.SetKeyLabel(cell, labels[static_cast<std::size_t>(cell)]);
+    }
+}
+
+const ShortcutTable* CLedgoraView::ShortcutTableOf(int shortcutScreen) const {
+    static constexpr std::array<int, kShortcutScreens> kModeOfScreen{kScreenKinyu, kScreenSyukei,
+                                                                     kScreenDicEdit};
+    if (shortcutScreen < 0 || shortcutScreen >= kShortcutScreens) {
+        return nullptr;
+    }
+    const ScreenDisplay* display =
+        displays_[static_cast<std::size_t>(kModeOfScreen[static_cast<std::size_t>(shortcutScreen)])]
+            .get();
+    return display != nullptr ? display->Shortcuts() : nullptr;
 }
 
 // --- Input ---
@@ -204,6 +234,10 @@ void CLedgoraView::OnScroll(ScrollBarId bar, ScrollCode code, int position) {
 }
 
 void CLedgoraView::OnCommand(ViewCommand command) {
+    if (RunShortcutDialogCommand(*this, command)) {
+        AfterInput();
+        return;
+    }
     if (ScreenInput* input = Input()) {
         input->OnCommand(command);
     }
@@ -211,6 +245,9 @@ void CLedgoraView::OnCommand(ViewCommand command) {
 }
 
 CommandState CLedgoraView::QueryCommand(ViewCommand command) const {
+    if (std::optional<CommandState> dialog = ShortcutDialogCommandState(*this, command)) {
+        return *dialog;
+    }
     const ScreenInput* input = inputs_[ModeIndex()].get();
     return input != nullptr ? input->QueryCommand(command) : CommandState{false, false};
 }

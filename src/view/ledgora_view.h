@@ -102,6 +102,9 @@ public:
     ScreenState* ScreenStateOf(int screenMode);
     const ScreenState* ScreenStateOf(int screenMode) const;
 
+    // The shortcut commands of a screen, from the display of its mode; null when none.
+    const ShortcutTable* ShortcutTableOf(int shortcutScreen) const;
+
     // Switches the window's screen mode and lays the frame out for it.
     void SwitchScreenMode(int screenMode);
     // Installs a layout table and lays the frame out again with a full redraw.
@@ -155,6 +158,7 @@ private:
     int ModeIndex() const;
     ScreenDisplay* Display() { return displays_[ModeIndex()].get(); }
     void AfterInput();
+    void ApplyKeyLabels();
     void ComputeMetrics(const Canvas& surface);
     void ComputeKeypadRect();
 

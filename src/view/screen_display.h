@@ -4,6 +4,7 @@
 namespace ledgora {
 
 class Canvas;
+struct ShortcutTable;
 
 class ScreenDisplay {
 public:
@@ -17,6 +18,8 @@ public:
     virtual void Leave() {}
     // Rebuilds captions and styles, then draws what changed into the surface.
     virtual void Refresh(Canvas& surface) = 0;
+    // The mode's shortcut commands; null for a mode without shortcut keys.
+    virtual const ShortcutTable* Shortcuts() const { return nullptr; }
 };
 
 }  // namespace ledgora

@@ -12,7 +12,9 @@ enum class ViewCommand {
     OptionRegisterAtEnd,      // 末尾へ仕訳登録する (setting 25)
     OptionAutoRegister,       // 仕訳登録を自動化する (setting 18)
     OptionKanrenKyoka,        // 科目摘要の関連付けを許可 (the window's own)
-    ShortcutKeys,             // the shortcut key dialog
+    ShortcutKeysKinyu,        // the shortcut key dialog of the entry screen
+    ShortcutKeysSyukei,       // of the aggregation screen
+    ShortcutKeysDicEdit,      // of the dictionary edit screen
     EditCopy,
     EditPaste,
 };

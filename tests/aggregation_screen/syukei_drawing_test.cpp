@@ -15,17 +15,8 @@ namespace {
 
 using Kind = RecordingCanvas::Kind;
 
-// The ledger of 現金 over the whole books, with forty more lines in May 2025.
 void OpenLongLedger(SyukeiFixture& f) {
-    for (int line = 0; line < 40; ++line) {
-        f.builder.Lines(2025, 5, {{"5/2", "食費", "", 100.0 + line, "現金"}});
-    }
-    SyukeiParams ledger = SyukeiFixture::Opening();
-    ledger.type = kTypeMototyo;
-    ledger.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
-    ledger.item1Class = kClassAsset;
-    ledger.granularity = kGranularitySogo;
-    f.Open(ledger);
+    f.OpenLongLedger(40);
 }
 
 Rect RowBand(CLedgoraView& view, int row) {

@@ -42,6 +42,18 @@ public:
         view->OnInitialUpdate(canvas, 800, 600);
         view->OnPaint(canvas, {0, 0, 800, 600});
     }
+    // The ledger of 現金 over the whole books, with that many more lines in May 2025.
+    void OpenLongLedger(int extraLines) {
+        for (int line = 0; line < extraLines; ++line) {
+            builder.Lines(2025, 5, {{"5/2", "食費", "", 100.0 + line, "現金"}});
+        }
+        SyukeiParams ledger = Opening();
+        ledger.type = kTypeMototyo;
+        ledger.item1 = static_cast<std::int16_t>(Kamoku("現金"));
+        ledger.item1Class = kClassAsset;
+        ledger.granularity = kGranularitySogo;
+        Open(ledger);
+    }
     // Opens the window that the last request for a new window asked for.
     void OpenRequested() { Open(GetBook().GetSpareParams()); }
 

@@ -285,15 +285,13 @@ TEST(SyukeiWindow, HelpAndTheBackButton) {
     EXPECT_EQ(f.host.closeRequests, 1);
 }
 
-TEST(SyukeiWindow, CharactersDoNothingShortcutsSaySoAndTheEraOptionRelabels) {
+TEST(SyukeiWindow, CharactersDoNothingAndTheEraOptionRelabels) {
     SyukeiFixture f;
     f.Open();
     for (int character : {'A', '1', '\r', ' '}) {
         f.View().OnChar(character);
     }
     EXPECT_TRUE(f.Shown().empty());
-    f.View().OnShortcut('A');
-    EXPECT_EQ(f.Shown(), (Texts{"この機能はまだ使えません。"}));
     EXPECT_FALSE(f.View().QueryCommand(ViewCommand::EditCopy).enabled);
     f.View().OnCommand(ViewCommand::OptionEraDisplay);
     f.Paint();

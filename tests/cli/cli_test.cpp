@@ -114,10 +114,25 @@ TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
     WriteFileBytes(dir.File("in.ldg"), bytes);
     ASSERT_EQ(RunCommand({"resave", dir.File("in.ldg"), dir.File("out.ldg")}).exitCode, 0);
     EXPECT_EQ(ReadFileBytes(dir.File("out.ldg")), bytes);
-    EXPECT_EQ(RunCommand({}).exitCode, 2);
-    EXPECT_EQ(RunCommand({"dump"}).exitCode, 2);
-    EXPECT_EQ(RunCommand({"frobnicate", "x"}).exitCode, 2);
-    EXPECT_EQ(RunCommand({"--bogus"}).exitCode, 2);
+    // A usage error says what is wrong before it lists the commands.
+    struct Case {
+        std::vector<std::string> args;
+        std::string firstLine;
+    } cases[] = {
+        {{}, "missing COMMAND"},
+        {{"dump"}, "dump: missing FILE"},
+        {{"resave", "a.ldg"}, "resave: missing OUT"},
+        {{"check", "a.ldg", "b.ldg"}, "check: unexpected argument b.ldg"},
+        {{"frobnicate", "x"}, "unknown command frobnicate"},
+        {{"--bogus"}, "unknown command --bogus"},
+    };
+    for (const Case& c : cases) {
+        CliRun run = RunCommand(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.firstLine;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.firstLine);
+        EXPECT_TRUE(run.err.find("\nusage:\n  ledgora-cli check FILE\n") != std::string::npos)
+            << run.err;
+    }
 }
 
 TEST(Cli, HelpAndVersionGoToStandardOutputWithExitZero) {

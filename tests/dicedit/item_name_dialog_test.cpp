@@ -7,7 +7,7 @@
 
 #include "dic/dic.h"
 #include "dicedit/item_name_dialog.h"
-#include "platform/view_host.h"
+#include "platform/quiet_view_host.h"
 #include "support/scripted_dialogs.h"
 #include "text/cp932.h"
 
@@ -15,19 +15,9 @@ namespace ledgora {
 namespace {
 
 // Records the input method switches; nothing else of the window is used.
-class ImeHost : public ViewHost {
+class ImeHost : public QuietViewHost {
 public:
-    void Invalidate() override {}
-    void CloseFrame() override {}
-    void MaximizeFrame() override {}
-    bool IsOnlyWindowOfDocument() const override { return true; }
-    void OpenWindowOnDocument() override {}
-    void SendChangeNotice(int, bool) override {}
-    bool HasFocus() const override { return true; }
-    void PlaceScrollBar(ScrollBarId, const Rect&) override {}
-    void ShowScrollBar(ScrollBarId, bool) override {}
-    void SetScrollBar(ScrollBarId, int, int) override {}
-    void SetBusyCursor(bool) override {}
+    ImeHost() : QuietViewHost(true, true) {}
     void SetInputMethodOpen(bool open) override { events.push_back(open ? "ime on" : "ime off"); }
 
     std::vector<std::string> events;

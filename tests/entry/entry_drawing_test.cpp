@@ -6,6 +6,7 @@
 
 #include "text/cp932.h"
 #include "view/book_cell_painter.h"
+#include "view/frame_cell_painter.h"
 #include "view/month_setup.h"
 #include "view/screen_colors.h"
 #include "view_fixture.h"
@@ -308,7 +309,7 @@ TEST_F(EntryDrawingTest, LostPixelsAreDrawnAgain) {
     Rect lost = f_.View().Frame().CellRect(3);
     f_.canvas.Clear();
     f_.View().OnPaint(f_.canvas, lost);
-    EXPECT_EQ(f_.canvas.Texts(), (std::vector<std::string>{"今月"}));
+    EXPECT_EQ(f_.canvas.Texts(), (std::vector<std::string>{"今月(4)"}));
     f_.canvas.Clear();
     f_.View().OnPaint(f_.canvas, {0, 400, 10, 420});  // the panel title and the panel
     EXPECT_EQ(f_.canvas.Texts().front(), "カレンダー");
@@ -339,14 +340,30 @@ TEST_F(EntryDrawingTest, DictionaryCellsShowPrefixAndName) {
     }
 }
 
-TEST_F(EntryDrawingTest, FrameCellsShowKeyLabelsInTheirStyles) {
+TEST_F(EntryDrawingTest, AChangedKeyRedrawsOnlyItsButtonWithTheNewLabel) {
     OpenJournal();
-    f_.View().Frame().SetKeyLabel(3, "(4)");
-    f_.View().Frame().SetKeyLabel(30, "(X)");
+    std::string keys = "FCXDZS123AL4567GHI8EJKPNMQRUVTBWY9";
+    keys[11] = 'O';  // 今月
+    f_.GetBook().GetDic().SetStringSetting(29, keys);
     f_.Paint();
-    // The heading is drawn again, but its style shows no key label.
-    EXPECT_EQ(f_.canvas.Texts(), (std::vector<std::string>{"今月(4)", "月日"}));
-    EXPECT_EQ(f_.canvas.Count(Kind::FramedRect), 1);
+    EXPECT_EQ(f_.canvas.Texts(), (std::vector<std::string>{"今月(O)"}));
+}
+
+TEST(FrameCellLabel, StylesThatShowKeysAppendTheLabel) {
+    testing::RecordingCanvas canvas;
+    for (int style = 0; style < 12; ++style) {
+        FrameCell cell;
+        cell.rect = {0, 0, 100, 20};
+        cell.caption = "ab";
+        cell.style = style;
+        cell.keyLabel = "(F)";
+        canvas.Clear();
+        DrawFrameCell(canvas, cell, ScreenMetrics{});
+        bool shows = style == 2 || style == 5 || style == 6 || style == 7 || style == 8 ||
+                     style == 10 || style == 11;
+        ASSERT_EQ(canvas.Texts().size(), 1U) << "style " << style;
+        EXPECT_EQ(canvas.Texts()[0], shows ? "ab(F)" : "ab") << "style " << style;
+    }
 }
 
 }  // namespace

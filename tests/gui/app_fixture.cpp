@@ -52,6 +52,10 @@ CMainFrame& AppFixture::Frame() {
 }
 
 void AppFixture::Flush() {
+    FlushEvents();
+}
+
+void FlushEvents() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

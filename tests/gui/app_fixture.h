@@ -55,6 +55,9 @@ private:
     std::unique_ptr<CLedgoraApp> app_;
 };
 
+// Runs pending events, deferred deletions included.
+void FlushEvents();
+
 // The menu bar as lines: titles flush left, items indented, "-" separators, "*" check items.
 std::vector<std::string> MenuOutline(const QMenuBar& bar);
 

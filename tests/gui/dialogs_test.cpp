@@ -1,4 +1,4 @@
-// The number dialog and the item name dialogs, driven as a user would.
+// The number dialog, the item name dialogs and the template dialogs, driven as a user would.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,36 +7,34 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "app/qt_dialogs.h"
 #include "app/qt_prompter.h"
+#include "book_window.h"
+#include "dic/dic.h"
 #include "dicedit/item_name_dialog.h"
 #include "entry/number_dialog.h"
+#include "store/book.h"
 #include "support/recording_prompter.h"
+#include "templates/siwake_list_rows.h"
+#include "templates/siwake_toroku_dialog.h"
 #include "text/cp932.h"
 
 namespace ledgora {
 namespace {
 
-// Runs the steps on the modal dialog once it shows, saving a screenshot of it first.
-void WhenShown(const std::string& shot, std::function<void(QDialog&)> steps) {
-    QTimer::singleShot(0, [shot, steps] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath(QString::fromStdString(shot)));
-        steps(*dialog);
-        if (dialog->isVisible()) {
-            dialog->reject();
-        }
-    });
-}
+using testing::WhenShown;
 
 QPushButton* Button(QDialog& dialog, const char* utf8Label) {
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
@@ -112,6 +110,116 @@ TEST(ItemNameDialog, PlainDialogHasOnlyNameAndCodeAndCancelChangesNothing) {
     EXPECT_EQ(ToUtf8(values.name), "家賃");
 }
 
+TEST(SiwakeDialog, ShowsTheItemsAndKeepsTheDialogOpenForABadAmount) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    SiwakeDialogRequest request = SiwakeDialogRequestFor(Dic(), SiwakeFields{});
+    request.itemNames = {"給料"_j, "※"_j, "現金"_j, ""};
+    SiwakeDialogValues values{0, true, false, "給料"_j, "KY", "毎月"_j};
+    std::vector<bool> openAfter;
+    WhenShown("SiwakeDialog.png", [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle().toStdString(), "仕訳登録");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("debitTekiyo")->text().toStdString(), "※");
+        EXPECT_TRUE(dialog.findChild<QLineEdit*>("debitKamoku")->isReadOnly());
+        EXPECT_TRUE(dialog.findChild<QCheckBox*>("debitKinyu")->isChecked());
+        auto* amount = dialog.findChild<QLineEdit*>("amount");
+        EXPECT_EQ(amount->text(), "0");
+        for (const char* typed : {"abc", "1000000000000", "-1"}) {
+            amount->setText(typed);
+            Button(dialog, "OK")->click();
+            openAfter.push_back(dialog.isVisible());
+        }
+        amount->setText("999999999999");
+        dialog.findChild<QCheckBox*>("debitKinyu")->setChecked(false);
+        dialog.findChild<QCheckBox*>("creditKinyu")->setChecked(true);
+        dialog.findChild<QLineEdit*>("name")->setText("給料支払");
+        dialog.findChild<QPlainTextEdit*>("setumei")->setPlainText("月末に");
+        Button(dialog, "OK")->click();
+    });
+    ASSERT_TRUE(dialogs.EditSiwake(request, values));
+    EXPECT_EQ(openAfter, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(prompter.Texts(),
+              (std::vector<std::string>{"数字を入力してください。",
+                                        "0 から 999999999999 までの数字を入力してください。",
+                                        "0 から 999999999999 までの数字を入力してください。"}));
+    EXPECT_EQ(values.amount, 999999999999.0);
+    EXPECT_FALSE(values.debitKinyu);
+    EXPECT_TRUE(values.creditKinyu);
+    EXPECT_EQ(ToUtf8(values.name), "給料支払");
+    EXPECT_EQ(ToUtf8(values.setumei), "月末に");
+
+    WhenShown("SiwakeDialog-cancel.png", [&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("name")->setText("changed");
+        Button(dialog, "ｷｬﾝｾﾙ")->click();
+    });
+    EXPECT_FALSE(dialogs.EditSiwake(request, values));
+    EXPECT_EQ(ToUtf8(values.name), "給料支払");
+}
+
+SiwakeListRequest ListOfSeven() {
+    SiwakeListRequest request = SiwakeListRequestFor(Book(), false);
+    for (int i = 1; i <= 7; ++i) {
+        SiwakeListRow row;
+        row.texts = {FromUtf8("仕訳" + std::to_string(i)),
+                     "給料"_j,
+                     "",
+                     std::to_string(i * 100),
+                     "現金"_j,
+                     "",
+                     "K" + std::to_string(i),
+                     "説明"_j};
+        row.heading = i == 4;
+        request.rows.push_back(row);
+    }
+    request.rows.resize(10);
+    return request;
+}
+
+std::vector<std::string> Headers(QTableView& table) {
+    std::vector<std::string> headers;
+    for (int column = 0; column < table.model()->columnCount(); ++column) {
+        headers.push_back(
+            table.model()->headerData(column, Qt::Horizontal).toString().toStdString());
+    }
+    return headers;
+}
+
+TEST(SiwakeListDialog, SwitchesViewsAndIsUsedFromTheKeyboard) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    SiwakeListRequest request = ListOfSeven();
+    SiwakeListPlace place{kSiwakeListViewSetumei, 0, 1};
+    WhenShown("SiwakeList-setumei.png", [&](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableView*>("siwakeList");
+        EXPECT_EQ(Headers(*table), (std::vector<std::string>{"仕訳名", "説明", "連想コード"}));
+        EXPECT_EQ(table->model()->rowCount(), 10);
+        Button(dialog, "表示切替")->click();
+        dialog.grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath("SiwakeList-siwake.png"));
+        EXPECT_EQ(Headers(*table), (std::vector<std::string>{"仕訳名", "借方科目", "借方摘要",
+                                                             "金額", "貸方科目", "貸方摘要"}));
+        QModelIndex amount = table->model()->index(0, 3);
+        EXPECT_EQ(amount.data().toString(), "100");
+        EXPECT_TRUE(amount.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+        // A heading's item columns are dashes across the column.
+        EXPECT_TRUE(table->model()->index(3, 1).data().toString().startsWith("---"));
+        EXPECT_EQ(dialog.focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.ShowSiwakeList(request, place), SiwakeListButton::Kinyu);
+    EXPECT_EQ((std::vector<int>{place.viewMode, place.topRow, place.selectedRow}),
+              (std::vector<int>{kSiwakeListViewSiwake, 0, 2}));
+
+    WhenShown("SiwakeList-escape.png", [&](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableView*>("siwakeList");
+        EXPECT_EQ(Headers(*table).size(), 6u);  // opens in the view it closed with
+        EXPECT_EQ(table->selectionModel()->selectedRows().front().row(), 2);
+        QTest::keyClick(table, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.ShowSiwakeList(request, place), SiwakeListButton::End);
+    EXPECT_EQ(place.selectedRow, 2);
+}
+
 TEST(PageSetupDialog, ShowsTheValuesAndRefusesMarginsOutsideZeroToThirty) {
     testing::RecordingPrompter prompter;
     QtDialogs dialogs([] { return nullptr; }, prompter);
@@ -153,6 +261,30 @@ TEST(PageSetupDialog, ShowsTheValuesAndRefusesMarginsOutsideZeroToThirty) {
     WhenShown("PageSetupDialog-cancel.png",
               [&](QDialog& dialog) { Button(dialog, "ｷｬﾝｾﾙ")->click(); });
     EXPECT_FALSE(dialogs.EditPageSetup(values));
+}
+
+// The Tab key walks the fields top to bottom before it reaches the buttons.
+TEST(PageSetupDialog, TabWalksTheFieldsInTheOrderShown) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    PageSetupValues values{"風商店"_j, false, 0, 0, 0, 0};
+    std::vector<std::string> order;
+    WhenShown("PageSetupDialog-tab.png", [&](QDialog& dialog) {
+        QWidget* start = dialog.findChild<QLineEdit*>("company");
+        QWidget* widget = start;
+        do {
+            if (widget->isVisible() && widget->isEnabled() &&
+                (widget->focusPolicy() & Qt::TabFocus)) {
+                auto* button = qobject_cast<QPushButton*>(widget);
+                order.push_back(button ? button->text().toStdString()
+                                       : widget->objectName().toStdString());
+            }
+            widget = widget->nextInFocusChain();
+        } while (widget != start);
+    });
+    dialogs.EditPageSetup(values);
+    EXPECT_EQ(order, (std::vector<std::string>{"company", "graph", "margin_left", "margin_top",
+                                               "margin_right", "margin_bottom", "OK", "ｷｬﾝｾﾙ"}));
 }
 
 // A character without a code page 932 code would be stored as "?": the dialog refuses it,

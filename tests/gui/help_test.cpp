@@ -72,6 +72,17 @@ TEST_F(HelpTest, F1ShowsTheHelpPageInTheProgramsOwnWindowWithWorkingLinks) {
     Screenshot();
 }
 
+// The offscreen platform has no browser to start, as a desktop without one.
+TEST_F(HelpTest, ABrowserThatCannotStartIsReported) {
+    ASSERT_TRUE(Start());
+    Trigger(command::kHelpIndex);
+    ASSERT_NE(App().Help(), nullptr);
+    App().Help()->findChild<QPushButton*>("helpInBrowser")->click();
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{
+                  "ブラウザを開けませんでした。ヘルプはこのウィンドウでお読みください。"});
+}
+
 TEST_F(HelpTest, AMissingHelpPageIsReported) {
     helpPage = QString::fromStdString(dir.File("none.html"));
     ASSERT_TRUE(Start());

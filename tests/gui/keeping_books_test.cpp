@@ -1,17 +1,24 @@
 // A new user keeps a month of books in the real window, saves them, dumps and reopens the file.
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QMenu>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/child_frame.h"
 #include "app/main_frame.h"
+#include "app/qt_siwake_list_dialog.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
 #include "cli/cli_commands.h"
+#include "dic/siwake_dic.h"
 #include "dicedit/dicedit_state.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
@@ -654,6 +661,243 @@ TEST_F(KeepingBooksTest, ANewUserKeepsAMonthSavesItAndReadsItBack) {
     ASSERT_NO_FATAL_FAILURE(DeleteItems());
     ASSERT_NO_FATAL_FAILURE(SaveAndDump());
     ASSERT_NO_FATAL_FAILURE(ReopenAndRead());
+}
+
+// Templates kept by a new user in the journal form: registering a line, entering it again in
+// every way, the list window, changing, a similar template, automatic registration and the
+// right click, then the texts as the file holds them.
+class TemplatesTest : public KeepingBooksTest {
+protected:
+    static constexpr int kSiwakeList = 16;
+    static constexpr int kSiwakeSwitch = 62;
+
+    // The template names in group order.
+    Texts SiwakeNames() {
+        Texts names;
+        for (int position = 1; position <= GetSiwakeCount(GetDic()); ++position) {
+            names.push_back(ToUtf8(GetSiwake(GetDic(), position).name));
+        }
+        return names;
+    }
+    // Debit account, debit description, amount, credit account, credit description by name.
+    Texts LineNames(int row) {
+        const LineRecord& line = Line(row);
+        auto name = [this](int code) {
+            return code == 0 ? std::string() : ToUtf8(GetDic().GetAtStringByCode(code));
+        };
+        return {name(line.debitKamoku), name(line.debitTekiyo),
+                std::to_string(static_cast<long long>(line.amount)), name(line.creditKamoku),
+                name(line.creditTekiyo)};
+    }
+    // The real list window, driven by the steps once it is up.
+    void UseListWindow(std::function<void(QDialog&)> steps) {
+        dialogs.listWindow = [steps](const SiwakeListRequest& request, SiwakeListPlace& place) {
+            QTimer::singleShot(0, [steps] { WhenListUp(steps, kPopupWaits); });
+            return RunSiwakeListDialog(request, place, nullptr);
+        };
+    }
+    static void WhenListUp(std::function<void(QDialog&)> steps, int waits) {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != "siwakeListDialog") {
+            if (waits > 0) {
+                QTimer::singleShot(10, [steps, waits] { WhenListUp(steps, waits - 1); });
+            }
+            return;
+        }
+        steps(*dialog);
+    }
+
+    void RegisterALineAsATemplate();
+    void EnterItAgain();
+    void ChangeAndFlagTheDebitDescription();
+    void ChooseFromTheList();
+    void RegisterASimilarTemplate();
+    void RegisterAutomatically();
+    void RegisterByRightClick();
+    void SaveAndCheckTheTexts();
+};
+
+// 給料 200000 paid from 現金 with the descriptions passed (they read ※), the template
+// dictionary made as an account group, then the line registered from the button.
+void TemplatesTest::RegisterALineAsATemplate() {
+    ClickCell(kFormButton);
+    EXPECT_EQ(Caption(kFormButton), "仕訳帳");
+    Trigger(command::kOptionSkipTekiyo);
+    Register({"給料", "", kClassExpense});
+    EXPECT_EQ(State().cursorColumn, 3);
+    Type("200000");
+    Enter();
+    Register({"現金", "", kClassAsset});
+    ASSERT_EQ(State().cursorRow, 1);
+    Register({"【仕訳辞書】", "", kClassAsset, true});
+    EXPECT_NE(GetDic().SiwakeDicCode(), 0);
+    ClickBook(0, 1);
+    ClickCell(kSiwakeSwitch);
+    ASSERT_TRUE(Core().IsSiwakeDicShown());
+    EXPECT_EQ(Caption(kRegister), "仕訳登録");
+    dialogs.AnswerSiwake(SiwakeAnswer{"給料", "ky"});
+    ClickCell(kRegister);
+    EXPECT_EQ(ToUtf8(GetDic().GetAtStringByCode(GetSiwakeCode(GetDic(), 1))),
+              "10,19,20,311,49,5給料,6KY,70,8,9");
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("1-registered");
+}
+
+// By click and by number; the associative code only once the option is on.
+void TemplatesTest::EnterItAgain() {
+    ClickBook(1, 1);
+    Click(PanelPoint(1));
+    EXPECT_EQ(LineNames(1), (Texts{"給料", "※", "0", "現金", "※"}));
+    EXPECT_EQ(State().cursorColumn, 3);  // the amount is still to be typed
+    Type("1000");
+    Enter();
+    ASSERT_EQ(State().cursorRow, 2);
+    Type("1");
+    Enter();
+    Type("2000");
+    Enter();
+    EXPECT_EQ(LineNames(2), (Texts{"給料", "※", "2000", "現金", "※"}));
+    ASSERT_EQ(State().cursorRow, 3);
+    Type("ky");
+    Enter();
+    EXPECT_EQ(NewMessages(), Texts{"数字を入力してください。"});
+    EXPECT_TRUE(Line(3).IsEmpty());
+    Trigger(command::kOptionSiwakeRenso);
+    Type("ky");
+    Enter();
+    Type("3000");
+    Enter();
+    EXPECT_EQ(LineNames(3), (Texts{"給料", "※", "3000", "現金", "※"}));
+    EXPECT_EQ(State().cursorRow, 4);
+    Screenshot("2-entered");
+}
+
+// The right click's 変更: a new name and amount, and the debit description to be typed, which
+// then stops the cursor in that column.
+void TemplatesTest::ChangeAndFlagTheDebitDescription() {
+    dialogs.AnswerSiwake(SiwakeAnswer{"給料支払", "KY", 5000, true});
+    RightClickAndChoose(PanelPoint(1), "変更");
+    EXPECT_EQ(SiwakeNames(), Texts{"給料支払"});
+    Click(PanelPoint(1));
+    EXPECT_EQ(LineNames(4), (Texts{"給料", "※", "5000", "現金", "※"}));
+    EXPECT_EQ(State().cursorColumn, 2);
+    Register({"本社"});
+    EXPECT_EQ(LineNames(4), (Texts{"給料", "本社", "5000", "現金", "※"}));
+    EXPECT_EQ(State().cursorRow, 5);
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("3-changed");
+}
+
+// The list window: the journal view, a row chosen with the keyboard; then closed with Escape.
+void TemplatesTest::ChooseFromTheList() {
+    Texts headers;
+    UseListWindow([&headers](QDialog& dialog) {
+        auto* table = dialog.findChild<QTableView*>("siwakeList");
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->objectName() == "switchView") {
+                button->click();
+            }
+        }
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            headers.push_back(
+                table->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+        }
+        dialog.grab().save(QDir(LEDGORA_ARTIFACT_DIR).filePath("TemplatesTest-4-list.png"));
+        QTest::keyClick(table, Qt::Key_Up);
+        QTest::keyClick(table, Qt::Key_Return);
+    });
+    ClickCell(kSiwakeList);
+    EXPECT_EQ(headers, (Texts{"仕訳名", "借方科目", "借方摘要", "金額", "貸方科目", "貸方摘要"}));
+    EXPECT_EQ(LineNames(5), (Texts{"給料", "※", "5000", "現金", "※"}));
+    EXPECT_EQ(GetDic().GetSetting(27), 1u);
+    Click(PanelPoint(PositionOf("本社")));
+    ASSERT_EQ(State().cursorRow, 6);
+    UseListWindow([](QDialog& dialog) {
+        QTest::keyClick(dialog.findChild<QTableView*>("siwakeList"), Qt::Key_Escape);
+    });
+    ClickCell(kSiwakeList);
+    EXPECT_TRUE(Line(6).IsEmpty());
+    dialogs.listWindow = nullptr;
+    EXPECT_EQ(NewMessages(), Texts{});
+}
+
+// The same items under a new name: the duplicate question, then the dialog.
+void TemplatesTest::RegisterASimilarTemplate() {
+    ClickBook(4, 1);
+    prompter.AnswerYes();
+    dialogs.AnswerSiwake(SiwakeAnswer{"給料本社", "kh"});
+    ClickCell(kRegister);
+    EXPECT_EQ(SiwakeNames(), (Texts{"給料本社", "給料支払"}));
+    EXPECT_EQ(NewMessages(),
+              Texts{"この仕訳はすでに登録されています。\n連想コード(KY)\n仕訳名(給料支払)\n借方摘"
+                    "要記入(Yes)\n貸方摘要記入(No)\n新しい項目を登録しますか。"});
+}
+
+// A finished line becomes a template once; the same line again makes none.
+void TemplatesTest::RegisterAutomatically() {
+    Trigger(command::kOptionAutoSiwake);
+    ClickCell(kSiwakeSwitch);
+    ASSERT_FALSE(Core().IsSiwakeDicShown());
+    dialogs.AnswerSiwake(SiwakeAnswer{"戻入"});
+    for (int row : {6, 7}) {
+        ClickBook(row, 1);
+        ClickItem("現金");
+        Type("700");
+        Enter();
+        ClickItem("給料");
+    }
+    EXPECT_EQ(LineNames(7), (Texts{"現金", "※", "700", "給料", "※"}));
+    EXPECT_EQ(SiwakeNames(), (Texts{"戻入", "給料本社", "給料支払"}));
+    EXPECT_TRUE(dialogs.AllAnswered());
+    EXPECT_EQ(NewMessages(), Texts{});
+    Screenshot("5-automatic");
+}
+
+// 登録 on the place after the last template appends there.
+void TemplatesTest::RegisterByRightClick() {
+    ClickBook(7, 1);
+    ClickCell(kSiwakeSwitch);
+    ASSERT_TRUE(Core().IsSiwakeDicShown());
+    prompter.AnswerYes();
+    dialogs.AnswerSiwake(SiwakeAnswer{"戻入二"});
+    RightClickAndChoose(PanelPoint(4), "登録");
+    EXPECT_EQ(SiwakeNames(), (Texts{"戻入", "給料本社", "給料支払", "戻入二"}));
+    EXPECT_EQ(NewMessages().size(), 1u);  // the duplicate question
+    Screenshot("6-right-click");
+}
+
+void TemplatesTest::SaveAndCheckTheTexts() {
+    dialogs.AnswerFile(dir.File("templates"));
+    Trigger(command::kFileSave);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCli({"dump", dir.File("templates.LDG")}, out, err), 0) << err.str();
+    std::vector<std::string> codes = CodeEntries(out.str());
+    // 給料 10, 現金 11, 【仕訳辞書】 12, then the templates and 本社 as they were made.
+    ASSERT_EQ(codes.size(), 18u);
+    Texts made(codes.begin() + 12, codes.end());
+    EXPECT_EQ(
+        made,
+        (Texts{
+            R"({"name":"【仕訳辞書】","class":-1,"parent":0,"shown":[16,15,13,17],"renso":""})",
+            R"({"name":"10,19,25000,311,49,5給料支払,6KY,71,8,9","class":1,"parent":12,"shown":null,"renso":""})",
+            R"({"name":"本社","class":6,"parent":0,"shown":null,"renso":""})",
+            R"({"name":"10,114,20,311,49,5給料本社,6KH,70,8,9","class":1,"parent":12,"shown":null,"renso":""})",
+            R"({"name":"11,19,20,310,49,5戻入,6,70,8,9","class":1,"parent":12,"shown":null,"renso":""})",
+            R"({"name":"11,19,20,310,49,5戻入二,6,70,8,9","class":1,"parent":12,"shown":null,"renso":""})",
+        }));
+}
+
+TEST_F(TemplatesTest, ANewUserRegistersEntersAndChangesTemplates) {
+    ASSERT_NO_FATAL_FAILURE(NewDocument());
+    ASSERT_NO_FATAL_FAILURE(RegisterALineAsATemplate());
+    ASSERT_NO_FATAL_FAILURE(EnterItAgain());
+    ASSERT_NO_FATAL_FAILURE(ChangeAndFlagTheDebitDescription());
+    ASSERT_NO_FATAL_FAILURE(ChooseFromTheList());
+    ASSERT_NO_FATAL_FAILURE(RegisterASimilarTemplate());
+    ASSERT_NO_FATAL_FAILURE(RegisterAutomatically());
+    ASSERT_NO_FATAL_FAILURE(RegisterByRightClick());
+    ASSERT_NO_FATAL_FAILURE(SaveAndCheckTheTexts());
 }
 
 }  // namespace

@@ -70,12 +70,15 @@ TEST_F(PrintTest, PreviewOfTheYearBookShowsEveryPage) {
     int expected = ExpectedPages(ReportKind::YearBook);
     ASSERT_GT(expected, 1);
     int shown = 0;
+    QSize size;
     WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
         shown = PreviewPageCount(dialog);
+        size = dialog.size();
         dialog.grab().save(QString(LEDGORA_ARTIFACT_DIR) + "/PrintPreviewYearBook.png");
     });
     Trigger(kPrintYearBook);
     EXPECT_EQ(shown, expected);
+    EXPECT_EQ(size, Frame().size());  // a page is read at the main window's size
     EXPECT_TRUE(prompter.Texts().empty());
 }
 

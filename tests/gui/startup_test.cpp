@@ -11,12 +11,12 @@
 #include "app/single_instance.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
-#include "view/ledgora_view.h"
 #include "shell/command_ids.h"
 #include "shell/menu_table.h"
 #include "shell/recent_file_list.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora::testing {
 namespace {
@@ -195,6 +195,24 @@ TEST_F(StartupTest, ASecondCopyEndsWithTheMessageOrHandsItsFileToTheFirst) {
     QTRY_COMPARE(Frame().Frames().size(), std::size_t(1));
     EXPECT_EQ(Frame().Frames()[0]->Doc().GetPathName(), book);
     Screenshot();
+}
+
+// Opening a forwarded file may show a message box, whose event loop lets the finished
+// connection go; the next file of the same start must still arrive.
+TEST_F(StartupTest, AFileOpenedWithAMessageBoxLeavesTheConnectionItCameBy) {
+    QString folder = QString::fromStdString(dir.File("instance"));
+    SingleInstance first(folder);
+    ASSERT_EQ(first.Start(std::nullopt), SingleInstance::Outcome::First);
+    QStringList received;
+    QObject::connect(&first, &SingleInstance::FileReceived, [&](const QString& path) {
+        received << path;
+        QTest::qWait(100);
+    });
+    for (const QString& file : {QStringLiteral("/a/notes.txt"), QStringLiteral("/a/b.ldg")}) {
+        EXPECT_EQ(SingleInstance(folder).Start(file), SingleInstance::Outcome::Forwarded);
+        QTRY_VERIFY(received.contains(file));
+    }
+    EXPECT_EQ(received, (QStringList{"/a/notes.txt", "/a/b.ldg"}));
 }
 
 TEST_F(StartupTest, TheLockIsFreedAtProgramEnd) {

@@ -10,6 +10,7 @@
 #include "entry/input_fixture.h"
 #include "view/cell_style.h"
 #include "view/not_built_notice.h"
+#include "view/shortcut_table.h"
 
 namespace ledgora::testing {
 namespace {
@@ -54,9 +55,11 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     EXPECT_TRUE(h.siwakeKinyu && h.siwakeKinyuByRenso && h.siwakeToroku && h.siwakeChange);
     EXPECT_TRUE(h.setSearchItem && h.shortcut);
     // A menu command no concern handles is shown disabled.
-    for (ViewCommand command :
-         {ViewCommand::ShortcutKeys, ViewCommand::EditCopy, ViewCommand::EditPaste}) {
+    for (ViewCommand command : {ViewCommand::EditCopy, ViewCommand::EditPaste}) {
         EXPECT_TRUE(h.command || !f.View().QueryCommand(command).enabled);
+    }
+    for (int screen = 0; screen < kShortcutScreens; ++screen) {
+        EXPECT_NE(f.View().ShortcutTableOf(screen), nullptr) << "screen " << screen;
     }
     EXPECT_TRUE(f.View().HasDisplay(kScreenDicEdit));
     auto* edit = dynamic_cast<DicEditInput*>(f.View().InputOf(kScreenDicEdit));
@@ -68,20 +71,14 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     EXPECT_TRUE(syukei->HasSettlementMonthDialog());
 }
 
-TEST(WiredView, FeaturesNotBuiltYetSaySo) {
+// The last button of the entry screen that said it was not built reaches its feature; the
+// notice stays for features still to come.
+TEST(WiredView, TheTemplateListButtonReachesTheTemplates) {
     EXPECT_EQ(ToUtf8(NotBuiltText()), "この機能はまだ使えません。");
-    const std::vector<std::string> notice{"この機能はまだ使えません。"};
-    // 仕訳一覧, 検索 and 一括置換.
-    for (int cell : {16, 77, 78}) {
-        InputFixture f;
-        f.Open();
-        f.ClickCell(cell);
-        EXPECT_EQ(f.Shown(), notice) << "cell " << cell;
-    }
     InputFixture f;
     f.Open();
-    f.View().OnShortcut('A');
-    EXPECT_EQ(f.Shown(), notice);
+    f.ClickCell(16);  // 仕訳一覧 of a book without templates
+    EXPECT_EQ(f.Shown(), std::vector<std::string>{"仕訳辞書が空です。"});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The program's modal dialogs answered from queues, with every request kept for assertions.
 #pragma once
 
+#include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,8 +28,28 @@ struct ItemAnswer {
     bool group = false;  // only dialogs 130 and 134 read it
 };
 
-// Files, whole numbers, item names and page setups each answer from their own queue, where
-// std::nullopt stands for Cancel; a dialog with nothing queued throws, naming the dialog.
+// What is typed and ticked in the template dialog before OK (texts in UTF-8).
+struct SiwakeAnswer {
+    std::string name;
+    std::string renso = {};
+    double amount = 0;
+    bool debitKinyu = false;
+    bool creditKinyu = false;
+    std::string setumei = {};
+};
+
+// How the template list window is left: the button, the view and the selected row (-1 none)
+// it closes with, and the first row shown (-1: as the window opened).
+struct SiwakeListAnswer {
+    SiwakeListButton button = SiwakeListButton::End;
+    int selectedRow = -1;
+    int viewMode = kSiwakeListViewSetumei;
+    int topRow = -1;
+};
+
+// Files, whole numbers, item names, templates, shortcut keys and page setups each answer from
+// their own queue, where std::nullopt stands for Cancel; a dialog with nothing queued throws,
+// naming the dialog.
 class ScriptedDialogs : public Dialogs {
 public:
     struct FileAsked {
@@ -38,6 +60,13 @@ public:
     void AnswerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
     void AnswerNumber(std::optional<int> value) { numbers_.push_back(value); }
     void AnswerItem(std::optional<ItemAnswer> answer) { items_.push_back(std::move(answer)); }
+    void AnswerSiwake(std::optional<SiwakeAnswer> answer) { siwakes_.push_back(std::move(answer)); }
+    void AnswerSiwakeList(SiwakeListAnswer answer) { lists_.push_back(answer); }
+    // The shortcut dialog's key fields by row (UTF-8) at OK, or std::nullopt for Cancel.
+    using ShortcutFields = std::array<std::string, kShortcutDialogRows>;
+    void AnswerShortcuts(std::optional<ShortcutFields> fields) {
+        shortcuts_.push_back(std::move(fields));
+    }
     void AnswerPageSetup(std::optional<PageSetupValues> values) {
         pageSetups_.push_back(std::move(values));
     }
@@ -80,6 +109,63 @@ public:
         return true;
     }
 
+    bool EditSiwake(const SiwakeDialogRequest& request, SiwakeDialogValues& values) override {
+        siwakeRequests.push_back(request);
+        siwakeOpened.push_back(values);
+        if (siwakes_.empty()) {
+            throw std::logic_error("unexpected template dialog: " + ToUtf8(values.name));
+        }
+        std::optional<SiwakeAnswer> answer = siwakes_.front();
+        siwakes_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        values = SiwakeDialogValues{answer->amount,          answer->debitKinyu,
+                                    answer->creditKinyu,     FromUtf8(answer->name),
+                                    FromUtf8(answer->renso), FromUtf8(answer->setumei)};
+        return true;
+    }
+
+    SiwakeListButton ShowSiwakeList(const SiwakeListRequest& request,
+                                    SiwakeListPlace& place) override {
+        listRequests.push_back(request);
+        listOpened.push_back(place);
+        if (listWindow) {
+            return listWindow(request, place);
+        }
+        if (lists_.empty()) {
+            throw std::logic_error("unexpected template list");
+        }
+        SiwakeListAnswer answer = lists_.front();
+        lists_.pop_front();
+        place.viewMode = answer.viewMode;
+        place.selectedRow = answer.selectedRow;
+        if (answer.topRow >= 0) {
+            place.topRow = answer.topRow;
+        }
+        return answer.button;
+    }
+
+    bool EditShortcutKeys(const ShortcutDialogRequest& request, ShortcutFields& keys) override {
+        shortcutRequests.push_back(request);
+        shortcutOpened.push_back(keys);
+        if (shortcutDialog) {
+            return shortcutDialog(request, keys);
+        }
+        if (shortcuts_.empty()) {
+            throw std::logic_error("unexpected shortcut dialog: " + ToUtf8(request.title));
+        }
+        std::optional<ShortcutFields> answer = shortcuts_.front();
+        shortcuts_.pop_front();
+        if (!answer) {
+            return false;
+        }
+        for (std::size_t row = 0; row < keys.size(); ++row) {
+            keys[row] = FromUtf8((*answer)[row]);
+        }
+        return true;
+    }
+
     bool EditPageSetup(PageSetupValues& values) override {
         pageSetupOpened.push_back(values);
         if (pageSetups_.empty()) {
@@ -94,13 +180,25 @@ public:
     }
 
     bool AllAnswered() const {
-        return files_.empty() && numbers_.empty() && items_.empty() && pageSetups_.empty();
+        return files_.empty() && numbers_.empty() && items_.empty() && siwakes_.empty() &&
+               lists_.empty() && pageSetups_.empty() && shortcuts_.empty();
     }
 
     std::vector<FileAsked> fileRequests;
     std::vector<NumberDialogRequest> numberRequests;
     std::vector<ItemNameDialogRequest> itemRequests;
     std::vector<ItemNameValues> itemOpened;  // the values each item dialog opened with
+    std::vector<SiwakeDialogRequest> siwakeRequests;
+    std::vector<SiwakeDialogValues> siwakeOpened;
+    std::vector<SiwakeListRequest> listRequests;
+    std::vector<SiwakeListPlace> listOpened;
+    // When set, the template list is this window instead of the queue (the real one, in the
+    // GUI tests).
+    std::function<SiwakeListButton(const SiwakeListRequest&, SiwakeListPlace&)> listWindow;
+    std::vector<ShortcutDialogRequest> shortcutRequests;
+    std::vector<ShortcutFields> shortcutOpened;  // the key fields each shortcut dialog showed
+    // When set, the shortcut dialog is this one (the real window's) instead of the queue.
+    std::function<bool(const ShortcutDialogRequest&, ShortcutFields&)> shortcutDialog;
     std::vector<PageSetupValues> pageSetupOpened;
 
 private:
@@ -117,6 +215,9 @@ private:
     std::deque<std::optional<std::string>> files_;
     std::deque<std::optional<int>> numbers_;
     std::deque<std::optional<ItemAnswer>> items_;
+    std::deque<std::optional<SiwakeAnswer>> siwakes_;
+    std::deque<SiwakeListAnswer> lists_;
+    std::deque<std::optional<ShortcutFields>> shortcuts_;
     std::deque<std::optional<PageSetupValues>> pageSetups_;
 };
 

@@ -1,0 +1,28 @@
+// The entry screen reaches templates only through these slots.
+#include "templates/templates_wiring.h"
+
+#include "entry/input_dispatch.h"
+#include "templates/siwake_itiran.h"
+#include "templates/siwake_kinyu.h"
+#include "templates/siwake_toroku.h"
+
+namespace ledgora {
+namespace {
+
+constexpr int kCellSiwakeList = 16;
+
+}  // namespace
+
+void InstallTemplates(InputDispatch& input) {
+    KinyuHandlers& handlers = input.Handlers();
+    handlers.buttons[kCellSiwakeList] = [&input] { SiwakeItiranLoop(input); };
+    handlers.siwakeKinyu = [&input](int position) { SiwakeKinyu(input, position); };
+    handlers.siwakeKinyuByRenso = [&input](const std::string& renso) {
+        SiwakeKinyuByRenso(input, renso);
+    };
+    handlers.siwakeToroku = [&input](int ask, int position) { SiwakeToroku(input, ask, position); };
+    handlers.siwakeChange = [&input](int position) { SiwakeChange(input, position); };
+    handlers.autoRegisterTemplate = [&input](int row) { SiwakeTorokuAuto(input, row); };
+}
+
+}  // namespace ledgora
