@@ -27,7 +27,7 @@ unsigned CodeMask(int upperBound) {
 }  // namespace
 
 MesaiPairSums::MesaiPairSums(const SyukeiCodes& codes, int upperBound, bool withTekiyo)
-    : tekiyoMask_(withTekiyo ? 0xFFFF : 0),
+    : withTekiyo_(withTekiyo),
       width_(withTekiyo ? static_cast<std::size_t>(upperBound) + 1 : 1),
       codeMask_(CodeMask(upperBound)),
       rowOf_(codeMask_ + 1, kOutside),
@@ -49,11 +49,12 @@ bool MesaiPairSums::Sum(const Book& book, YearMonth from, YearMonth to) {
         return false;
     }
     sums_.assign(cells, 0.0);
-    return SumLines(book, from, to);
+    return withTekiyo_ ? SumLines<true>(book, from, to) : SumLines<false>(book, from, to);
 }
 
 // Branch-free per line: codes outside the dictionary, fractions and the largest amount are
 // only noted, and decide after the pass whether the sums may be used.
+template <bool kWithTekiyo>
 [[gnu::flatten]] bool MesaiPairSums::SumLines(const Book& book, YearMonth from, YearMonth to) {
     unsigned above = 0;          // the codes ORed: above the tables when beyond the mask
     std::uint32_t outside = 0;   // kOutside read from a table
@@ -70,11 +71,16 @@ bool MesaiPairSums::Sum(const Book& book, YearMonth from, YearMonth to) {
         for (const LineRecord& line : monthLines) {
             unsigned dk = static_cast<std::uint16_t>(line.debitKamoku);
             unsigned ck = static_cast<std::uint16_t>(line.creditKamoku);
-            unsigned dt = static_cast<std::uint16_t>(line.debitTekiyo) & tekiyoMask_;
-            unsigned ct = static_cast<std::uint16_t>(line.creditTekiyo) & tekiyoMask_;
-            above |= dk | ck | dt | ct;
-            std::uint32_t debit = rowOf[dk & mask] + tekiyoOf[dt & mask];
-            std::uint32_t credit = rowOf[ck & mask] + tekiyoOf[ct & mask];
+            std::uint32_t debit = rowOf[dk & mask];
+            std::uint32_t credit = rowOf[ck & mask];
+            above |= dk | ck;
+            if constexpr (kWithTekiyo) {
+                unsigned dt = static_cast<std::uint16_t>(line.debitTekiyo);
+                unsigned ct = static_cast<std::uint16_t>(line.creditTekiyo);
+                above |= dt | ct;
+                debit += tekiyoOf[dt & mask];
+                credit += tekiyoOf[ct & mask];
+            }
             outside |= debit | credit;
             double amount = line.amount;
             std::uint64_t size = std::bit_cast<std::uint64_t>(amount) & ~kSignBit;

@@ -38,9 +38,10 @@ public:
     }
 
 private:
+    template <bool kWithTekiyo>
     bool SumLines(const Book& book, YearMonth from, YearMonth to);
 
-    std::uint16_t tekiyoMask_;
+    bool withTekiyo_;
     std::size_t width_;  // descriptions per account: the dictionary's codes, or 1
     // The per-code tables cover the codes up to the next power of two less one, so that a
     // mask keeps every read inside them; codes above the dictionary read kOutside.
