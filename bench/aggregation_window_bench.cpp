@@ -10,10 +10,10 @@
 
 #include "aggregation/syukei_opening.h"
 #include "bench/large_book.h"
-#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/measuring_canvas.h"
+#include "platform/no_clipboard.h"
 #include "platform/prompter.h"
 #include "platform/quiet_view_host.h"
 #include "screens/view_builder.h"
@@ -43,12 +43,6 @@ class NoDialogs : public Dialogs {
 public:
     std::optional<std::string> OpenFile(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return {}; }
-};
-
-class NoClipboard : public Clipboard {
-public:
-    void SetText(const std::string&) override {}
-    std::string GetText() const override { return {}; }
 };
 
 class TodayClock : public Clock {

@@ -1,7 +1,9 @@
-// Keys scroll the table; characters have no meaning here; the options stay reachable.
+// Keys scroll the table; characters have no meaning here; the options and the copy of the
+// table stay reachable.
 #include "aggregation_screen/syukei_input.h"
 
 #include "aggregation_screen/syukei_click.h"
+#include "aggregation_screen/syukei_copy.h"
 #include "aggregation_screen/syukei_run.h"
 #include "aggregation_screen/syukei_scroll.h"
 #include "aggregation_screen/syukei_shortcuts.h"
@@ -56,12 +58,18 @@ void SyukeiInput::OnScroll(ScrollBarId bar, ScrollCode code, int position) {
 // The era option changes the year labels of the tables; the others keep their meaning for
 // the book screens.
 void SyukeiInput::OnCommand(ViewCommand command) {
+    if (RunSyukeiCopyCommand(view_, command)) {
+        return;
+    }
     if (ToggleOption(view_, command) && command == ViewCommand::OptionEraDisplay) {
         RelayoutSyukei(view_);
     }
 }
 
 CommandState SyukeiInput::QueryCommand(ViewCommand command) const {
+    if (std::optional<CommandState> copy = SyukeiCopyCommandState(view_, command)) {
+        return *copy;
+    }
     return OptionState(view_, command).value_or(CommandState{false, false});
 }
 

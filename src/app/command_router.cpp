@@ -31,8 +31,15 @@ std::optional<ViewCommand> ViewCommandOf(int command) {
         {kOptionKinyuShortcuts, ViewCommand::ShortcutKeysKinyu},
         {kOptionSyukeiShortcuts, ViewCommand::ShortcutKeysSyukei},
         {kOptionEditShortcuts, ViewCommand::ShortcutKeysDicEdit},
+        {kEditCut, ViewCommand::EditCut},
         {kEditCopy, ViewCommand::EditCopy},
         {kEditPaste, ViewCommand::EditPaste},
+        {kEditCopyAll, ViewCommand::EditCopyAll},
+        {kEditTabForm, ViewCommand::EditTabForm},
+        {kEditCsvForm, ViewCommand::EditCsvForm},
+        {kExportMonth, ViewCommand::ExportMonth},
+        {kExportYear, ViewCommand::ExportYear},
+        {kExportAll, ViewCommand::ExportAll},
     };
     auto found = table.find(command);
     return found == table.end() ? std::nullopt : std::optional(found->second);
@@ -101,6 +108,8 @@ void CommandRouter::Run(int command) {
     }
     if (std::optional<ViewCommand> viewCommand = ViewCommandOf(command)) {
         frame_.ActiveView()->Core().OnCommand(*viewCommand);
+        // The command may have changed the selection or the clipboard.
+        frame_.ScheduleCommandUpdate();
     }
 }
 

@@ -2,7 +2,9 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
@@ -58,6 +60,10 @@ CMainFrame::CMainFrame(CLedgoraApp& app)
             setWindowTitle(title_);
         }
     });
+    // Paste is offered while the clipboard holds text, whoever put it there.
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        connect(clipboard, &QClipboard::dataChanged, this, &CMainFrame::ScheduleCommandUpdate);
+    }
     CreateActions();
     CreateWindowCycling();
     RebuildMenus();

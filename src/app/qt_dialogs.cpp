@@ -29,14 +29,25 @@ std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request)
     return QStringToPath(path);
 }
 
+// The dialog itself asks before an existing file is replaced.
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& request) {
-    QString path = QFileDialog::getSaveFileName(parent_(), ToQString(request.title),
-                                                PathToQString(request.proposedName),
-                                                ToQString(request.filterLabel));
-    if (path.isEmpty()) {
+    QFileDialog dialog(parent_(), ToQString(request.title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters{ToQString(request.filterLabel)};
+    for (const std::string& filter : request.moreFilters) {
+        filters.push_back(ToQString(filter));
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(PathToQString(request.defaultSuffix));
+    if (!request.folder.empty()) {
+        dialog.setDirectory(PathToQString(request.folder));
+    }
+    dialog.selectFile(PathToQString(request.proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return QStringToPath(path);
+    return QStringToPath(dialog.selectedFiles().front());
 }
 
 std::optional<int> QtDialogs::AskInteger(const NumberDialogRequest& request) {

@@ -4,10 +4,10 @@
 
 #include "dic/book_settings.h"
 #include "entry/month_nav_show.h"
-#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/measuring_canvas.h"
+#include "platform/no_clipboard.h"
 #include "platform/quiet_view_host.h"
 #include "print/book_screen_snapshot.h"
 #include "screens/view_builder.h"
@@ -24,12 +24,6 @@ class NoDialogs : public Dialogs {
 public:
     std::optional<std::string> OpenFile(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return {}; }
-};
-
-class NoClipboard : public Clipboard {
-public:
-    void SetText(const std::string&) override {}
-    std::string GetText() const override { return {}; }
 };
 
 }  // namespace

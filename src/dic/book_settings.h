@@ -78,5 +78,6 @@ private:
 
 // Writes a numeric setting; like every direct setting write it sets no modified flag.
 void SetSetting(Dic& dic, Setting setting, std::uint32_t value);
+void SetTextSetting(Dic& dic, TextSetting setting, const std::string& text);
 
 }  // namespace ledgora

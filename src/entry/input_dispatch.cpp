@@ -4,6 +4,8 @@
 #include "entry/date_month_range.h"
 #include "entry/dictionary_switch.h"
 #include "entry/kinyu_click.h"
+#include "entry/kinyu_clipboard.h"
+#include "entry/kinyu_export.h"
 #include "entry/kinyu_keys.h"
 #include "entry/kinyu_mover.h"
 #include "view/ledgora_view.h"
@@ -111,7 +113,8 @@ void InputDispatch::OnScroll(ScrollBarId bar, ScrollCode code, int position) {
 }
 
 void InputDispatch::OnCommand(ViewCommand command) {
-    if (ToggleOption(view_, command)) {
+    if (ToggleOption(view_, command) || RunClipboardCommand(view_, command) ||
+        RunExportCommand(view_, command)) {
         return;
     }
     if (handlers_.command) {
@@ -122,6 +125,12 @@ void InputDispatch::OnCommand(ViewCommand command) {
 CommandState InputDispatch::QueryCommand(ViewCommand command) const {
     if (std::optional<CommandState> option = OptionState(view_, command)) {
         return *option;
+    }
+    if (std::optional<CommandState> edit = ClipboardCommandState(view_, command)) {
+        return *edit;
+    }
+    if (std::optional<CommandState> output = ExportCommandState(command)) {
+        return *output;
     }
     if (handlers_.queryCommand) {
         return handlers_.queryCommand(command);

@@ -23,7 +23,19 @@ char* Put(char* out, std::string_view text) {
     return std::copy(text.begin(), text.end(), out);
 }
 
-// The names of the dictionary's codes, looked up once per export rather than per field and
+// A quote inside a name is doubled, so spreadsheets and CSV readers keep the row's columns.
+std::string QuotesDoubled(const std::string& name) {
+    std::string doubled;
+    for (char c : name) {
+        doubled += c;
+        if (c == '"') {
+            doubled += '"';
+        }
+    }
+    return doubled;
+}
+
+// The field texts of the dictionary's names, made once per export rather than per field and
 // kept in slots of a fixed size, which copy faster than texts of any length; the placeholder
 // description "※" stands for no description, so its field is written empty.
 class ExportNames {
@@ -32,11 +44,12 @@ public:
 
     explicit ExportNames(const Dic& dic) : dic_(dic) {
         for (int code = 0; code <= dic.GetUpperBound(); ++code) {
-            const std::string& name = dic.GetAtStringByCode(code);
+            std::string name = QuotesDoubled(dic.GetAtStringByCode(code));
             Slot& slot = slots_.emplace_back();
             slot.size = name.size();
             std::copy_n(name.begin(), std::min(name.size(), kSlot), slot.bytes.begin());
             longest_ = std::max(longest_, name.size());
+            longNames_.push_back(name.size() > kSlot ? std::move(name) : std::string());
         }
     }
 
@@ -67,7 +80,7 @@ private:
     }
     char* PutSlot(char* out, int code, const Slot& slot) const {
         if (slot.size > kSlot) {
-            return Put(out, dic_.GetAtStringByCode(code));
+            return Put(out, longNames_[code]);
         }
         std::memcpy(out, slot.bytes.data(), kSlot);
         return out + slot.size;
@@ -75,7 +88,8 @@ private:
 
     const Dic& dic_;
     std::vector<Slot> slots_;
-    Slot tekiyoKome_;  // the empty field of "※"
+    std::vector<std::string> longNames_;  // by code, the texts too long for their slot
+    Slot tekiyoKome_;                     // the empty field of "※"
     std::size_t longest_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The fields of a pasted line in order: date, debit side, amount, credit side, nothing more.
 #include "exchange/pasted_line_filler.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/prompter.h"
@@ -10,6 +11,10 @@
 
 namespace ledgora {
 namespace {
+
+// Beyond fifteen digits an amount is no longer held exactly as whole yen, and no aggregation
+// could total it; such a field (an overflow included) is refused like a missing one.
+constexpr double kMaxPastedAmount = 999999999999999.0;
 
 int ClassOfName(const std::string& name) {
     for (int dicClass = kClassBlank; dicClass <= kClassTekiyo; ++dicClass) {
@@ -94,7 +99,11 @@ bool PastedLineFiller::FillAmount() {
     if (!NextField(6, amount)) {
         return false;
     }
-    book_.SetAmountAt(line_.year, line_.month, line_.row, ReadLeadingDouble(amount));
+    double value = ReadLeadingDouble(amount);
+    if (!(std::fabs(value) <= kMaxPastedAmount)) {
+        return BadField(6);
+    }
+    book_.SetAmountAt(line_.year, line_.month, line_.row, value);
     return true;
 }
 

@@ -5,15 +5,22 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/siwake_dialogs.h"
 
 namespace ledgora {
 
 struct FileDialogRequest {
-    std::string title;         // code page 932
+    std::string title;         // code page 932; empty: the platform's own title
     std::string proposedName;  // a path in the file system's encoding
     std::string filterLabel;   // code page 932, as "Ledgor Files (*.ldg)"
+    // The filters a save dialog offers after filterLabel, in the same form.
+    std::vector<std::string> moreFilters = {};
+    // Where the dialog starts (file system encoding); empty: where proposedName points.
+    std::string folder = {};
+    // The extension a name typed without one receives, as "csv"; empty: none.
+    std::string defaultSuffix = {};
 };
 
 // The number dialog (133): a prompt line and one whole-number box starting at the value.

@@ -75,6 +75,22 @@ std::size_t Utf8Length(unsigned char byte) {
     return byte >= 0xC0 ? 2 : 1;
 }
 
+// A character the code page lacks makes iconv convert again all the input it had taken in
+// ahead, so text is encoded in short pieces that end where a character ends: the cost of
+// each such character stays small however long the text.
+constexpr std::size_t kEncodePiece = 64;
+
+std::size_t EncodePieceEnd(std::string_view utf8) {
+    if (utf8.size() <= kEncodePiece) {
+        return utf8.size();
+    }
+    std::size_t end = kEncodePiece;
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return end == 0 ? kEncodePiece : end;
+}
+
 }  // namespace
 
 bool IsLeadByte(unsigned char byte) {
@@ -91,7 +107,8 @@ std::string ToUtf8(std::string_view cp932) {
             break;
         }
         cp932.remove_prefix(cp932.size() - left);
-        std::size_t skip = IsLeadByte(static_cast<unsigned char>(cp932[0])) && cp932.size() > 1 ? 2 : 1;
+        std::size_t skip =
+            IsLeadByte(static_cast<unsigned char>(cp932[0])) && cp932.size() > 1 ? 2 : 1;
         out += kReplacement;
         cp932.remove_prefix(skip);
     }
@@ -103,11 +120,12 @@ std::string FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        std::size_t left = Encoder().Convert(utf8, out);
+        std::string_view piece = utf8.substr(0, EncodePieceEnd(utf8));
+        std::size_t left = Encoder().Convert(piece, out);
+        utf8.remove_prefix(piece.size() - left);
         if (left == 0) {
-            break;
+            continue;
         }
-        utf8.remove_prefix(utf8.size() - left);
         std::size_t skip = std::min(Utf8Length(static_cast<unsigned char>(utf8[0])), utf8.size());
         out += '?';
         utf8.remove_prefix(skip);

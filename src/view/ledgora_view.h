@@ -88,6 +88,7 @@ public:
     Book& GetBook();
     const Book& GetBook() const;
     ViewServices& Services() { return services_; }
+    const ViewServices& Services() const { return services_; }
     ViewState& State() { return state_; }
     const ViewState& State() const { return state_; }
     ScreenFrame& Frame() { return frame_; }

@@ -1,4 +1,5 @@
-// The check items of the options menu: document settings, and the window's own link option.
+// The check items of the menus: document settings (the options and the clipboard's text
+// form), and the window's own link option.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@ namespace ledgora {
 
 class CLedgoraView;
 
-// Inverts the option; false for a command that is no option.
+// Inverts the option, or sets the form chosen; false for a command that is neither.
 bool ToggleOption(CLedgoraView& view, ViewCommand command);
 
 // The option's check mark; nothing for a command that is no option.

@@ -15,8 +15,15 @@ enum class ViewCommand {
     ShortcutKeysKinyu,        // the shortcut key dialog of the entry screen
     ShortcutKeysSyukei,       // of the aggregation screen
     ShortcutKeysDicEdit,      // of the dictionary edit screen
-    EditCopy,
-    EditPaste,
+    EditCut,                  // 切り取り: copy the selected book lines, then remove them
+    EditCopy,                 // ｺﾋﾟｰ: the selected rows
+    EditPaste,                // 貼り付け: the clipboard's lines before the cursor row
+    EditCopyAll,              // 全てｺﾋﾟｰ: every row
+    EditTabForm,              // TAB形式 (setting 5 = 0)
+    EditCsvForm,              // CSV形式 (setting 5 = 1)
+    ExportMonth,              // 仕訳帳/出納帳を一月分エクスポート
+    ExportYear,               // 仕訳帳/出納帳を一年分エクスポート
+    ExportAll,                // 仕訳帳/出納帳を全部エクスポート
 };
 
 struct CommandState {

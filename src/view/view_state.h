@@ -59,6 +59,10 @@ struct ViewState {
     // Line selection made by dragging.
     int selectionAnchor = kNoSelection;
     int selectionEnd = kNoSelection;
+    // A drag that ends on its first line leaves an anchor alone, which selects nothing.
+    bool HasSelection() const {
+        return selectionAnchor != kNoSelection && selectionEnd != kNoSelection;
+    }
     bool doubleClick = false;
     // Items selected in the dictionary edit mode, as 1-based positions; none when first is 0.
     int dicSelectionFirst = 0;

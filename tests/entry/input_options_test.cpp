@@ -78,16 +78,19 @@ TEST(InputOptions, KanrenKyokaBelongsToTheWindow) {
     EXPECT_FALSE(f.doc.IsModified());
 }
 
+// A command the entry screen's own concerns do not take (the view answers the shortcut key
+// dialog before its input) reaches the command slot.
 TEST(InputOptions, OtherCommandsGoToTheirConcern) {
     InputFixture f;
     f.Open();
-    EXPECT_FALSE(f.View().QueryCommand(ViewCommand::EditPaste).enabled);
+    const ViewCommand other = ViewCommand::ShortcutKeysKinyu;
+    EXPECT_FALSE(f.Input().QueryCommand(other).enabled);
     std::vector<ViewCommand> received;
     f.Input().Handlers().command = [&](ViewCommand command) { received.push_back(command); };
     f.Input().Handlers().queryCommand = [](ViewCommand) { return CommandState{true, false}; };
-    f.View().OnCommand(ViewCommand::EditPaste);
-    EXPECT_EQ(received, std::vector<ViewCommand>{ViewCommand::EditPaste});
-    EXPECT_TRUE(f.View().QueryCommand(ViewCommand::EditPaste).enabled);
+    f.Input().OnCommand(other);
+    EXPECT_EQ(received, std::vector<ViewCommand>{other});
+    EXPECT_TRUE(f.Input().QueryCommand(other).enabled);
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ TEST_F(PasteLinesTest, FieldValuesAsRead) {
         {"numbers read from the start", "3月\t15日\t空白\t\t\t12.5円\t空白\t\t\r", '\t',
          "3/15 ,,125,,"},
         {"no number is zero, no range test", "x\t40\t空白\t\t\t-\t空白\t\t\r", '\t', "0/40 ,,0,,"},
+        {"fifteen digits", "3\t15\t空白\t\t\t-999999999999999\t空白\t\t\r", '\t',
+         "3/15 ,,-9999999999999990,,"},
         {"line feed rows, placeholder description", "12\t31\t空白\t\t\t0\t収益\t売上\t※\n", '\t',
          "12/31 ,,0,売上,※"},
         {"a line without a line feed", "1\t2\t空白\t\t\t0\t収益\t売上\t※", '\t', "1/2 ,,0,売上,※"},
@@ -184,6 +186,10 @@ TEST_F(PasteLinesTest, ABadLineStopsWithItsNoticeAndKeepsWhatWasFilled) {
          BadField(9), "3/15 交通費,,12000,現金,"},
         {"month only", "3\r\n", BadField(2), "0/0 ,,0,,"},
         {"no amount", "3\t15\t費用\t交通費\t\t\n", BadField(6), "3/15 交通費,,0,,"},
+        {"sixteen digits", "3\t15\t費用\t交通費\t\t1000000000000000\t資産\t現金\t\n", BadField(6),
+         "3/15 交通費,,0,,"},
+        {"an amount beyond any double", "3\t15\t費用\t交通費\t\t-1e999\t資産\t現金\t\n",
+         BadField(6), "3/15 交通費,,0,,"},
         {"an empty line", "\n", BadField(1), "0/0 ,,0,,"},
     };
     for (const Case& c : cases) {

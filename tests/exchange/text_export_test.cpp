@@ -30,6 +30,8 @@ void AddItems(BookBuilder& builder) {
     builder.Tekiyo("電車");
     builder.Tekiyo("立替");
     builder.Kamoku("長期前払費用償却分長期前払費用償却分", kClassExpense);
+    builder.Kamoku("表示,ソ\"", kClassExpense);
+    builder.Tekiyo("\"特\"");
 }
 
 class TextExport : public ::testing::Test {
@@ -102,6 +104,14 @@ TEST_F(TextExport, RowsOfBothForms) {
          {"3/15", "交通費", "電車", 1200, "現金", "※"},
          ExportForm::Suitotyo,
          "2004/3/15,\"交通費\",\"電車\",0,1200,\"現金\"\n"},
+        {"journal, quotes inside names doubled",
+         {"3/15", "表示,ソ\"", "\"特\"", 10, "現金", "立替"},
+         ExportForm::Siwaketyo,
+         "2004/3/15,10,\"表示,ソ\"\"\",\"\"\"特\"\" 立替\",\"現金\",10\n"},
+        {"cash book, quotes inside names doubled",
+         {"3/15", "表示,ソ\"", "\"特\"", 10, "現金", ""},
+         ExportForm::Suitotyo,
+         "2004/3/15,\"表示,ソ\"\"\",\"\"\"特\"\"\",0,10,\"現金\"\n"},
         {"cash book, deposit is the account",
          {"3/1", "普通預金", "", 800, "現金", ""},
          ExportForm::Suitotyo,

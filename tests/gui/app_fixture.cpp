@@ -30,7 +30,7 @@ bool AppFixture::Start(const QStringList& arguments) {
     services.prompter = shownPrompter;
     services.dialogs = &dialogs;
     services.clock = &clock;
-    services.clipboard = &clipboard;
+    services.clipboard = systemClipboard ? nullptr : &clipboard;
     services.instanceFolder = QString::fromStdString(dir.File("instance"));
     services.helpPage = helpPage;
     services.japaneseFontInstalled = [this] { return japaneseFont; };

@@ -50,6 +50,8 @@ protected:
     ScriptedDialogs dialogs;
     FixedClock clock{{2026, 3, 15}};
     MemoryClipboard clipboard;
+    // Set before Start: the program uses the system clipboard instead of the memory one.
+    bool systemClipboard = false;
 
 private:
     std::unique_ptr<CLedgoraApp> app_;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "entry/number_dialog.h"
 #include "store/book.h"
 #include "support/recording_prompter.h"
+#include "support/temp_dir.h"
 #include "templates/siwake_list_rows.h"
 #include "templates/siwake_toroku_dialog.h"
 #include "text/cp932.h"
@@ -336,6 +338,32 @@ TEST(ItemNameDialog, RefusesCharactersADataFileCannotHold) {
         EXPECT_EQ(std::string(c.field) == "name" ? values.name : values.renso, FromUtf8("～"));
     }
     EXPECT_TRUE(prompter.shown().empty());
+}
+
+// An export's save dialog: its folder, the proposed name, the filters and the extension a
+// name typed without one receives; a path that already exists is the dialog's to confirm.
+TEST(QtDialogs, TheSaveDialogStartsInTheFolderWithTheNameAndFilters) {
+    testing::TempDir dir;
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    FileDialogRequest request;
+    request.proposedName = "仕訳帳M202603";
+    request.filterLabel = "Csv Files (*.csv)";
+    request.moreFilters = {"Text Files (*.txt)", "All Files (*.*)"};
+    request.folder = dir.File("");
+    request.defaultSuffix = "csv";
+    WhenShown("SaveFileDialog.png", [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(files->nameFilters(),
+                  (QStringList{"Csv Files (*.csv)", "Text Files (*.txt)", "All Files (*.*)"}));
+        EXPECT_EQ(files->directory().absolutePath().toStdString(), dir.path().string());
+        EXPECT_EQ(files->defaultSuffix(), "csv");
+        EXPECT_FALSE(files->testOption(QFileDialog::DontConfirmOverwrite));
+        dialog.accept();
+    });
+    EXPECT_EQ(dialogs.SaveFile(request), dir.File("仕訳帳M202603.csv"));
 }
 
 TEST(QtPrompter, BoxesCarryTheInformationIconAndJapaneseButtons) {

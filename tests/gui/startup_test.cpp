@@ -73,12 +73,14 @@ TEST_F(StartupTest, MenuBarsFollowTheTablesAndLaterFeaturesAreDisabled) {
         {kFilePrint, true, "Ctrl+P"},
         {kFilePrintSetup, true, ""},
         {kPrintYearBook, true, ""},
+        {kEditCut, false, "Ctrl+X, Shift+Del"},
         {kEditCopy, false, "Ctrl+C, Ctrl+Ins"},
         {kEditPaste, false, "Ctrl+V, Shift+Ins"},
+        {kEditCopyAll, true, ""},
         {kTopicOverview, true, ""},
         {32799, true, ""},
         {kHelpIndex, true, "F1"},
-        {kExportMonth, false, ""},
+        {kExportMonth, true, ""},
     };
     Frame().UpdateCommandStates();
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/clipboard.h"
@@ -9,13 +11,34 @@
 
 namespace ledgora::testing {
 
+// Holds no text until something is set; a failure can be scripted for the next operation.
 class MemoryClipboard : public Clipboard {
 public:
-    void SetText(const std::string& text) override { text_ = text; }
-    std::string GetText() const override { return text_; }
+    ClipboardFailure SetText(const std::string& text) override {
+        ClipboardFailure failure = TakeFailure();
+        if (failure == ClipboardFailure::None || failure == ClipboardFailure::Close) {
+            text_ = text;
+        }
+        return failure;
+    }
+    ClipboardFailure GetText(std::optional<std::string>& text) override {
+        ClipboardFailure failure = TakeFailure();
+        text = failure == ClipboardFailure::Open ? std::nullopt : text_;
+        return failure;
+    }
+    bool HasText() const override { return text_.has_value(); }
+
+    // The text as the core put it, or nothing.
+    const std::optional<std::string>& Text() const { return text_; }
+    void Clear() { text_.reset(); }
+    // The next SetText or GetText reports the failure (a failed close keeps the text set).
+    void FailNext(ClipboardFailure failure) { failure_ = failure; }
 
 private:
-    std::string text_;
+    ClipboardFailure TakeFailure() { return std::exchange(failure_, ClipboardFailure::None); }
+
+    std::optional<std::string> text_;
+    ClipboardFailure failure_ = ClipboardFailure::None;
 };
 
 class MemorySettingsStore : public SettingsStore {

@@ -101,6 +101,20 @@ TEST(Cp932, UndecodableBytesShowAsReplacementAndUnencodableAsQuestionMark) {
     EXPECT_EQ(FromUtf8("a😀b"), "a?b");
 }
 
+// Long texts are encoded piece by piece; no character is split or lost at a piece's end.
+TEST(Cp932, LongTextsKeepEveryCharacter) {
+    for (const char* unit : {"あé", "a😀あ", "ab", "\xE3\x81"}) {
+        std::string text;
+        std::string once = FromUtf8(unit);
+        std::string expected;
+        for (int i = 0; i < 1000; ++i) {
+            text += unit;
+            expected += once;
+        }
+        EXPECT_EQ(FromUtf8(text), expected) << unit;
+    }
+}
+
 TEST(TrimName, RemovesSingleAndIdeographicBlanksAtBothEndsOnly) {
     struct Case {
         const char* input;

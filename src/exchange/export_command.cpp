@@ -1,0 +1,60 @@
+// The steps of an export between the menu and the file.
+#include "exchange/export_command.h"
+
+#include "dic/book_settings.h"
+#include "exchange/export_file_writer.h"
+#include "platform/prompter.h"
+#include "store/ledgora_doc.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+// The folder setting is kept in code page 932 like every text of the document; paths are
+// UTF-8 in the file system.
+void OfferFolder(CLedgoraDoc& doc, const std::string& folder, Prompter& prompter) {
+    Dic& dic = doc.GetBook().GetDic();
+    std::string stored = FromUtf8(folder);
+    if (stored == BookSettings(dic).Text(TextSetting::ExportFolder)) {
+        return;
+    }
+    if (prompter.AskYesNo("次からはこのフォルダ("_j + stored + ")へエクスポートしますか？"_j)) {
+        SetTextSetting(dic, TextSetting::ExportFolder, stored);
+        doc.SetModifiedFlag(true);
+    }
+}
+
+}  // namespace
+
+FileDialogRequest ExportDialogRequest(const Dic& dic, const std::string& proposedName) {
+    FileDialogRequest request;
+    request.proposedName = ToUtf8(proposedName);
+    request.filterLabel = "Csv Files (*.csv)";
+    request.moreFilters = {"Text Files (*.txt)", "All Files (*.*)"};
+    request.folder = ToUtf8(BookSettings(dic).Text(TextSetting::ExportFolder));
+    request.defaultSuffix = "csv";
+    return request;
+}
+
+std::string ExportFolderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool RunTextExport(CLedgoraDoc& doc, const ExportRequest& request, Dialogs& dialogs,
+                   Prompter& prompter) {
+    const Book& book = doc.GetBook();
+    std::string name = ExportProposedName(book, request);
+    std::optional<std::string> path = dialogs.SaveFile(ExportDialogRequest(book.GetDic(), name));
+    if (!path || path->empty()) {
+        return false;
+    }
+    ExportFileWriter writer;
+    if (!writer.Open(*path, prompter)) {
+        return false;
+    }
+    OfferFolder(doc, ExportFolderOf(*path), prompter);
+    return writer.Write([&](TextWriter& rows) { WriteExport(book, request, rows); }, prompter);
+}
+
+}  // namespace ledgora
