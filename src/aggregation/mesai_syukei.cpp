@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aggregation/mesai_node.h"
+#include "aggregation/mesai_pair_sums.h"
 #include "aggregation/syukei_codes.h"
 #include "aggregation/syukei_period.h"
 #include "dic/account_class.h"
@@ -92,6 +93,8 @@ public:
 private:
     void InitNodes();
     void AddPeriod(YearMonth from, YearMonth to);
+    void AddLines(YearMonth from, YearMonth to);
+    bool UsesTekiyo() const;
     void AddSide(int kamoku, int tekiyo, double amount, bool debit);
     void AddToNode(MesaiNode& node, int kamoku, int tekiyo, double amount, bool debit);
     void AddToSubNode(MesaiRow& row, bool tekiyoKind, int kamoku, int tekiyo, double amount,
@@ -144,8 +147,26 @@ void MesaiRun::InitNodes() {
     }
 }
 
+// The sums per account and description stand for the lines when they are exact; each then
+// takes the per-side path once instead of every line.
+void MesaiRun::AddPeriod(YearMonth from, YearMonth to) {
+    MesaiPairSums sums(codes_, dic_.GetUpperBound(), UsesTekiyo());
+    if (!sums.Sum(book_, from, to)) {
+        AddLines(from, to);
+        return;
+    }
+    sums.ForEachSum([this](int kamoku, int tekiyo, double amount, bool debit) {
+        AddSide(kamoku, tekiyo, amount, debit);
+    });
+}
+
+// Descriptions are read when either breakdown level is one of descriptions.
+bool MesaiRun::UsesTekiyo() const {
+    return !account1_ || (params_.level2 != kLevelNone && !account2_);
+}
+
 // The per-line path is inlined whole: it runs once per line side of the whole history.
-[[gnu::flatten]] void MesaiRun::AddPeriod(YearMonth from, YearMonth to) {
+[[gnu::flatten]] void MesaiRun::AddLines(YearMonth from, YearMonth to) {
     for (YearMonth month = from; month <= to; month = NextMonth(month)) {
         for (const LineRecord& line : book_.MonthLines(month.year, month.month)) {
             AddSide(line.debitKamoku, line.debitTekiyo, line.amount, true);

@@ -40,22 +40,9 @@ MototyoSubject::MototyoSubject(const Dic& dic, const SyukeiParams& params)
 
 void MototyoSubject::AddMatching(const MonthArray& lines, double& debitSum,
                                  double& creditSum) const {
-    double debit = debitSum;
-    double credit = creditSum;
-    std::uint8_t seen = 0;
-    for (const LineRecord& line : lines) {
-        std::uint8_t debitSide =
-            kamoku_[Index(line.debitKamoku)] & tekiyo_[Index(line.debitTekiyo)];
-        std::uint8_t creditSide =
-            kamoku_[Index(line.creditKamoku)] & tekiyo_[Index(line.creditTekiyo)];
-        seen |= kamoku_[Index(line.debitKamoku)] | tekiyo_[Index(line.debitTekiyo)] |
-                kamoku_[Index(line.creditKamoku)] | tekiyo_[Index(line.creditTekiyo)];
-        debit += AmountIf((debitSide & kTaken) != 0, line.amount);
-        credit += AmountIf((creditSide & kTaken) != 0, line.amount);
-    }
-    if ((seen & kOutside) == 0) {
-        debitSum = debit;
-        creditSum = credit;
+    bool added = ReadsTekiyo() ? AddMatchingLines<true>(lines, debitSum, creditSum)
+                               : AddMatchingLines<false>(lines, debitSum, creditSum);
+    if (added) {
         return;
     }
     // A code outside the dictionary: the month again, through the guarded tests.
@@ -63,6 +50,41 @@ void MototyoSubject::AddMatching(const MonthArray& lines, double& debitSum,
         debitSum += AmountIf(Matches(line.debitKamoku, line.debitTekiyo), line.amount);
         creditSum += AmountIf(Matches(line.creditKamoku, line.creditTekiyo), line.amount);
     }
+}
+
+// An account ledger without a second item takes every description.
+bool MototyoSubject::ReadsTekiyo() const {
+    return tekiyoSubject_ || second_ != 0;
+}
+
+template <bool kWithTekiyo>
+bool MototyoSubject::AddMatchingLines(const MonthArray& lines, double& debitSum,
+                                      double& creditSum) const {
+    auto flags = [this](int kamoku, int tekiyo) {
+        return kWithTekiyo ? std::uint8_t(kamoku_[Index(kamoku)] & tekiyo_[Index(tekiyo)])
+                           : kamoku_[Index(kamoku)];
+    };
+    auto seenFlags = [this](int kamoku, int tekiyo) {
+        return kWithTekiyo ? std::uint8_t(kamoku_[Index(kamoku)] | tekiyo_[Index(tekiyo)])
+                           : kamoku_[Index(kamoku)];
+    };
+    double debit = debitSum;
+    double credit = creditSum;
+    std::uint8_t seen = 0;
+    for (const LineRecord& line : lines) {
+        std::uint8_t debitSide = flags(line.debitKamoku, line.debitTekiyo);
+        std::uint8_t creditSide = flags(line.creditKamoku, line.creditTekiyo);
+        seen |= seenFlags(line.debitKamoku, line.debitTekiyo) |
+                seenFlags(line.creditKamoku, line.creditTekiyo);
+        debit += AmountIf((debitSide & kTaken) != 0, line.amount);
+        credit += AmountIf((creditSide & kTaken) != 0, line.amount);
+    }
+    if ((seen & kOutside) != 0) {
+        return false;
+    }
+    debitSum = debit;
+    creditSum = credit;
+    return true;
 }
 
 bool MototyoSubject::MatchesGuarded(int kamoku, int tekiyo) const {

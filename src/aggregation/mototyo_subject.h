@@ -43,6 +43,11 @@ private:
     // code outside the dictionary ends the program.
     bool MatchesGuarded(int kamoku, int tekiyo) const;
 
+    bool ReadsTekiyo() const;
+    // False, and the sums untouched, when the month holds a code outside the dictionary.
+    template <bool kWithTekiyo>
+    bool AddMatchingLines(const MonthArray& lines, double& debitSum, double& creditSum) const;
+
     SyukeiCodes codes_;
     int subject_;
     int second_;

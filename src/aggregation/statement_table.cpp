@@ -10,10 +10,11 @@ StatementTable BuildStatementTable(const StatementTableSource& source) {
     StatementTable table;
     table.layout = SyukeiLayout(source);
     int count = SyukeiRowCount(source);
-    table.rows.resize(static_cast<std::size_t>(count));
+    // Each row is made and filled while it is in the cache, rather than all made first.
+    table.rows.reserve(static_cast<std::size_t>(count));
     bool ledger = source.params.type == kTypeMototyo;
     for (int index = 0; index < count; ++index) {
-        StatementRow& row = table.rows[index];
+        StatementRow& row = table.rows.emplace_back();
         row.background = SyukeiRowBackground(source, index);
         // A ledger may hold thousands of rows, so its cells are filled in place.
         if (ledger) {

@@ -62,6 +62,13 @@ bool IsStatementCommand(int command) {
     return StatementCommands().count(command) != 0;
 }
 
+// The statements and the year reports print from the book screens only.
+bool IsBookScreenCommand(int command) {
+    using namespace command;
+    return IsStatementCommand(command) || command == kPrintYearBook ||
+           command == kPrintTaxFreeSales || command == kPrintTaxFreePurchases;
+}
+
 bool IsViewCommand(int command) {
     using namespace command;
     return command == kFilePrint || command == kFilePrintPreview || command == kFilePageSetup ||
@@ -115,7 +122,7 @@ CommandState PrintCommands::State(int command) const {
         return {true, false};
     }
     LedgoraViewWidget* view = frame_.ActiveView();
-    if (view != nullptr && IsStatementCommand(command)) {
+    if (view != nullptr && IsBookScreenCommand(command)) {
         int mode = view->Core().ScreenModeNow();
         return {mode == kScreenKinyu || mode == kScreenDicEdit, false};
     }

@@ -1,9 +1,11 @@
-// The book screens print their month; the aggregation screen has no print in this program yet.
+// The book screens print their month; the aggregation screen prints the table it shows.
 #include "app/screen_print_source.h"
 
+#include "aggregation_screen/syukei_state.h"
 #include "app/view_widget.h"
 #include "print/book_screen_snapshot.h"
 #include "print/page_setup.h"
+#include "print/syukei_screen_snapshot.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
 #include "view/ledgora_view.h"
@@ -12,12 +14,19 @@ namespace ledgora {
 
 std::unique_ptr<PrintDocument> ScreenPrintOf(LedgoraViewWidget& view) {
     CLedgoraView& core = view.Core();
-    int mode = core.ScreenModeNow();
-    if (mode != kScreenKinyu && mode != kScreenDicEdit) {
-        return nullptr;
+    PageSetupValues setup = ReadPageSetup(core.GetBook().GetDic());
+    switch (core.ScreenModeNow()) {
+        case kScreenKinyu:
+        case kScreenDicEdit:
+            return std::make_unique<BookScreenPrint>(SnapshotOfBookScreen(core), setup.company);
+        case kScreenSyukei:
+            return std::make_unique<SyukeiScreenPrint>(
+                SnapshotOfSyukeiScreen(SyukeiStateOf(core).table, SyukeiSourceOf(core),
+                                       setup.graph),
+                setup.company);
+        default:
+            return nullptr;
     }
-    return std::make_unique<BookScreenPrint>(SnapshotOfBookScreen(core),
-                                             ReadPageSetup(core.GetBook().GetDic()).company);
 }
 
 }  // namespace ledgora

@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "cli/cli_options.h"
+#include "cli/cli_report.h"
 #include "cli/cli_screen.h"
 #include "dic/book_settings.h"
 #include "platform/clock.h"
 #include "print/array_print.h"
 #include "print/page_setup.h"
 #include "print/report_builder.h"
+#include "print/syukei_screen_snapshot.h"
 #include "reports/statement_command.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
@@ -22,7 +24,8 @@ const char* const kPrintUsage =
     "print book|nontaxable-sales|nontaxable-purchases|templates-explanation|templates-journal"
     "|accounts|descriptions|screen|sole-pl|sole-bs|corp-pl|corp-bs FILE [--year Y] [--month M]"
     " [--form journal|cash]"
-    " (--pdf OUT | --text)";
+    " (--pdf OUT | --text)\n"
+    "       ledgora-cli print syukei-screen FILE [the options of report] (--pdf OUT | --text)";
 
 namespace {
 
@@ -31,6 +34,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 const std::string kTextFlag = "--text";
 const std::string kScreenKind = "screen";
+const std::string kSyukeiScreenKind = "syukei-screen";
 
 const std::map<std::string, ReportKind>& Kinds() {
     static const std::map<std::string, ReportKind> kinds = {
@@ -164,10 +168,56 @@ bool BuildStatementOf(const PrintRequest& request, const Book& book, CMyPrintArr
     return BuildStatement(*request.statement, context, request.year, request.month);
 }
 
+// The table of an aggregation window with the report's parameters, as the window prints it.
+int RunSyukeiScreenPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                         Prompter& prompter, const PdfWriter& writePdf) {
+    std::vector<std::string> reportArgs{"report"};
+    bool text = false;
+    std::optional<std::string> pdf;
+    for (std::size_t index = 2; index < args.size(); ++index) {
+        if (args[index] == kTextFlag && !text) {
+            text = true;
+        } else if (args[index] == "--pdf" && !pdf && index + 1 < args.size()) {
+            pdf = args[++index];
+        } else {
+            reportArgs.push_back(args[index]);
+        }
+    }
+    if (text == pdf.has_value()) {
+        return UsageError("give one of --pdf OUT and --text", err);
+    }
+    if (!text && !writePdf) {
+        err << "print: --pdf is not available in this build\n";
+        return kExitFailed;
+    }
+    auto print = [&](const Book& book, const StatementTable& table,
+                     const StatementTableSource& source) {
+        PageSetupValues setup = ReadPageSetup(book.GetDic());
+        SyukeiScreenSnapshot snapshot = SnapshotOfSyukeiScreen(table, source, setup.graph);
+        if (text) {
+            CMyPrintArray array;
+            SyukeiScreenTable(snapshot, array);
+            WriteText(array, out);
+            return kExitOk;
+        }
+        SyukeiScreenPrint document(std::move(snapshot), setup.company);
+        std::string error;
+        if (!writePdf(document, MarginsOf(setup), *pdf, error)) {
+            err << "print: " << error << '\n';
+            return kExitFailed;
+        }
+        return kExitOk;
+    };
+    return RunReportTable(reportArgs, err, prompter, print);
+}
+
 }  // namespace
 
 int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              Prompter& prompter, const PdfWriter& writePdf) {
+    if (args.size() > 1 && args[1] == kSyukeiScreenKind) {
+        return RunSyukeiScreenPrint(args, out, err, prompter, writePdf);
+    }
     std::string error;
     std::optional<PrintRequest> request = RequestOf(args, error);
     if (!request) {

@@ -214,6 +214,19 @@ bool WriteTable(std::ostream& stream, const StatementTable& table) {
 
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
               Prompter& prompter) {
+    return RunReportTable(
+        args, err, prompter,
+        [&](const Book&, const StatementTable& table, const StatementTableSource&) {
+            if (!WriteTable(out, table)) {
+                err << "report: the output could not be written\n";
+                return kExitFailed;
+            }
+            return kExitOk;
+        });
+}
+
+int RunReportTable(const std::vector<std::string>& args, std::ostream& err, Prompter& prompter,
+                   const ReportTableUse& use) {
     std::string error;
     std::optional<ReportOptions> options = ParseOptions(args, error);
     if (!options) {
@@ -238,11 +251,7 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     StatementTableSource source =
         MakeStatementTableSource(book, params, results, HasStatementStructure(book.GetDic()));
-    if (!WriteTable(out, BuildStatementTable(source))) {
-        err << "report: the output could not be written\n";
-        return kExitFailed;
-    }
-    return kExitOk;
+    return use(book, BuildStatementTable(source), source);
 }
 
 }  // namespace ledgora

@@ -8,8 +8,6 @@
 namespace ledgora {
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
-
 // The totals captions in printed order: in the cash-book form they move one column right.
 std::array<std::pair<std::string, bool>, kBookScreenColumns> PrintedTotals(
     const BookScreenSnapshot& snapshot) {
@@ -24,12 +22,7 @@ std::array<std::pair<std::string, bool>, kBookScreenColumns> PrintedTotals(
 }  // namespace
 
 BookScreenPrint::BookScreenPrint(BookScreenSnapshot snapshot, std::string company)
-    : snapshot_(std::move(snapshot)), company_(std::move(company)) {}
-
-int BookScreenPrint::LastPage(const PageFrame& frame) {
-    int printLines = static_cast<int>(snapshot_.lines.size()) - 1;
-    return (printLines + 1) / frame.rows + 1;
-}
+    : ScreenGridPrint(std::move(company)), snapshot_(std::move(snapshot)) {}
 
 Rect BookScreenPrint::CellRect(const PageFrame& frame, int row, int column) const {
     int unit = frame.printable.Width() / (2 * kBookScreenColumns - 1);
@@ -39,40 +32,8 @@ Rect BookScreenPrint::CellRect(const PageFrame& frame, int row, int column) cons
     return {frame.printable.left + left, top, frame.printable.left + right, top + frame.LineHeight};
 }
 
-void BookScreenPrint::DrawPage(Canvas& canvas, const PageFrame& frame, int page) {
-    DrawHeadingBox(canvas, frame);
-    DrawHeadings(canvas, frame);
-    int first = (page - 1) * frame.rows;
-    int printLines = static_cast<int>(snapshot_.lines.size()) - 1;
-    int last = std::min(first + frame.rows - 1, printLines);
-    for (int line = first; line <= last; ++line) {
-        DrawLine(canvas, frame, line);
-    }
-    int totalsRow = printLines + 1;
-    if (totalsRow >= first && totalsRow < first + frame.rows) {
-        DrawTotals(canvas, frame, totalsRow);
-    }
-}
-
-void BookScreenPrint::DrawHeadingBox(Canvas& canvas, const PageFrame& frame) const {
-    int left = CellRect(frame, 0, 0).left;
-    int right = CellRect(frame, 0, kBookScreenColumns - 1).right;
-    Rect box = frame.HeadingBox();
-    DrawCellFrame(canvas, {left, box.top, right, box.bottom}, CellFrame::Plain);
-    DrawCenteredText(canvas, {left, frame.TitleLine().top, right, frame.TitleLine().bottom},
-                     snapshot_.title);
-    Rect note{left, frame.NoteLine().top, right, frame.NoteLine().bottom};
-    canvas.DrawText(note, company_ + "  ", TextAlign::Right, kBlack);
-}
-
-void BookScreenPrint::DrawHeadings(Canvas& canvas, const PageFrame& frame) const {
-    for (int column = 0; column < kBookScreenColumns; ++column) {
-        Rect cell = CellRect(frame, 0, column);
-        cell.top -= frame.LineHeight;
-        cell.bottom -= frame.LineHeight;
-        DrawCellFrame(canvas, cell, CellFrame::Double);
-        DrawCellText(canvas, cell, snapshot_.headings[column], kCellCentered, frame.CharWidth);
-    }
+std::pair<std::string, bool> BookScreenPrint::Totals(int column) const {
+    return PrintedTotals(snapshot_)[column];
 }
 
 void BookScreenPrint::DrawLine(Canvas& canvas, const PageFrame& frame, int line) const {
@@ -81,16 +42,6 @@ void BookScreenPrint::DrawLine(Canvas& canvas, const PageFrame& frame, int line)
         Rect cell = CellRect(frame, line, column);
         DrawCellFrame(canvas, cell, CellFrame::Plain);
         DrawCellText(canvas, cell, cells[column].text, cells[column].kind, frame.CharWidth);
-    }
-}
-
-void BookScreenPrint::DrawTotals(Canvas& canvas, const PageFrame& frame, int row) const {
-    auto printed = PrintedTotals(snapshot_);
-    for (int column = 0; column < kBookScreenColumns; ++column) {
-        Rect cell = CellRect(frame, row, column);
-        DrawCellFrame(canvas, cell, CellFrame::Double);
-        DrawCellText(canvas, cell, printed[column].first,
-                     printed[column].second ? kCellAmount : kCellCentered, frame.CharWidth);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "print/my_print_array.h"
-#include "print/print_document.h"
+#include "print/screen_grid_print.h"
 
 namespace ledgora {
 
@@ -29,25 +29,23 @@ struct BookScreenSnapshot {
     std::vector<Line> lines;  // lines 0 .. PrintLines
 };
 
-class BookScreenPrint : public PrintDocument {
+class BookScreenPrint : public ScreenGridPrint {
 public:
     BookScreenPrint(BookScreenSnapshot snapshot, std::string company);
 
-    // (PrintLines + 1) ÷ rows + 1, which leaves room for the totals row.
-    int LastPage(const PageFrame& frame) override;
-    void DrawPage(Canvas& canvas, const PageFrame& frame, int page) override;
-
-    // The rectangle of printed column j on body row r (counted over the whole print).
-    Rect CellRect(const PageFrame& frame, int row, int column) const;
+    Rect CellRect(const PageFrame& frame, int row, int column) const override;
 
 private:
-    void DrawHeadingBox(Canvas& canvas, const PageFrame& frame) const;
-    void DrawHeadings(Canvas& canvas, const PageFrame& frame) const;
-    void DrawLine(Canvas& canvas, const PageFrame& frame, int line) const;
-    void DrawTotals(Canvas& canvas, const PageFrame& frame, int row) const;
+    int LineCount() const override { return static_cast<int>(snapshot_.lines.size()); }
+    int ColumnCount() const override { return kBookScreenColumns; }
+    const std::string& Title() const override { return snapshot_.title; }
+    const std::string& Subtitle() const override { return subtitle_; }
+    const std::string& Heading(int column) const override { return snapshot_.headings[column]; }
+    std::pair<std::string, bool> Totals(int column) const override;
+    void DrawLine(Canvas& canvas, const PageFrame& frame, int line) const override;
 
     BookScreenSnapshot snapshot_;
-    std::string company_;
+    std::string subtitle_;  // none
 };
 
 // The snapshot as a report table, for the command line's text output: the headings, one row

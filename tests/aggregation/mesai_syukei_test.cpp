@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -160,6 +161,27 @@ TEST(MesaiSyukei, RowsVanishAtZeroAndEqualSumsKeepARow) {
             sample, DetailParams(kKindSisan, c.level1, kLevelNone, kGranularityMonth, 2001, 5));
         EXPECT_EQ(MesaiRowTexts(sample.book.GetDic(), table), c.rows) << c.name;
     }
+}
+
+// Lines are summed per account and description first only when no sum can round; amounts
+// with fractions are added line by line, so (0.1 + 0.1) + 0.4 is not regrouped into 0.1 + 0.5.
+TEST(MesaiSyukei, AmountsWithFractionsAreSummedInLineOrder) {
+    SampleBook sample;
+    sample.rows.Lines(2001, 5,
+                      {{"5/1", "食費", "米", 0.1, "現金", ""},
+                       {"5/2", "食費", "", 0.1, "現金", ""},
+                       {"5/3", "食費", "米", 0.4, "現金", ""}});
+    const double inOrder = (0.1 + 0.1) + 0.4;
+    ASSERT_NE(inOrder, 0.1 + (0.1 + 0.4));
+    MesaiTable table = RunDetail(
+        sample,
+        DetailParams(kKindSoneki, kLevelKamoku, kLevelTekiyoSaimoku, kGranularityYear, 2001, 5));
+    auto food = std::find_if(table.rows.begin(), table.rows.end(),
+                             [&](const MesaiRow& row) { return row.code == sample.Code("食費"); });
+    ASSERT_NE(food, table.rows.end());
+    EXPECT_EQ(food->debit, inOrder);
+    EXPECT_EQ(table.totalDebit, inOrder);
+    EXPECT_EQ(table.totalCredit, inOrder);  // 純損益
 }
 
 TEST(MesaiSyukei, OnlyTheFifteenBreakdownsAreValid) {

@@ -283,6 +283,14 @@ void FillCashSales(SampleBook& sample, int lines) {
     }
 }
 
+SyukeiParams CashLedger(const SampleBook& sample, SyukeiPeriod period) {
+    SyukeiParams params;
+    params.item1 = static_cast<std::int16_t>(sample.Code("現金"));
+    params.item1Class = kClassAsset;
+    params.currentPeriod = period;
+    return params;
+}
+
 TEST(MototyoLimit, MoreThan32000RowsStopTheLedger) {
     struct Case {
         int lines;
@@ -295,10 +303,7 @@ TEST(MototyoLimit, MoreThan32000RowsStopTheLedger) {
     for (const Case& c : cases) {
         SampleBook sample;
         FillCashSales(sample, c.lines);
-        SyukeiParams params;
-        params.item1 = static_cast<std::int16_t>(sample.Code("現金"));
-        params.item1Class = kClassAsset;
-        params.currentPeriod = {{2001, 1}, {2003, 12}};
+        SyukeiParams params = CashLedger(sample, {{2001, 1}, {2003, 12}});
         MototyoTable table;
         RecordingPrompter prompter;
         EXPECT_EQ(MototyoSyukei(sample.book, table, params, prompter), c.messages.empty())
@@ -306,6 +311,26 @@ TEST(MototyoLimit, MoreThan32000RowsStopTheLedger) {
         EXPECT_EQ(table.GetSize(), c.rows) << c.lines;
         EXPECT_EQ(prompter.Texts(), c.messages) << c.lines;
     }
+}
+
+// The carried history keeps the line order of its sums, which amounts with fractions show.
+TEST(MototyoCarry, HistoryWithFractionsIsSummedInLineOrder) {
+    SampleBook sample;
+    sample.rows.Lines(2000, 4, {{"4/1", "現金", "", 1, "元入金", ""}});
+    sample.rows.Lines(2000, 5,
+                      {{"5/1", "現金", "", 0.1, "元入金", ""},
+                       {"5/1", "現金", "", 0.1, "元入金", ""},
+                       {"5/1", "現金", "", 0.1, "元入金", ""},
+                       {"5/1", "現金", "", 0.4, "元入金", ""}});
+    const double inOrder = 1 + 0.1 + 0.1 + 0.1 + 0.4;
+    ASSERT_NE(inOrder, 1 + ((0.1 + 0.1) + (0.1 + 0.4)));
+    SyukeiParams params = CashLedger(sample, {{2001, 1}, {2001, 12}});
+    MototyoTable table;
+    RecordingPrompter prompter;
+    ASSERT_TRUE(MototyoSyukei(sample.book, table, params, prompter));
+    ASSERT_EQ(table.GetSize(), 1);
+    EXPECT_EQ(table.Row(0).balance, inOrder);
+    EXPECT_EQ(table.carryDebit, inOrder);
 }
 
 }  // namespace

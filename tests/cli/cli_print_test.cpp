@@ -92,6 +92,21 @@ TEST(CliPrint, ScreenKindWritesTheMonthAsTheScreenShowsIt) {
     EXPECT_NE(run.out.find("\n4\t"), std::string::npos);
 }
 
+TEST(CliPrint, SyukeiScreenKindPrintsTheTableOfTheReportsParameters) {
+    CliRun run = RunCommand({"print", "syukei-screen", Sample("sole-proprietor.ldg"), "--type",
+                             "ledger", "--item1", "11", "--item1-class", "1", "--granularity",
+                             "month", "--year", "2026", "--month", "5", "--text"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "総勘定元帳（令和8年5月1日～令和8年5月31日）\n\n資産（現金）\n"
+              "月日\t摘要\t収入\t支出\t残高\t\t\n"
+              "1\t5/1\t前期繰越\t0\t0\t203100\t\t\n"
+              "1\t5/10\t消耗品費　文具\t0\t1250\t201850\t\t\n"
+              "1\t5/28\t普通預金\t30000\t0\t231850\t\t\n"
+              "4\t計\t\t30000\t1250\t231850\t\t\n");
+}
+
 TEST(CliPrint, UsageErrorsAndFailures) {
     std::string file = Sample("sole-proprietor.ldg");
     struct Case {
@@ -110,6 +125,10 @@ TEST(CliPrint, UsageErrorsAndFailures) {
          "print: --form must be journal or cash"},
         {{"print", "book", file, "--month", "13", "--text"}, 2, "print: --month must be 1..12"},
         {{"print", "book", "--text"}, 2, "print: missing FILE"},
+        {{"print", "syukei-screen", file}, 2, "print: give one of --pdf OUT and --text"},
+        {{"print", "syukei-screen", file, "--type", "list", "--text"},
+         2,
+         "report: --type must be detail, trend or ledger"},
         {{"print", "book", file, "--pdf", "x.pdf"},
          1,
          "print: --pdf is not available in this build"},

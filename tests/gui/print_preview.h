@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -56,6 +57,22 @@ inline void PrintFromPreview(QPrintPreviewDialog& dialog) {
         }
     }
     ADD_FAILURE() << "no print button in the preview";
+}
+
+// Opens the preview by the trigger, saves it as the artifact named shot, prints it to the PDF
+// file and gives the preview's page count.
+inline int PreviewAndPrintToPdf(QPrinter& printer, const std::string& pdf, const QString& shot,
+                                const std::function<void()>& trigger) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    int pages = 0;
+    WhenModal<QPrintPreviewDialog>([&pages, shot](QPrintPreviewDialog& dialog) {
+        pages = PreviewPageCount(dialog);
+        dialog.grab().save(QString(LEDGORA_ARTIFACT_DIR) + "/" + shot + ".png");
+        PrintFromPreview(dialog);
+    });
+    trigger();
+    return pages;
 }
 
 // The text of a PDF file read back, without the blanks the reading puts between characters.

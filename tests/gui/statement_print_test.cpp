@@ -15,9 +15,7 @@
 namespace ledgora {
 namespace {
 
-using testing::PreviewPageCount;
-using testing::PrintFromPreview;
-using testing::WhenModal;
+using testing::PreviewAndPrintToPdf;
 
 struct StatementCase {
     const char* name;
@@ -55,16 +53,8 @@ TEST_P(StatementPrintTest, PreviewFromTheMenuPrintsTitleAndTotal) {
     Frame().ActiveView()->Core().SwitchScreenMode(c.screenMode);
     Flush();
     std::string pdf = dir.File("statement.pdf");
-    QPrinter& printer = App().Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    int pages = 0;
-    WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
-        pages = PreviewPageCount(dialog);
-        dialog.grab().save(QString(LEDGORA_ARTIFACT_DIR) + "/StatementPreview" + c.name + ".png");
-        PrintFromPreview(dialog);
-    });
-    Trigger(c.command);
+    int pages = PreviewAndPrintToPdf(App().Printer(), pdf, QString("StatementPreview") + c.name,
+                                     [&] { Trigger(c.command); });
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(prompter.Texts().empty());
     std::string printed = testing::PdfText(pdf, dir);
