@@ -32,7 +32,9 @@ void AddTree(SampleDictionary& dictionary, int root, const std::vector<Group>& g
     }
 }
 
-Group Item(const char* name, int dicClass) { return {name, dicClass, {}, false}; }
+Group Item(const char* name, int dicClass) {
+    return {name, dicClass, {}, false};
+}
 
 // One journal line by names: debit account and description, amount, credit account and
 // description; an empty name leaves the column blank.

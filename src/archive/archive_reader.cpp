@@ -60,7 +60,8 @@ void ArchiveReader::ReadBytes(void* out, std::size_t count) {
         if (cursor_ == limit_) {
             Refill();
         }
-        std::size_t chunk = std::min<std::size_t>(count, static_cast<std::size_t>(limit_ - cursor_));
+        std::size_t chunk =
+            std::min<std::size_t>(count, static_cast<std::size_t>(limit_ - cursor_));
         std::memcpy(target, cursor_, chunk);
         cursor_ += chunk;
         target += chunk;

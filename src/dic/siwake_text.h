@@ -34,7 +34,6 @@ struct SiwakeFields {
 bool IsDebitKinyu(int flags);
 bool IsCreditKinyu(int flags);
 
-
 // The template text of the fields; a side flagged for typing is written with description 9.
 std::string MakeSiwakeText(const SiwakeFields& fields);
 

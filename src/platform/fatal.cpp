@@ -34,8 +34,12 @@ FatalHandler SetFatalHandler(FatalHandler handler) {
     return previous;
 }
 
-void Fatal(const std::string& tag) { RaiseFatal({tag}); }
+void Fatal(const std::string& tag) {
+    RaiseFatal({tag});
+}
 
-void Fatal(const std::string& tag, const std::string& detail) { RaiseFatal({tag, detail}); }
+void Fatal(const std::string& tag, const std::string& detail) {
+    RaiseFatal({tag, detail});
+}
 
 }  // namespace ledgora

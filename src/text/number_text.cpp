@@ -7,8 +7,12 @@
 namespace ledgora {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SkipDigits(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsDigit(text[pos])) {
@@ -54,7 +58,8 @@ long long ReadLeadingInteger(std::string_view text) {
     auto result = std::from_chars(text.data() + begin, text.data() + end, value);
     constexpr auto kMax = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
     if (result.ec == std::errc::result_out_of_range || value > kMax) {
-        return negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+        return negative ? std::numeric_limits<long long>::min()
+                        : std::numeric_limits<long long>::max();
     }
     long long signedValue = static_cast<long long>(value);
     return negative ? -signedValue : signedValue;

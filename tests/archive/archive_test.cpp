@@ -17,8 +17,8 @@ TEST(Archive, CountAndTextPrefixes) {
         std::size_t length;
         const char* prefix;
     } cases[] = {
-        {0, "00"}, {254, "FE"}, {255, "FF FF 00"}, {300, "FF 2C 01"}, {0xFFFD, "FF FD FF"},
-        {0xFFFE, "FF FF FF FE FF 00 00"},
+        {0, "00"},         {254, "FE"},          {255, "FF FF 00"},
+        {300, "FF 2C 01"}, {0xFFFD, "FF FD FF"}, {0xFFFE, "FF FF FF FE FF 00 00"},
     };
     for (const Case& c : cases) {
         std::string out;

@@ -10,10 +10,10 @@
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
-#include "view/ledgora_view.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora::testing {
 namespace {

@@ -22,7 +22,9 @@ public:
     void AnswerNo() { yesNo_.push_back(false); }
     void AnswerSave(SaveAnswer answer) { save_.push_back(answer); }
 
-    void Notice(const std::string& text) override { shown_.push_back({Shown::Kind::Notice, ToUtf8(text)}); }
+    void Notice(const std::string& text) override {
+        shown_.push_back({Shown::Kind::Notice, ToUtf8(text)});
+    }
     bool AskYesNo(const std::string& text) override {
         shown_.push_back({Shown::Kind::Question, ToUtf8(text)});
         if (yesNo_.empty()) {
