@@ -34,10 +34,6 @@ bool IsReportAvailable(ReportKind kind, int screenMode) {
     return !IsYearReport(kind) || screenMode == kScreenKinyu || screenMode == kScreenDicEdit;
 }
 
-const std::string& NotOnThisScreenMessage() {
-    return "この画面ではできません。"_j;
-}
-
 bool BuildReport(ReportKind kind, const Book& book, const ReportScreen& screen,
                  CMyPrintArray& array, Prompter& prompter) {
     if (!IsReportAvailable(kind, screen.screenMode)) {

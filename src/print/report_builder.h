@@ -4,6 +4,7 @@
 #include <string>
 
 #include "print/my_print_array.h"
+#include "print/print_messages.h"
 
 namespace ledgora {
 
@@ -30,9 +31,6 @@ struct ReportScreen {
 
 // The year reports need the book screen (entry or dictionary edit); the others any screen.
 bool IsReportAvailable(ReportKind kind, int screenMode);
-
-// Shown when a year report is asked for on another screen.
-const std::string& NotOnThisScreenMessage();
 
 // Fills the table; on a screen that cannot give the report the notice is shown, the table
 // emptied and false returned.

@@ -4,15 +4,12 @@
 #include "aggregation/siwaketyo_check.h"
 #include "dic/dic.h"
 #include "platform/prompter.h"
+#include "print/print_messages.h"
 #include "reports/statement_text.h"
 #include "store/book.h"
 #include "text/cp932.h"
 
 namespace ledgora {
-
-const std::string& StatementScreenMessage() {
-    return "この画面ではできません。"_j;
-}
 
 void SetUpStatementTable(CMyPrintArray& array, const StatementTableSetup& setup) {
     array.Reset();
@@ -26,7 +23,7 @@ void SetUpStatementTable(CMyPrintArray& array, const StatementTableSetup& setup)
 
 bool CheckStatementScreen(const StatementContext& context) {
     if (context.screenMode != kScreenKinyu && context.screenMode != kScreenDicEdit) {
-        context.prompter.Notice(StatementScreenMessage());
+        context.prompter.Notice(NotOnThisScreenMessage());
         return false;
     }
     return CheckSiwaketyo(context.book, context.prompter);

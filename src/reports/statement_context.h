@@ -43,9 +43,6 @@ struct StatementTableSetup {
 // Empties the table and gives it the statement's heading and columns.
 void SetUpStatementTable(CMyPrintArray& array, const StatementTableSetup& setup);
 
-// Shown when a statement is asked for outside the book screens.
-const std::string& StatementScreenMessage();
-
 // The checks every statement starts with: a book screen and a journal that passes the check
 // of the aggregation; false after the message that tells why.
 bool CheckStatementScreen(const StatementContext& context);

@@ -17,13 +17,11 @@ namespace ledgora {
 namespace {
 
 using testing::CliRun;
+using testing::ExpectGoldenOutput;
 using testing::ReadFileBytes;
 using testing::RunCommand;
+using testing::SamplePath;
 using testing::TempDir;
-
-std::string Sample(const std::string& name) {
-    return std::string(LEDGORA_SOURCE_DIR) + "/samples/" + name;
-}
 
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
@@ -35,17 +33,12 @@ TEST(CliPrint, TablesMatchTheirGoldenFiles) {
         std::vector<std::string> args;
     } cases[] = {
         {"print_book_journal_2026.txt",
-         {"print", "book", Sample("sole-proprietor.ldg"), "--year", "2026", "--month", "5",
+         {"print", "book", SamplePath("sole-proprietor.ldg"), "--year", "2026", "--month", "5",
           "--form", "journal", "--text"}},
-        {"print_accounts.txt", {"print", "accounts", Sample("sole-proprietor.ldg"), "--text"}},
+        {"print_accounts.txt", {"print", "accounts", SamplePath("sole-proprietor.ldg"), "--text"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        CliRun run = RunCommand(c.args);
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out,
-                  ReadFileBytes(std::string(LEDGORA_SOURCE_DIR) + "/tests/cli/golden/" + c.golden));
+        ExpectGoldenOutput(c.args, c.golden);
     }
 }
 
@@ -67,8 +60,8 @@ TEST(CliPrint, EveryKindWritesItsTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        CliRun run = RunCommand(
-            {"print", c.kind, Sample("corporate.ldg"), "--year", "2026", "--month", "4", "--text"});
+        CliRun run = RunCommand({"print", c.kind, SamplePath("corporate.ldg"), "--year", "2026",
+                                 "--month", "4", "--text"});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(FirstLine(run.out), c.title);
         std::string rest = run.out;
@@ -81,7 +74,7 @@ TEST(CliPrint, EveryKindWritesItsTable) {
 
 // The screen of a month: its lines in the screen's columns, then the totals row.
 TEST(CliPrint, ScreenKindWritesTheMonthAsTheScreenShowsIt) {
-    CliRun run = RunCommand({"print", "screen", Sample("corporate.ldg"), "--year", "2026",
+    CliRun run = RunCommand({"print", "screen", SamplePath("corporate.ldg"), "--year", "2026",
                              "--month", "4", "--form", "journal", "--text"});
     EXPECT_EQ(run.exitCode, 0);
     std::string lines = run.out.substr(0, run.out.find("\n1\t4/6"));
@@ -93,7 +86,7 @@ TEST(CliPrint, ScreenKindWritesTheMonthAsTheScreenShowsIt) {
 }
 
 TEST(CliPrint, SyukeiScreenKindPrintsTheTableOfTheReportsParameters) {
-    CliRun run = RunCommand({"print", "syukei-screen", Sample("sole-proprietor.ldg"), "--type",
+    CliRun run = RunCommand({"print", "syukei-screen", SamplePath("sole-proprietor.ldg"), "--type",
                              "ledger", "--item1", "11", "--item1-class", "1", "--granularity",
                              "month", "--year", "2026", "--month", "5", "--text"});
     EXPECT_EQ(run.exitCode, 0);
@@ -108,7 +101,7 @@ TEST(CliPrint, SyukeiScreenKindPrintsTheTableOfTheReportsParameters) {
 }
 
 TEST(CliPrint, UsageErrorsAndFailures) {
-    std::string file = Sample("sole-proprietor.ldg");
+    std::string file = SamplePath("sole-proprietor.ldg");
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -171,7 +164,7 @@ TEST(CliPrint, PdfPagesHoldTitleCompanyAndFooter) {
     std::string book = dir.File("book.ldg");
     testing::RecordingPrompter prompter;
     CLedgoraDoc doc;
-    ASSERT_TRUE(doc.OnOpenDocument(Sample("sole-proprietor.ldg"), prompter));
+    ASSERT_TRUE(doc.OnOpenDocument(SamplePath("sole-proprietor.ldg"), prompter));
     doc.GetBook().GetDic().SetStringSetting(15, "風と床商店"_j);
     ASSERT_TRUE(doc.OnSaveDocument(book, prompter));
     std::string pdf = dir.File("book.pdf");

@@ -12,16 +12,13 @@
 namespace ledgora {
 namespace {
 
-using testing::ReadFileBytes;
 using testing::TempDir;
 using testing::WriteFileBytes;
 
 using testing::CliRun;
+using testing::ExpectGoldenOutput;
 using testing::RunCommand;
-
-std::string Sample(const std::string& name) {
-    return std::string(LEDGORA_SOURCE_DIR) + "/samples/" + name;
-}
+using testing::SamplePath;
 
 TEST(CliReport, SampleTablesMatchTheirGoldenFiles) {
     struct Case {
@@ -29,40 +26,36 @@ TEST(CliReport, SampleTablesMatchTheirGoldenFiles) {
         std::vector<std::string> args;
     } cases[] = {
         {"report_detail_pl_month.txt",
-         {"report", Sample("sole-proprietor.ldg"), "--granularity", "month", "--year", "2026",
+         {"report", SamplePath("sole-proprietor.ldg"), "--granularity", "month", "--year", "2026",
           "--month", "3"}},
         {"report_trend_pl_month.txt",
-         {"report", Sample("sole-proprietor.ldg"), "--type", "trend", "--granularity", "month",
+         {"report", SamplePath("sole-proprietor.ldg"), "--type", "trend", "--granularity", "month",
           "--year", "2026", "--month", "6"}},
         {"report_trend_bs_year.txt",
-         {"report", Sample("corporate.ldg"), "--type", "trend", "--kind", "bs", "--granularity",
+         {"report", SamplePath("corporate.ldg"), "--type", "trend", "--kind", "bs", "--granularity",
           "year"}},
         {"report_ledger_cash_month.txt",
-         {"report", Sample("sole-proprietor.ldg"), "--type", "ledger", "--item1", "11",
+         {"report", SamplePath("sole-proprietor.ldg"), "--type", "ledger", "--item1", "11",
           "--item1-class", "1", "--granularity", "month", "--year", "2026", "--month", "3"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        CliRun run = RunCommand(c.args);
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out,
-                  ReadFileBytes(std::string(LEDGORA_SOURCE_DIR) + "/tests/cli/golden/" + c.golden));
+        ExpectGoldenOutput(c.args, c.golden);
     }
 }
 
 // Without --year and --month the window's month is the last month with data.
 TEST(CliReport, DefaultsToTheFiscalYearDetailOfTheLastDataMonth) {
-    CliRun run = RunCommand({"report", Sample("sole-proprietor.ldg"), "--level1", "0", "--level2",
-                             "0", "--kind", "tb"});
+    CliRun run = RunCommand({"report", SamplePath("sole-proprietor.ldg"), "--level1", "0",
+                             "--level2", "0", "--kind", "tb"});
     EXPECT_EQ(run.exitCode, 0);
     // A value may follow its option after "=", and a flag stands alone.
-    EXPECT_EQ(RunCommand({"report", Sample("sole-proprietor.ldg"), "--level1=0", "--level2", "0",
-                          "--kind=tb"})
+    EXPECT_EQ(RunCommand({"report", SamplePath("sole-proprietor.ldg"), "--level1=0", "--level2",
+                          "0", "--kind=tb"})
                   .out,
               run.out);
     EXPECT_EQ(
-        RunCommand({"report", Sample("sole-proprietor.ldg"), "--profit", "--kind=tb"}).exitCode, 0);
+        RunCommand({"report", SamplePath("sole-proprietor.ldg"), "--profit", "--kind=tb"}).exitCode,
+        0);
     EXPECT_EQ(run.out,
               "令和8年1月1日～令和8年11月30日\n"
               "試算表\n"
@@ -144,7 +137,7 @@ TEST(CliReport, OptionErrorsShowTheUsage) {
         "[--granularity month|year|all] [--year Y --month M] [--level1 N --level2 N] "
         "[--item1 CODE --item1-class K] [--item2 CODE --item2-class K] [--profit] [--net-worth] "
         "[--description-trend]\n";
-    std::string file = Sample("corporate.ldg");
+    std::string file = SamplePath("corporate.ldg");
     struct Case {
         std::vector<std::string> args;
         std::string err;

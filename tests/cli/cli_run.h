@@ -1,11 +1,14 @@
 // Runs one ledgora-cli command in the test process and keeps its exit code and outputs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "support/bytes.h"
 
 namespace ledgora::testing {
 
@@ -25,6 +28,17 @@ inline CliRun RunCommand(const std::vector<std::string>& args) {
     std::ostringstream err;
     int exitCode = RunCli(args, out, err);
     return {exitCode, out.str(), err.str()};
+}
+
+// Runs the command and expects success with nothing on standard error and standard output
+// equal to the golden file of tests/cli/golden.
+inline void ExpectGoldenOutput(const std::vector<std::string>& args, const std::string& golden) {
+    SCOPED_TRACE(golden);
+    CliRun run = RunCommand(args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              ReadFileBytes(std::string(LEDGORA_SOURCE_DIR) + "/tests/cli/golden/" + golden));
 }
 
 }  // namespace ledgora::testing

@@ -14,7 +14,6 @@ namespace ledgora {
 namespace {
 
 using testing::CliRun;
-using testing::ReadFileBytes;
 using testing::RunCommand;
 using testing::SamplePath;
 using testing::TempDir;
@@ -86,14 +85,9 @@ const Case kGoldenCases[] = {
 TEST(CliStatement, SampleStatementsMatchTheirGoldenFiles) {
     TempDir dir;
     for (const Case& c : kGoldenCases) {
-        SCOPED_TRACE(c.golden);
         std::string file = SettledIn(c.sample, c.settlementMonth, dir);
-        CliRun run =
-            RunCommand({"print", c.kind, file, "--year", "2026", "--month", "6", "--text"});
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out,
-                  ReadFileBytes(std::string(LEDGORA_SOURCE_DIR) + "/tests/cli/golden/" + c.golden));
+        testing::ExpectGoldenOutput(
+            {"print", c.kind, file, "--year", "2026", "--month", "6", "--text"}, c.golden);
     }
 }
 
