@@ -267,6 +267,7 @@ void MesaiRun::CollapseToClassTotals() {
         }
         bool profitRow = params_.kind == kKindSoneki && k == kClassCapital;
         total.code = static_cast<std::int16_t>(profitRow ? kCodeJunsoneki : 0);
+        total.classTotal = !profitRow;
         nodes_[k].rows.clear();
         nodes_[k].rows.push_back(std::move(total));
     }
@@ -310,6 +311,7 @@ void MesaiRun::AppendClassTotal(MesaiTable& table, const MesaiNode& node, int di
     MesaiRow total;
     total.level = static_cast<std::int16_t>(dicClass);
     total.permille = 0;
+    total.classTotal = true;
     total.debit = node.totalDebit;
     total.credit = node.totalCredit;
     table.rows.push_back(std::move(total));

@@ -10,11 +10,13 @@ namespace ledgora {
 struct MesaiNode;
 
 struct MesaiRow {
-    std::int16_t code = 0;       // dictionary code; 0 in a class-total row
+    std::int16_t code = 0;       // dictionary code; 0 in a class-total row and for blank items
     std::int16_t level = 0;      // ±class: positive for an account, negative for a description
     std::int16_t permille = -1;  // share of the balance in tenths of a percent; −1 = none
     double debit = 0;
     double credit = 0;
+    // The row totals its class; a row of code 0 without it gathers the lines left blank.
+    bool classTotal = false;
     std::unique_ptr<MesaiNode> child;  // sub-node of the second level while aggregating
 
     double Balance() const { return debit - credit; }

@@ -54,7 +54,7 @@ std::string SisanRowName(const StatementTableSource& source, const MesaiLine& li
     if (NoBreakdown(source.params)) {
         return "総"_j + ClassName(line.dicClass);
     }
-    if (line.row.code == 0) {
+    if (line.row.classTotal) {
         return ClassName(line.dicClass) + "合計"_j;
     }
     return source.dic.GetAtStringByCode(line.row.code);
@@ -73,7 +73,7 @@ std::string StatementRowName(const StatementTableSource& source, const MesaiLine
     if (NoBreakdown(params)) {
         return (IsSoneki(params) ? "総"_j : "期末"_j) + ClassName(line.dicClass);
     }
-    if (code == 0) {
+    if (line.row.classTotal) {
         return ClassName(line.dicClass) + "合計"_j;
     }
     return source.dic.GetAtStringByCode(code);
@@ -157,7 +157,7 @@ bool HasItemClass(const StatementTableSource& source, const MesaiRow& row) {
 // capital has none while descriptions trend on their own.
 bool HasTrendButton(const StatementTableSource& source, const MesaiRow& row) {
     const SyukeiParams& params = source.params;
-    if (row.code == kCodeJunsoneki || row.code == 0) {
+    if (row.code == kCodeJunsoneki || row.classTotal) {
         return true;
     }
     bool tekiyoOfCapital =
@@ -192,7 +192,7 @@ StatementCell MesaiCell(const StatementTableSource& source, int index, int colum
 Rgb MesaiRowBackground(const StatementTableSource& source, int index) {
     const SyukeiParams& params = source.params;
     const MesaiRow& row = source.results.mesai.rows.at(index);
-    if (!NoBreakdown(params) && (row.code == 0 || IsProfitRowOfSoneki(params, row))) {
+    if (!NoBreakdown(params) && (row.classTotal || IsProfitRowOfSoneki(params, row))) {
         return statement_colors::kTotalRow;
     }
     if (IsShownFirstLevelRow(source, row)) {

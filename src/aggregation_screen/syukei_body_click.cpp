@@ -20,7 +20,6 @@ constexpr int kTrendDetailColumn = 6;   // 明細
 constexpr int kDetailTrendColumn = 6;   // 推
 constexpr int kDetailLedgerColumn = 7;  // 元
 constexpr int kNetProfitCode = 3;
-constexpr int kClassTotalCode = 0;
 constexpr int kClassCapital = 3;
 
 struct BodyHit {
@@ -85,7 +84,7 @@ void OpenRowTrend(CLedgoraView& view, const MesaiRow& row, int owner) {
             copy.item2Class = kClassCapital;
             copy.profitColumn = 1;
             copy.level1 = copy.level2 = kLevelNone;
-        } else if (row.code == kClassTotalCode) {
+        } else if (row.classTotal) {
             copy.item2Class = rowClass;
             copy.netWorthColumn = rowClass == kClassCapital ? 1 : 0;
         } else {

@@ -72,7 +72,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 std::vector<std::string> MesaiRowTexts(const Dic& dic, const MesaiTable& table) {
     std::vector<std::string> texts;
     for (const MesaiRow& row : table.rows) {
-        texts.push_back(Joined({row.code == 0 ? std::string("計") : NameOf(dic, row.code),
+        texts.push_back(Joined({row.classTotal ? std::string("計") : NameOf(dic, row.code),
                                 std::to_string(row.level), AmountText(row.debit),
                                 AmountText(row.credit), std::to_string(row.permille)}));
     }

@@ -61,10 +61,11 @@ struct TableFixture {
         }
     }
 
-    // Appends a detail row.
+    // Appends a detail row; a row of code 0 is its class's total.
     void MesaiRowOf(int code, int level, double debit, double credit, int permille = -1) {
         MesaiRow row;
         row.code = static_cast<std::int16_t>(code);
+        row.classTotal = code == 0;
         row.level = static_cast<std::int16_t>(level);
         row.permille = static_cast<std::int16_t>(permille);
         row.debit = debit;

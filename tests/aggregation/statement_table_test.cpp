@@ -117,6 +117,25 @@ TEST_F(WholeTable, ProfitAndLossOfAMonth) {
     EXPECT_FALSE(table.rows[4].cells[7].button);
 }
 
+// Lines without a description gather in an item row of their own, never in a class total.
+TEST_F(WholeTable, LinesWithoutADescriptionFormABlankItemRowBesideTheClassTotals) {
+    f.rows.Lines(2026, 3,
+                 {{"3/1", "現金", "", 1000, "売上", ""},
+                  {"3/2", "現金", "", 300, "売上", "店頭"},
+                  {"3/3", "食費", "", 600, "現金", ""}});
+    StatementTable table = Run(kTypeMesai, kKindSoneki, kGranularityMonth, 1, 4, 3);
+    EXPECT_EQ(Texts(table),
+              (std::vector<std::string>{"売上||1300", "空白||1000", "店頭||300", "収益合計||1300",
+                                        "食費|600", "空白|600", "費用合計|600", "当期利益|700"}));
+    const Rgb kLightGreen{192, 220, 192};
+    EXPECT_EQ(Backgrounds(table), (std::vector<Rgb>{kLightGreen, kWhite, kWhite, kTeal, kLightGreen,
+                                                    kWhite, kTeal, kTeal}));
+    EXPECT_EQ(table.rows[1].cells[0].color, (Rgb{255, 0, 0}));
+    EXPECT_FALSE(table.rows[1].cells[6].button);
+    EXPECT_TRUE(table.rows[3].cells[6].button);
+    EXPECT_EQ(testing::CellsText(table.layout.totals), "計|1300|1300");
+}
+
 TEST_F(WholeTable, BalanceSheetCarriesAnEarlierLossOnTheAssetSide) {
     f.rows.Lines(2026, 1,
                  {{"1/1", "現金", "", 1000, "元入金", ""}, {"1/5", "食費", "", 800, "現金", ""}});
