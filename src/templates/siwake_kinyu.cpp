@@ -8,7 +8,7 @@
 #include "entry/panel_input.h"
 #include "platform/prompter.h"
 #include "store/book.h"
-#include "templates/siwake_codes.h"
+#include "dic/siwake_codes.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
 #include "view/ledgora_view.h"

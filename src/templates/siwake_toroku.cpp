@@ -14,7 +14,7 @@
 #include "entry/kinyu_cursor.h"
 #include "platform/prompter.h"
 #include "store/book.h"
-#include "templates/siwake_codes.h"
+#include "dic/siwake_codes.h"
 #include "templates/siwake_toroku_dialog.h"
 #include "text/cp932.h"
 #include "view/dic_panel_groups.h"

@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/prompter.h"
 #include "platform/view_host.h"
-#include "templates/siwake_codes.h"
+#include "dic/siwake_codes.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
 #include "text/trim_name.h"

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dic/book_settings.h"
+#include "dic/siwake_codes.h"
 #include "dic/siwake_markers.h"
 #include "dic/siwake_text.h"
 #include "store/book.h"
@@ -15,11 +16,13 @@
 namespace ledgora {
 namespace {
 
-// The fields of a template text the panel needs: its four codes, its name and its first field.
+// The fields of a template text the panel needs: its four codes, its name, its first field and
+// its associative code.
 struct TemplateSummary {
     int codes[4] = {0, 0, 0, 0};  // debit account, debit description, credit account, credit
     std::string name;
     std::string firstField;
+    std::string renso;
 };
 
 TemplateSummary SummarizeTemplate(std::string_view text) {
@@ -30,38 +33,17 @@ TemplateSummary SummarizeTemplate(std::string_view text) {
     summary.codes[2] = fields.creditKamoku;
     summary.codes[3] = fields.creditTekiyo;
     summary.name = fields.name;
-    summary.firstField = std::string(SiwakeMarkers(text).Field(1));
+    SiwakeMarkers markers(text);
+    summary.firstField = std::string(markers.Field(1));
+    // The field the associative lookup reads, so the panel shows what typing finds.
+    summary.renso = std::string(markers.Field(7));
     return summary;
-}
-
-bool IsCodeOfClass(const Dic& dic, int code, int firstClass, int lastClass) {
-    if (code < kCodeKome || code > dic.GetUpperBound()) {
-        return false;
-    }
-    int dicClass = dic.GetAtClassByCode(code);
-    return dicClass >= firstClass && dicClass <= lastClass;
-}
-
-// One side of a template: an account with a description, or nothing at all.
-bool IsValidSide(const Dic& dic, int account, int tekiyo) {
-    if (account == 0) {
-        return tekiyo == 0;
-    }
-    return IsCodeOfClass(dic, account, kClassAsset, kClassExpense) &&
-           IsCodeOfClass(dic, tekiyo, kClassTekiyo, kClassTekiyo);
-}
-
-bool IsValidTemplateCodes(const Dic& dic, const TemplateSummary& summary) {
-    const int* codes = summary.codes;
-    if (codes[0] == 0 && codes[2] == 0) {
-        return false;
-    }
-    return IsValidSide(dic, codes[0], codes[1]) && IsValidSide(dic, codes[2], codes[3]);
 }
 
 Rgb TemplateColor(const Book& book, const TemplateSummary& summary) {
     const Dic& dic = book.GetDic();
-    if (!IsValidTemplateCodes(dic, summary)) {
+    const int* codes = summary.codes;
+    if (!IsValidSiwakeCodes(dic, codes[0], codes[1], codes[2], codes[3])) {
         return colors::kBlack;
     }
     int side = book.GetKamokuSide(summary.codes[0], summary.codes[2]);
@@ -81,6 +63,7 @@ void DescribeTemplate(const CLedgoraView& view, int code, PanelItemLook& look) {
     const Book& book = view.GetBook();
     TemplateSummary summary = SummarizeTemplate(book.GetDic().GetAtStringByCode(code));
     look.name = summary.name.empty() ? summary.firstField : summary.name;
+    look.prefix = summary.renso;
     bool heading = IsHeadingName(summary.name);
     look.face = heading ? PanelItemFace::Heading : PanelItemFace::Plain;
     look.nameColor = heading ? colors::kBlack : TemplateColor(book, summary);
@@ -89,6 +72,7 @@ void DescribeTemplate(const CLedgoraView& view, int code, PanelItemLook& look) {
 void DescribeItem(const CLedgoraView& view, int code, PanelItemLook& look) {
     const Dic& dic = view.GetBook().GetDic();
     look.name = dic.GetAtStringByCode(code);
+    look.prefix = dic.GetAtRensoStrByCode(code);
     bool heading = IsHeadingName(look.name);
     if (dic.IsGroupParentByCode(code)) {
         look.face = PanelItemFace::Group;
@@ -118,8 +102,9 @@ PanelItemLook LookOfPanelItem(CLedgoraView& view, int position) {
     } else {
         DescribeItem(view, code, look);
     }
-    look.prefix = BookSettings(dic).RensoEntry(siwake) ? dic.GetAtRensoStrByCode(code)
-                                                       : std::to_string(position);
+    if (!BookSettings(dic).RensoEntry(siwake)) {
+        look.prefix = std::to_string(position);
+    }
     bool tekiyo = view.CursorKind() == ColumnKind::Tekiyo;
     look.prefixColor = tekiyo ? colors::kInputBlue : colors::kBlack;
     return look;

@@ -13,7 +13,7 @@ enum class PanelItemFace { Blank, Group, Heading, Plain };
 
 struct PanelItemLook {
     PanelItemFace face = PanelItemFace::Blank;
-    std::string prefix;  // the associative code, or the position number
+    std::string prefix;  // the associative code (a template's own), or the position number
     Rgb prefixColor;
     std::string name;
     Rgb nameColor;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dic/siwake_codes.h"
+#include "dic/siwake_text.h"
 #include "text/cp932.h"
 #include "view/book_cell_painter.h"
 #include "view/frame_cell_painter.h"
@@ -379,20 +381,31 @@ TEST(EntryTemplatePanel, TemplatesShowTheirNamesInTheColourOfTheirAccount) {
     int syoumou = b.Kamoku("消耗品費", kClassExpense);
     int mibarai = b.Kamoku("未払金", kClassLiability);
     int siwake = b.KamokuGroup("【仕訳辞書】", kClassAsset);
-    auto text = [](int debit, int credit, const char* name) {
-        return std::to_string(debit) + ",19,20,3" + std::to_string(credit) + ",49,5" + name +
+    auto withTekiyo = [](int debit, int debitTekiyo, int credit, int creditTekiyo,
+                         const char* name) {
+        return std::to_string(debit) + ",1" + std::to_string(debitTekiyo) + ",20,3" +
+               std::to_string(credit) + ",4" + std::to_string(creditTekiyo) + ",5" + name +
                ",6,70,8,9";
     };
+    auto text = [&](int debit, int credit, const char* name) {
+        return withTekiyo(debit, 9, credit, 9, name);
+    };
+    const Rgb kExpense{128, 64, 0};
+    // Black marks exactly the templates that entering refuses (IsValidSiwakeCodes).
     struct Case {
         std::string text;
         std::string shown;
         Rgb color;
     } cases[] = {
-        {text(syoumou, genkin, "消耗品"), "消耗品", {128, 64, 0}},
+        {text(syoumou, genkin, "消耗品"), "消耗品", kExpense},
         {text(mibarai, genkin, "未払返済"), "未払返済", colors::kDebitLiability},
         {text(0, 0, "空"), "空", colors::kBlack},
         {text(syoumou, genkin, "【経費】"), "【経費】", colors::kBlack},
-        {text(syoumou, genkin, ""), std::to_string(syoumou), {128, 64, 0}},
+        {text(syoumou, genkin, ""), std::to_string(syoumou), kExpense},
+        {withTekiyo(syoumou, 0, genkin, 0, "摘要なし"), "摘要なし", kExpense},
+        {withTekiyo(syoumou, 0, 0, 0, "片側"), "片側", kExpense},
+        {withTekiyo(syoumou, genkin, genkin, 0, "摘要が科目"), "摘要が科目", colors::kBlack},
+        {withTekiyo(0, 9, genkin, 0, "科目なしの摘要"), "科目なしの摘要", colors::kBlack},
     };
     for (const Case& c : cases) {
         b.Kamoku(c.text, kClassAsset, "【仕訳辞書】");
@@ -418,8 +431,47 @@ TEST(EntryTemplatePanel, TemplatesShowTheirNamesInTheColourOfTheirAccount) {
         EXPECT_EQ(names[i].second, cases[i].color) << cases[i].shown;
     }
     EXPECT_EQ(lightBlue, 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SiwakeFields fields = DecodeSiwakeText(FromUtf8(cases[i].text));
+        bool valid =
+            IsValidSiwakeCodes(f.GetBook().GetDic(), fields.debitKamoku, fields.debitTekiyo,
+                               fields.creditKamoku, fields.creditTekiyo);
+        bool heading = cases[i].shown == "【経費】";
+        EXPECT_EQ(!valid || heading, cases[i].color == colors::kBlack) << cases[i].shown;
+    }
     EXPECT_EQ(ToUtf8(f.View().Frame().Cell(61).caption), "仕訳登録");
     EXPECT_EQ(ToUtf8(f.View().Frame().Cell(90).caption), "仕訳を記入してください。");
+}
+
+}  // namespace
+}  // namespace ledgora
+
+namespace ledgora {
+namespace {
+
+// With associative entry of templates on, each template shows the code typing finds it by.
+TEST(EntryTemplatePanel, AssociativeEntryShowsEachTemplatesOwnCode) {
+    ViewFixture f;
+    testing::BookBuilder& b = f.builder;
+    int genkin = b.Kamoku("現金", kClassAsset);
+    int syoumou = b.Kamoku("消耗品費", kClassExpense);
+    int siwake = b.KamokuGroup("【仕訳辞書】", kClassAsset);
+    b.Kamoku(
+        std::to_string(syoumou) + ",10,2500,3" + std::to_string(genkin) + ",40,5文具,6BU,70,8,9",
+        kClassAsset, "【仕訳辞書】");
+    f.GetBook().GetDic().SetSetting(33, 1);
+    f.Open();
+    f.State().cursorColumn = 1;
+    f.State().dicPath.Push(siwake);
+    f.View().RequestPanelRedraw();
+    f.Paint();
+    std::vector<std::string> texts;
+    for (const auto& op : f.canvas.OpsIn(f.View().PanelArea())) {
+        if (op.kind == Kind::Text) {
+            texts.push_back(op.text);
+        }
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"BU", "文具"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Entering templates: the three ways in, where the cursor stops, headings and every refusal.
 #include <gtest/gtest.h>
 
-#include "templates/siwake_codes.h"
+#include "dic/siwake_codes.h"
 #include "templates/siwake_kinyu.h"
 #include "templates_fixture.h"
 

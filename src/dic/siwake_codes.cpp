@@ -1,5 +1,5 @@
 // A template naming a deleted item, a group or a wrong class never reaches the book.
-#include "templates/siwake_codes.h"
+#include "dic/siwake_codes.h"
 
 #include "dic/account_class.h"
 #include "dic/dic.h"
