@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -38,6 +39,14 @@ HelpWindow::HelpWindow(QWidget* parent, Prompter& prompter)
     layout->addWidget(browser_);
     layout->addWidget(buttons);
     resize(720, 640);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::ShowPage(const QString& path) {

@@ -20,6 +20,10 @@ public:
     void ShowPage(const QString& path);
     QTextBrowser& Browser() { return *browser_; }
 
+protected:
+    // Escape closes the window, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QTextBrowser* browser_;
     QString page_;

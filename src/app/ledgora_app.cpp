@@ -102,7 +102,7 @@ bool CLedgoraApp::InitInstance(const ProgramOptions& options) {
     bool fontInstalled = services_.japaneseFontInstalled ? services_.japaneseFontInstalled()
                                                          : JapaneseFontInstalled();
     if (!fontInstalled) {
-        prompter_->Notice(ShellTexts::NoJapaneseFont());
+        prompter_->Warning(ShellTexts::NoJapaneseFont());
     }
     return true;
 }
@@ -214,7 +214,7 @@ void CLedgoraApp::ShowHelpTopic(int command) {
 void CLedgoraApp::OpenHelpPage() {
     QString page = services_.helpPage.isEmpty() ? ShippedHelpPage() : services_.helpPage;
     if (page.isEmpty() || !QFileInfo::exists(page)) {
-        prompter_->Notice(ShellTexts::HelpMissing());
+        prompter_->Warning(ShellTexts::HelpMissing());
         return;
     }
     if (helpWindow_ == nullptr) {

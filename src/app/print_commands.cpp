@@ -260,7 +260,7 @@ bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) 
     QPrinter& printer = app_.Printer();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        app_.GetPrompter().Notice(PrintJobFailed());
+        app_.GetPrompter().Warning(PrintJobFailed());
         return false;
     }
     QProgressDialog progress(&frame_);

@@ -9,10 +9,10 @@
 namespace ledgora {
 namespace {
 
-int Ask(QWidget* parent, const std::string& text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(QMessageBox::Information, ToQString(ShellTexts::AppName()), ToQString(text),
-                    buttons, parent);
+int Ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, ToQString(ShellTexts::AppName()), ToQString(text), buttons, parent);
+    box.setObjectName("ledgoraMessage");
     box.setDefaultButton(defaultButton);
     return box.exec();
 }
@@ -22,17 +22,21 @@ int Ask(QWidget* parent, const std::string& text, QMessageBox::StandardButtons b
 QtPrompter::QtPrompter(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
 void QtPrompter::Notice(const std::string& text) {
-    Ask(parent_(), text, QMessageBox::Ok, QMessageBox::Ok);
+    Ask(parent_(), QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtPrompter::Warning(const std::string& text) {
+    Ask(parent_(), QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtPrompter::AskYesNo(const std::string& text) {
-    return Ask(parent_(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return Ask(parent_(), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No) == QMessageBox::Yes;
 }
 
 SaveAnswer QtPrompter::AskSave(const std::string& text) {
-    int answer = Ask(parent_(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                     QMessageBox::Yes);
+    int answer = Ask(parent_(), QMessageBox::Question, text,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
         return SaveAnswer::Yes;
     }

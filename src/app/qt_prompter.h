@@ -1,4 +1,4 @@
-// Message boxes of the program: notices and questions with the information icon.
+// Message boxes of the program: notices, warnings and questions, each with its own icon.
 #pragma once
 
 #include <functional>
@@ -14,10 +14,14 @@ public:
     // The parent of each box is asked for when it is shown (the main window once it exists).
     explicit QtPrompter(std::function<QWidget*()> parent);
 
+    // The information icon.
     void Notice(const std::string& text) override;
-    // Yes and No, No being the default.
+    // The warning icon.
+    void Warning(const std::string& text) override;
+    // The question icon; Yes and No, No being the default.
     bool AskYesNo(const std::string& text) override;
-    // Yes, No and Cancel, Yes being the default as the framework's save question has it.
+    // The question icon; Yes, No and Cancel, Yes being the default as the framework's save question
+    // has it.
     SaveAnswer AskSave(const std::string& text) override;
 
 private:

@@ -18,8 +18,9 @@ std::string Parenthesised(const std::string& text) {
     return "(" + text + ")";
 }
 
-// The notice that refuses the deletion, or "" when the item may go.
-std::string FindRefusal(const Dic& dic, int code, const DicCodeUse& use) {
+}  // namespace
+
+std::string DeleteRefusal(const Dic& dic, int code, const DicCodeUse& use) {
     const std::string& name = dic.GetAtStringByCode(code);
     if (code == kCodeKome) {
         return Parenthesised(name) + "は削除できません。"_j;
@@ -35,6 +36,8 @@ std::string FindRefusal(const Dic& dic, int code, const DicCodeUse& use) {
     }
     return {};
 }
+
+namespace {
 
 std::string GroupDeleteQuestion(const Dic& dic, int group, int count) {
     std::string text = "グループの項目の一括削除\n\n"_j + "グループ"_j +
@@ -52,7 +55,7 @@ bool DeleteCode(Dic& dic, int code, const DicCodeUse& use, bool show, Prompter& 
     if (code <= kCodeSyokuti || code > dic.GetUpperBound()) {
         return false;
     }
-    if (std::string refusal = FindRefusal(dic, code, use); !refusal.empty()) {
+    if (std::string refusal = DeleteRefusal(dic, code, use); !refusal.empty()) {
         if (show) {
             prompter.Notice(refusal);
         }

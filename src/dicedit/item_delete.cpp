@@ -38,6 +38,11 @@ void DeleteItem(DicEditTarget& target, int position) {
     if (code == 0) {
         return;
     }
+    // An item in use is refused before any question about deleting it.
+    if (std::string refusal = DeleteRefusal(target.book, code); !refusal.empty()) {
+        target.prompter.Notice(refusal);
+        return;
+    }
     if (!target.prompter.AskYesNo("(" + DisplayNameOf(target, code) + ")" + "を削除します。"_j)) {
         return;
     }

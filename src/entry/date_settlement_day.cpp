@@ -35,7 +35,8 @@ void AskSettlementDay(CLedgoraView& view) {
     if (!view.Services().prompter.AskYesNo(SettlementDayQuestion())) {
         return;
     }
-    int day = AskNumber(view.Services(), kNumberSettlementDay);
+    int day =
+        AskNumber(view.Services(), kNumberSettlementDay, SettlementDayOf(view.GetBook().GetDic()));
     if (day <= 0) {
         return;
     }

@@ -32,10 +32,10 @@ std::string RangeMessage(int maximum) {
 
 }  // namespace
 
-NumberDialog::NumberDialog(const std::string& prompt) {
+NumberDialog::NumberDialog(const std::string& prompt, int initialValue) {
     request_.title = "Ledgora";
     request_.prompt = prompt;
-    request_.initialValue = 0;
+    request_.initialValue = initialValue;
     request_.notInteger = "整数を入力してください。"_j;
     request_.okLabel = "OK";
     request_.cancelLabel = "ｷｬﾝｾﾙ"_j;
@@ -51,8 +51,8 @@ std::string NumberKindPrompt(int kind) {
     return FromUtf8(InfoOf(kind).label) + "を入力してください。"_j;
 }
 
-int AskNumber(ViewServices& services, int kind) {
-    NumberDialog dialog(NumberKindPrompt(kind));
+int AskNumber(ViewServices& services, int kind, int initialValue) {
+    NumberDialog dialog(NumberKindPrompt(kind), initialValue);
     int maximum = NumberKindMaximum(kind);
     int result = -1;
     services.host.SetInputMethodOpen(false);

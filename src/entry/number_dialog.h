@@ -16,10 +16,10 @@ enum NumberKind : int {
     kNumberYear = 2,             // 西暦年号, 1..9999
 };
 
-// The dialog's model: its texts, and one showing that starts the box at 0.
+// The dialog's model: its texts, and the number the box starts with.
 class NumberDialog {
 public:
-    explicit NumberDialog(const std::string& prompt);
+    explicit NumberDialog(const std::string& prompt, int initialValue = 0);
 
     const NumberDialogRequest& Request() const { return request_; }
     // The typed number, or nothing on Cancel.
@@ -34,8 +34,9 @@ int NumberKindMaximum(int kind);
 // The kind's label + "を入力してください。".
 std::string NumberKindPrompt(int kind);
 
-// Asks until the number lies within 1..the kind's maximum; -1 on Cancel. The input method
-// stays off around the dialog.
-int AskNumber(ViewServices& services, int kind);
+// Asks until the number lies within 1..the kind's maximum; -1 on Cancel. The box starts at
+// the initial value (the setting's current value where there is one). The input method stays
+// off around the dialog.
+int AskNumber(ViewServices& services, int kind, int initialValue = 0);
 
 }  // namespace ledgora

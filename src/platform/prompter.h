@@ -12,6 +12,9 @@ public:
     virtual ~Prompter() = default;
     // A notice with an OK button and the information icon.
     virtual void Notice(const std::string& text) = 0;
+    // A failure the user must know of (a file that cannot be read or written, a missing font):
+    // a notice with the warning icon where the window system has one.
+    virtual void Warning(const std::string& text) { Notice(text); }
     // A question with Yes and No, No being the default; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
     // The question asked before a modified document closes.

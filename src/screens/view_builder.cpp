@@ -2,6 +2,7 @@
 #include "screens/view_builder.h"
 
 #include "aggregation_screen/aggregation_screen_wiring.h"
+#include "dic/book_settings.h"
 #include "dicedit/dicedit_input.h"
 #include "dicedit/dicedit_mode.h"
 #include "dicedit/dicedit_wiring.h"
@@ -9,7 +10,9 @@
 #include "entry/input_dispatch.h"
 #include "entry/input_wiring.h"
 #include "entry/number_dialog.h"
+#include "store/book.h"
 #include "templates/templates_wiring.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
@@ -24,9 +27,11 @@ std::unique_ptr<CLedgoraView> BuildView(CLedgoraDoc& doc, ViewServices services)
     InputDispatch& entry = InstallEntryScreen(view);
     InstallTemplates(entry);
     DicEditInput& edit = InstallDicEditScreen(view, [&view] { EntryCaptions(view).Update(); });
-    // The settlement month is asked with the entry screen's number dialog.
-    InstallAggregationScreen(
-        view, [&view] { return AskNumber(view.Services(), kNumberSettlementMonth); });
+    // The settlement month is asked with the entry screen's number dialog, from the current one.
+    InstallAggregationScreen(view, [&view] {
+        int current = BookSettings(view.GetBook().GetDic()).SettlementMonth();
+        return AskNumber(view.Services(), kNumberSettlementMonth, current);
+    });
     // "辞書編集" leads from the entry screen into the edit screen; the template dialog the edit
     // screen opens is the entry screen's template concern, read when it is needed.
     entry.Handlers().buttons[kCellEditMode] = [&view] { ToggleEditMode(view); };

@@ -15,7 +15,8 @@ const std::string& ShellTexts::AboutTitle() {
     return "ﾊﾞｰｼﾞｮﾝ情報(Ledgora)"_j;
 }
 const std::string& ShellTexts::AboutLine() {
-    return "Ledgora帳 Ver.8.0"_j;
+    static const std::string line = "Ledgora帳 Ver."_j + LEDGORA_VERSION;
+    return line;
 }
 const std::string& ShellTexts::OpenTitle() {
     return "開く"_j;

@@ -9,7 +9,7 @@ struct ShellTexts {
     static const std::string& AppName();         // "Ledgora"
     static const std::string& AlreadyRunning();  // すでに動いています。…
     static const std::string& AboutTitle();      // ﾊﾞｰｼﾞｮﾝ情報(Ledgora)
-    static const std::string& AboutLine();       // Ledgora帳 Ver.8.0
+    static const std::string& AboutLine();       // Ledgora帳 Ver. + the build's version
     static const std::string& OpenTitle();       // 開く
     static const std::string& SaveAsTitle();     // 名前を付けて保存
     static const std::string& AllFilesLabel();   // すべてのﾌｧｲﾙ (*.*)

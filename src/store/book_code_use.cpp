@@ -10,6 +10,10 @@ bool BookCodeUse::IsDicCodeFree(int code, std::string& dateText) const {
     return book_.IsDicCodeFree(code, dateText);
 }
 
+std::string DeleteRefusal(const Book& book, int code) {
+    return DeleteRefusal(book.GetDic(), code, BookCodeUse(book));
+}
+
 bool DeleteCode(Book& book, int code, bool show, Prompter& prompter) {
     return DeleteCode(book.GetDic(), code, BookCodeUse(book), show, prompter);
 }

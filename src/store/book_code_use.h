@@ -20,6 +20,9 @@ private:
     const Book& book_;
 };
 
+// Why an item of the book's dictionary cannot be deleted, or "" when it can.
+std::string DeleteRefusal(const Book& book, int code);
+
 // Deletes an item of the book's dictionary unless a line or a template uses it.
 bool DeleteCode(Book& book, int code, bool show, Prompter& prompter);
 

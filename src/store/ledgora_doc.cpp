@@ -53,10 +53,10 @@ bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
     ReadOutcome outcome = ReadBookFile(path);
     switch (outcome.status) {
         case ReadOutcome::Status::FormatError:
-            prompter.Notice(FormatErrorText(outcome.diagnostic));
+            prompter.Warning(FormatErrorText(outcome.diagnostic));
             return false;
         case ReadOutcome::Status::FileError:
-            prompter.Notice(FileFailureMessage(outcome.failure, MessageName(path)));
+            prompter.Warning(FileFailureMessage(outcome.failure, MessageName(path)));
             return false;
         case ReadOutcome::Status::Ok:
             break;
@@ -77,11 +77,11 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
     }
     SaveOutcome outcome = WriteFileAtomically(path, BookFileBytes(*book_), operations);
     if (!outcome.Saved()) {
-        prompter.Notice(SaveFailedMessage(outcome.failure, MessageName(path)));
+        prompter.Warning(SaveFailedMessage(outcome.failure, MessageName(path)));
         return false;
     }
     if (outcome.folderNotSynced) {
-        prompter.Notice(FolderNotSyncedMessage(MessageName(path)));
+        prompter.Warning(FolderNotSyncedMessage(MessageName(path)));
     }
     path_ = path;
     title_ = FileNameOf(path);

@@ -249,6 +249,9 @@ TEST(SyukeiWindow, SettlementMonthChangeClosesEveryAggregationWindow) {
     f.ClickCell(61);
     ASSERT_EQ(f.dialogs.numberRequests.size(), 2u);
     EXPECT_EQ(ToUtf8(f.dialogs.numberRequests[1].prompt), "決算月を入力してください。");
+    // The box starts at the settlement month in force.
+    EXPECT_EQ(f.dialogs.numberRequests[0].initialValue, 3);
+    EXPECT_EQ(f.dialogs.numberRequests[1].initialValue, 3);
     EXPECT_EQ(f.Shown(), (Texts{ToUtf8(SettlementMonthChangedText())}));
     EXPECT_EQ(ToUtf8(SettlementMonthChangedText()),
               "決算月が変更されたので全ての集計ウィンドウを閉めます。"

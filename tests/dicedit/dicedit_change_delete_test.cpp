@@ -192,14 +192,13 @@ struct DeleteRefusalCase {
 
 TEST(DicEditDelete, RefusalsLeaveTheDictionaryUnchanged) {
     const DeleteRefusalCase cases[] = {
-        {"used by a line",
+        {"used by a line, said before any question",
          "",
          2,
-         {true, true},
-         {"(食費)を削除します。", kDeleteQuestion,
-          "(食費)は2004年3月1日に使用しているので削除できません。"}},
-        {"first question No", "", 1, {false}, {"(現金)を削除します。"}},
-        {"second question No", "", 1, {true, false}, {"(現金)を削除します。", kDeleteQuestion}},
+         {},
+         {"(食費)は2004年3月1日に使用しているので削除できません。"}},
+        {"first question No", "", 5, {false}, {"(雑費)を削除します。"}},
+        {"second question No", "", 5, {true, false}, {"(雑費)を削除します。", kDeleteQuestion}},
         {"group with items",
          "",
          3,

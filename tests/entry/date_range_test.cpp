@@ -87,6 +87,7 @@ TEST(DateRange, SettlementDayButton) {
         InputFixture f;
         f.Open();
         c.yes ? f.prompter.AnswerYes() : f.prompter.AnswerNo();
+        int dayBefore = static_cast<int>(f.GetDic().GetSetting(0));
         for (std::optional<int> number : c.numbers) {
             f.dialogs.AnswerNumber(number);
         }
@@ -100,7 +101,7 @@ TEST(DateRange, SettlementDayButton) {
         for (const NumberDialogRequest& request : f.dialogs.numberRequests) {
             EXPECT_EQ(ToUtf8(request.prompt), "決算日を入力してください。") << c.name;
             EXPECT_EQ(request.title, "Ledgora") << c.name;
-            EXPECT_EQ(request.initialValue, 0) << c.name;
+            EXPECT_EQ(request.initialValue, dayBefore) << c.name;
             EXPECT_EQ(ToUtf8(request.notInteger), "整数を入力してください。") << c.name;
         }
     }

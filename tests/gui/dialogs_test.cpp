@@ -414,13 +414,14 @@ TEST(QtDialogs, TheSaveDialogStartsInTheFolderWithTheNameAndFilters) {
     EXPECT_EQ(dialogs.SaveFile(request), dir.File("仕訳帳M202603.csv"));
 }
 
-TEST(QtPrompter, BoxesCarryTheInformationIconAndJapaneseButtons) {
+// Questions carry the question icon, warnings the warning icon, notices the information icon.
+TEST(QtPrompter, EachKindOfBoxCarriesItsIconAndJapaneseButtons) {
     QtPrompter prompter([] { return nullptr; });
     QMessageBox::StandardButton saveDefault = QMessageBox::NoButton;
     QString noLabel;
     WhenShown("SaveQuestion.png", [&](QDialog& dialog) {
         auto& box = static_cast<QMessageBox&>(dialog);
-        EXPECT_EQ(box.icon(), QMessageBox::Information);
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
         EXPECT_EQ(box.windowTitle(), "Ledgora");
         EXPECT_EQ(box.text().toStdString(), "Ledgor1 への変更を保存しますか?");
         saveDefault = box.standardButton(box.defaultButton());
@@ -432,13 +433,32 @@ TEST(QtPrompter, BoxesCarryTheInformationIconAndJapaneseButtons) {
     EXPECT_EQ(noLabel.toStdString(), "いいえ(&N)");
 
     QMessageBox::StandardButton questionDefault = QMessageBox::NoButton;
+    QMessageBox::Icon questionIcon = QMessageBox::NoIcon;
     WhenShown("YesNoQuestion.png", [&](QDialog& dialog) {
         auto& box = static_cast<QMessageBox&>(dialog);
         questionDefault = box.standardButton(box.defaultButton());
+        questionIcon = box.icon();
         box.defaultButton()->click();
     });
     EXPECT_FALSE(prompter.AskYesNo("削除しますか?"_j));
     EXPECT_EQ(questionDefault, QMessageBox::No);
+    EXPECT_EQ(questionIcon, QMessageBox::Question);
+
+    struct Case {
+        const char* shot;
+        void (QtPrompter::*show)(const std::string&);
+        QMessageBox::Icon icon;
+    } cases[] = {{"Notice.png", &QtPrompter::Notice, QMessageBox::Information},
+                 {"Warning.png", &QtPrompter::Warning, QMessageBox::Warning}};
+    for (const Case& c : cases) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenShown(c.shot, [&](QDialog& dialog) {
+            icon = static_cast<QMessageBox&>(dialog).icon();
+            dialog.accept();
+        });
+        (prompter.*c.show)("ファイルを開けません。"_j);
+        EXPECT_EQ(icon, c.icon) << c.shot;
+    }
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ TEST_F(HelpTest, F1ShowsTheHelpPageInTheProgramsOwnWindowWithWorkingLinks) {
     help->findChild<QPushButton*>("helpInBrowser")->click();
     ASSERT_EQ(catcher.urls.size(), 1u);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(LEDGORA_HELP_PAGE));
-    help->close();
+    // Escape closes the window from the page, as it closes a dialog.
+    QTest::keyClick(&browser, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
     Trigger(command::kFileNew);
     Trigger(command::kHelpIndex);
     EXPECT_EQ(App().Help(), help);
@@ -124,7 +126,8 @@ TEST_F(HelpTest, AboutBoxShowsTheVersionLine) {
     });
     Trigger(command::kAppAbout);
     EXPECT_EQ(title, "ﾊﾞｰｼﾞｮﾝ情報(Ledgora)");
-    EXPECT_EQ(line, "Ledgora帳 Ver.8.0");
+    // The version the build states everywhere, as --version prints it.
+    EXPECT_EQ(line, "Ledgora帳 Ver." LEDGORA_VERSION);
     Screenshot();
 }
 

@@ -553,13 +553,10 @@ void KeepingBooksTest::DeleteItems() {
     prompter.AnswerYes();
     ClickItem("雑費");
     ClickCell(kDeleteButton);
-    prompter.AnswerYes();
-    prompter.AnswerYes();
     ClickItem("売上");
     EXPECT_EQ(PanelNames(), (Texts{"現金", "旅費交通費", "普通預金", "売上"}));
     EXPECT_EQ(NewMessages(),
               (Texts{"(雑費)を削除します。", "削除した項目は復元できません。よろしいですね。",
-                     "(売上)を削除します。", "削除した項目は復元できません。よろしいですね。",
                      "(売上)は2026年3月18日に使用しているので削除できません。"}));
     Screenshot("7c-edited");
     ClickCell(kDicEdit);

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -121,6 +122,21 @@ TEST_F(StartupTest, StoredNormalPlacementIsAppliedAndNineNumbersAreIgnored) {
     SetSetting("Settings", "WindowPos", "0,1,-1,-1,-1,-1,10,20,610");
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Frame().isMaximized());
+}
+
+// A placement stored on a larger screen, or at another scale, stays inside this screen with its
+// menus and book window; the high-resolution run repeats it at a scale factor of 2.
+TEST_F(StartupTest, ARestoredPlacementStaysInsideTheScreen) {
+    SetSetting("Settings", "WindowPos", "0,1,-1,-1,-1,-1,40,60,1640,1260");
+    SetSetting("Recent File List", "File1", SampleCopy("sole-proprietor.ldg"));
+    ASSERT_TRUE(Start());
+    Flush();
+    QRect screen = Frame().screen()->availableGeometry();
+    EXPECT_FALSE(Frame().isMaximized());
+    EXPECT_TRUE(screen.contains(Frame().frameGeometry()))
+        << "screen " << screen.width() << "x" << screen.height() << ", window "
+        << Frame().frameGeometry().bottom() << " at the bottom";
+    Screenshot();
 }
 
 TEST_F(StartupTest, TheMostRecentFileOpensAtStartAndAMissingOneIsReportedAndDropped) {

@@ -208,7 +208,7 @@ TEST(ShellTexts, MessagesAndCaptions) {
     EXPECT_EQ(ToUtf8(ShellTexts::AlreadyRunning()),
               "すでに動いています。同時に二つ動かすことはできません。");
     EXPECT_EQ(ToUtf8(ShellTexts::AboutTitle()), "ﾊﾞｰｼﾞｮﾝ情報(Ledgora)");
-    EXPECT_EQ(ToUtf8(ShellTexts::AboutLine()), "Ledgora帳 Ver.8.0");
+    EXPECT_EQ(ToUtf8(ShellTexts::AboutLine()), "Ledgora帳 Ver." LEDGORA_VERSION);
     EXPECT_EQ(ToUtf8(ShellTexts::OpenTitle()), "開く");
     EXPECT_EQ(ToUtf8(ShellTexts::SaveAsTitle()), "名前を付けて保存");
     EXPECT_EQ(ToUtf8(ShellTexts::AllFilesLabel()), "すべてのﾌｧｲﾙ (*.*)");

@@ -14,7 +14,7 @@ namespace ledgora::testing {
 class RecordingPrompter : public Prompter {
 public:
     struct Shown {
-        enum class Kind { Notice, Question, Save } kind;
+        enum class Kind { Notice, Warning, Question, Save } kind;
         std::string text;  // UTF-8, for readable assertions
     };
 
@@ -24,6 +24,9 @@ public:
 
     void Notice(const std::string& text) override {
         shown_.push_back({Shown::Kind::Notice, ToUtf8(text)});
+    }
+    void Warning(const std::string& text) override {
+        shown_.push_back({Shown::Kind::Warning, ToUtf8(text)});
     }
     bool AskYesNo(const std::string& text) override {
         shown_.push_back({Shown::Kind::Question, ToUtf8(text)});
