@@ -2,9 +2,9 @@
 #include "aggregation/syukei_layout.h"
 
 #include "aggregation/syukei_layout_parts.h"
-#include "aggregation/syukei_period.h"
 #include "dic/book_settings.h"
 #include "dic/dic.h"
+#include "store/fiscal_period.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
 

@@ -9,6 +9,7 @@
 #include "aggregation_screen/syukei_run.h"
 #include "aggregation_screen/syukei_state.h"
 #include "store/book.h"
+#include "store/fiscal_period.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {

@@ -2,11 +2,10 @@
 // both sides are non-taxable), then the totals.
 #include "print/year_book_print.h"
 
-#include "aggregation/syukei_period.h"
 #include "dic/dic.h"
-#include "reports/statement_period.h"
 #include "reports/statement_text.h"
 #include "store/book.h"
+#include "store/fiscal_period.h"
 #include "text/amount_text.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
@@ -176,7 +175,7 @@ private:
 void PrintYearBook(CMyPrintArray& array, const Book& book, YearBookKind kind, int shownYear,
                    int shownMonth) {
     const Dic& dic = book.GetDic();
-    SyukeiPeriod period = StatementPeriod(dic, shownYear, shownMonth);
+    SyukeiPeriod period = FiscalYearContaining(dic, shownYear, shownMonth);
     array.Reset();
     array.PrintTitle = TitleOf(kind);
     array.PrintTitleSuffix = StatementPeriodText(dic, period.start, period.end);
