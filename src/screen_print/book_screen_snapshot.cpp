@@ -1,5 +1,5 @@
 // The screen's own texts: frame captions and the book cell texts of each line's columns.
-#include "print/book_screen_snapshot.h"
+#include "screen_print/book_screen_snapshot.h"
 
 #include "print/print_cell.h"
 #include "store/book.h"

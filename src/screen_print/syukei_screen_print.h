@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "aggregation/statement_table_bar.h"
+#include "aggregation/syukei_table_bar.h"
 #include "print/my_print_array.h"
 #include "print/print_cell.h"
 #include "print/screen_grid_print.h"

@@ -1,5 +1,5 @@
-// Ratio bar scale and label of the statement tables.
-#include "aggregation/statement_table_bar.h"
+// Ratio bar scale and label of the aggregation tables.
+#include "aggregation/syukei_table_bar.h"
 
 #include <algorithm>
 #include <cmath>

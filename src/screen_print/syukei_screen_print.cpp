@@ -1,6 +1,6 @@
 // Aggregation screen print: trend and detail columns share the width evenly, a ledger gives
 // its text column six units; a narrow table is centred by widening its units.
-#include "print/syukei_screen_print.h"
+#include "screen_print/syukei_screen_print.h"
 
 #include <utility>
 

@@ -5,26 +5,26 @@
 #include <array>
 #include <vector>
 
-#include "aggregation/statement_table_cell.h"
-#include "aggregation/statement_table_source.h"
 #include "aggregation/syukei_layout.h"
+#include "aggregation/syukei_table_cell.h"
+#include "aggregation/syukei_table_source.h"
 
 namespace ledgora {
 
 // Body columns 0..8; column 9 of the body row is the scroll bar.
-constexpr int kStatementColumns = 9;
+constexpr int kSyukeiTableColumns = 9;
 
-struct StatementRow {
-    std::array<StatementCell, kStatementColumns> cells;
-    Rgb background = statement_colors::kWhite;
+struct SyukeiTableRow {
+    std::array<SyukeiTableCell, kSyukeiTableColumns> cells;
+    Rgb background = syukei_colors::kWhite;
 };
 
-struct StatementTable {
+struct SyukeiTable {
     SyukeiLayoutTexts layout;
-    std::vector<StatementRow> rows;
+    std::vector<SyukeiTableRow> rows;
 };
 
 // The whole table of the window's current results.
-StatementTable BuildStatementTable(const StatementTableSource& source);
+SyukeiTable BuildSyukeiTable(const SyukeiTableSource& source);
 
 }  // namespace ledgora

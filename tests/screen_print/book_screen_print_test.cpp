@@ -5,8 +5,8 @@
 #include "dicedit/dicedit_mode.h"
 #include "entry/input_fixture.h"
 #include "print/book_screen_print.h"
-#include "print/book_screen_snapshot.h"
 #include "print/print_job.h"
+#include "screen_print/book_screen_snapshot.h"
 #include "support/recording_canvas.h"
 #include "text/cp932.h"
 

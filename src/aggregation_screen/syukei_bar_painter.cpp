@@ -1,7 +1,7 @@
 // A ratio bar fills its share of the cell's width; the label reads the share in percent.
-#include "aggregation_screen/statement_bar_painter.h"
+#include "aggregation_screen/syukei_bar_painter.h"
 
-#include "aggregation/statement_table_cell.h"
+#include "aggregation/syukei_table_cell.h"
 
 namespace ledgora {
 
@@ -18,7 +18,7 @@ void DrawRatioBar(Canvas& canvas, const Rect& cell, const RatioBar& bar) {
     }
     if (bar.label) {
         canvas.DrawText({cell.left, cell.top, cell.right, middle}, RatioBarLabel(permille),
-                        TextAlign::Center, statement_colors::kBlack);
+                        TextAlign::Center, syukei_colors::kBlack);
     }
 }
 

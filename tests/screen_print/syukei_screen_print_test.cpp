@@ -5,7 +5,7 @@
 
 #include "aggregation_screen/syukei_fixture.h"
 #include "print/print_job.h"
-#include "print/syukei_screen_snapshot.h"
+#include "screen_print/syukei_screen_snapshot.h"
 
 namespace ledgora::testing {
 namespace {
@@ -106,8 +106,8 @@ TEST(SyukeiScreenPrint, PrintedColumnsShowTheScreensCells) {
             }
             for (std::size_t row = 0; row < snapshot.rows.size(); ++row) {
                 const SyukeiScreenSnapshot::Cell& cell = snapshot.rows[row].cells[j];
-                const StatementCell& shown = f.Table().rows[row].cells[screen];
-                EXPECT_EQ(cell.isBar, columns[j] < 0 && shown.kind == StatementCellKind::Bar);
+                const SyukeiTableCell& shown = f.Table().rows[row].cells[screen];
+                EXPECT_EQ(cell.isBar, columns[j] < 0 && shown.kind == SyukeiCellKind::Bar);
                 if (cell.isBar) {
                     EXPECT_EQ(cell.bar, shown.bar);
                 } else if (!(ledger && j == 1)) {

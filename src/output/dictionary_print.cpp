@@ -1,6 +1,6 @@
 // Dictionary prints: the root's members in order, a group followed by its members; the
 // template group is left out.
-#include "print/dictionary_print.h"
+#include "output/dictionary_print.h"
 
 #include "dic/dic.h"
 #include "text/cp932.h"

@@ -1,10 +1,10 @@
 // Chooses the builder of a report and refuses the year reports outside the book screens.
-#include "print/report_builder.h"
+#include "output/report_builder.h"
 
+#include "output/dictionary_print.h"
+#include "output/template_list_print.h"
+#include "output/year_book_print.h"
 #include "platform/prompter.h"
-#include "print/dictionary_print.h"
-#include "print/template_list_print.h"
-#include "print/year_book_print.h"
 #include "store/book.h"
 #include "store/syukei_params.h"
 #include "text/cp932.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dic/siwake_text.h"
-#include "print/report_builder.h"
+#include "output/report_builder.h"
 #include "store/book.h"
 #include "support/book_builder.h"
 #include "support/recording_prompter.h"

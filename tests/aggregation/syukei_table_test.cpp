@@ -1,13 +1,13 @@
 // The table model of a window: ratio bars, colours, and whole tables from the engine.
-#include "aggregation/statement_table.h"
+#include "aggregation/syukei_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "statement_table_fixture.h"
 #include "support/recording_prompter.h"
+#include "syukei_table_fixture.h"
 
 namespace ledgora {
 namespace {
@@ -48,7 +48,7 @@ TEST(StatementColors, ClassTextAndBarColours) {
     const Rgb classes[] = {{0, 0, 0},   {0, 128, 0},  {0, 0, 191}, {0, 84, 84},
                            {255, 0, 0}, {128, 64, 0}, {0, 0, 0},   {0, 0, 0}};
     for (int k = 0; k <= 7; ++k) {
-        EXPECT_EQ(StatementClassColor(k), classes[k]) << k;
+        EXPECT_EQ(SyukeiClassColor(k), classes[k]) << k;
     }
     const Rgb bars[] = {{191, 0, 191}, {0, 255, 0},  {0, 0, 191},     {0, 255, 255},
                         {255, 0, 0},   {128, 64, 0}, {128, 128, 128}, {0, 0, 0}};
@@ -60,8 +60,8 @@ TEST(StatementColors, ClassTextAndBarColours) {
 // Aggregates the fixture's book as a window of the type and kind centred on the month.
 class WholeTable : public ::testing::Test {
 protected:
-    StatementTable Run(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity, int level1,
-                       int level2, int month) {
+    SyukeiTable Run(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity, int level1,
+                    int level2, int month) {
         f.params.type = type;
         f.params.kind = kind;
         f.params.granularity = granularity;
@@ -72,14 +72,14 @@ protected:
         RecordingPrompter prompter;
         EXPECT_TRUE(Syukei(f.book, f.params, f.results, prompter));
         EXPECT_TRUE(prompter.Texts().empty());
-        return BuildStatementTable(MakeStatementTableSource(f.book, f.params, f.results, false));
+        return BuildSyukeiTable(MakeSyukeiTableSource(f.book, f.params, f.results, false));
     }
 
-    static std::vector<std::string> Texts(const StatementTable& table) {
+    static std::vector<std::string> Texts(const SyukeiTable& table) {
         std::vector<std::string> texts;
-        for (const StatementRow& row : table.rows) {
+        for (const SyukeiTableRow& row : table.rows) {
             std::string line;
-            for (int column = 0; column < kStatementColumns; ++column) {
+            for (int column = 0; column < kSyukeiTableColumns; ++column) {
                 line += (column == 0 ? "" : "|") + ToUtf8(row.cells[column].text);
             }
             texts.push_back(line.erase(line.find_last_not_of('|') + 1));
@@ -87,9 +87,9 @@ protected:
         return texts;
     }
 
-    static std::vector<Rgb> Backgrounds(const StatementTable& table) {
+    static std::vector<Rgb> Backgrounds(const SyukeiTable& table) {
         std::vector<Rgb> colors;
-        for (const StatementRow& row : table.rows) {
+        for (const SyukeiTableRow& row : table.rows) {
             colors.push_back(row.background);
         }
         return colors;
@@ -104,7 +104,7 @@ constexpr Rgb kTeal{0, 210, 210};
 TEST_F(WholeTable, ProfitAndLossOfAMonth) {
     f.rows.Lines(2026, 3,
                  {{"3/1", "現金", "", 1000, "売上", ""}, {"3/2", "食費", "米", 600, "現金", ""}});
-    StatementTable table = Run(kTypeMesai, kKindSoneki, kGranularityMonth, 1, 0, 3);
+    SyukeiTable table = Run(kTypeMesai, kKindSoneki, kGranularityMonth, 1, 0, 3);
     EXPECT_EQ(ToUtf8(table.layout.period), "2026年3月1日～2026年3月31日");
     EXPECT_EQ(ToUtf8(table.layout.title), "損益計算書");
     EXPECT_EQ(Texts(table), (std::vector<std::string>{"売上||1000", "収益合計||1000", "食費|600",
@@ -112,7 +112,7 @@ TEST_F(WholeTable, ProfitAndLossOfAMonth) {
     EXPECT_EQ(Backgrounds(table), (std::vector<Rgb>{kWhite, kTeal, kWhite, kTeal, kTeal}));
     EXPECT_EQ(testing::CellsText(table.layout.totals), "計|1000|1000");
     EXPECT_EQ(table.rows[0].cells[3].bar, (RatioBar{1000, 1000, 4, true}));
-    EXPECT_EQ(table.rows[4].cells[3].kind, StatementCellKind::Empty);
+    EXPECT_EQ(table.rows[4].cells[3].kind, SyukeiCellKind::Empty);
     EXPECT_TRUE(table.rows[4].cells[6].button);
     EXPECT_FALSE(table.rows[4].cells[7].button);
 }
@@ -121,7 +121,7 @@ TEST_F(WholeTable, BalanceSheetCarriesAnEarlierLossOnTheAssetSide) {
     f.rows.Lines(2026, 1,
                  {{"1/1", "現金", "", 1000, "元入金", ""}, {"1/5", "食費", "", 800, "現金", ""}});
     f.rows.Lines(2026, 2, {{"2/1", "現金", "", 500, "売上", ""}});
-    StatementTable table = Run(kTypeMesai, kKindTaisyaku, kGranularityMonth, 1, 0, 2);
+    SyukeiTable table = Run(kTypeMesai, kKindTaisyaku, kGranularityMonth, 1, 0, 2);
     EXPECT_EQ(ToUtf8(table.layout.period), "2026年2月28日現在");
     EXPECT_EQ(Texts(table),
               (std::vector<std::string>{"現金|700", "資産合計|700", "負債合計||0", "元入金||1000",
@@ -134,7 +134,7 @@ TEST_F(WholeTable, BalanceSheetCarriesAnEarlierLossOnTheAssetSide) {
 
 TEST_F(WholeTable, MonthlyTrendIsBlankAfterTheLastDataMonth) {
     f.rows.Lines(2026, 3, {{"3/1", "現金", "", 1000, "売上", ""}});
-    StatementTable table = Run(kTypeSuii, kKindSoneki, kGranularityMonth, 0, 0, 3);
+    SyukeiTable table = Run(kTypeSuii, kKindSoneki, kGranularityMonth, 0, 0, 3);
     ASSERT_EQ(table.rows.size(), 12u);
     EXPECT_EQ(Texts(table)[2], "2026年 3月|1000|0|1000");
     EXPECT_EQ(Texts(table)[3], "2026年 4月");
@@ -156,11 +156,11 @@ TEST_F(WholeTable, LedgerRowsHoldTheCellsOfEachColumn) {
          {std::pair{"現金", kClassAsset}, std::pair{"食費", kClassExpense}}) {
         f.params.item1 = static_cast<std::int16_t>(f.Kamoku(subject));
         f.params.item1Class = static_cast<std::int16_t>(dicClass);
-        StatementTable table = Run(kTypeMototyo, kKindTaisyaku, kGranularityMonth, 0, 0, 3);
+        SyukeiTable table = Run(kTypeMototyo, kKindTaisyaku, kGranularityMonth, 0, 0, 3);
         ASSERT_FALSE(table.rows.empty()) << subject;
-        StatementTableSource source = MakeStatementTableSource(f.book, f.params, f.results, false);
+        SyukeiTableSource source = MakeSyukeiTableSource(f.book, f.params, f.results, false);
         for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
-            for (int column = 0; column < kStatementColumns; ++column) {
+            for (int column = 0; column < kSyukeiTableColumns; ++column) {
                 EXPECT_EQ(table.rows[row].cells[column], SyukeiCell(source, row, column))
                     << subject << " row " << row << " column " << column;
             }

@@ -1,12 +1,12 @@
-// Text and bar colours of the statement tables.
-#include "aggregation/statement_table_cell.h"
+// Text and bar colours of the aggregation tables.
+#include "aggregation/syukei_table_cell.h"
 #include "dic/account_class.h"
 
 #include <array>
 
 namespace ledgora {
 
-Rgb StatementClassColor(int dicClass) {
+Rgb SyukeiClassColor(int dicClass) {
     static constexpr std::array<Rgb, 6> kColors{{
         {0, 0, 0},
         {0, 128, 0},
@@ -15,7 +15,7 @@ Rgb StatementClassColor(int dicClass) {
         {255, 0, 0},
         {128, 64, 0},
     }};
-    return IsAccountClass(dicClass) ? kColors[dicClass] : statement_colors::kBlack;
+    return IsAccountClass(dicClass) ? kColors[dicClass] : syukei_colors::kBlack;
 }
 
 Rgb BarColor(int colorIndex) {
@@ -28,7 +28,7 @@ Rgb BarColor(int colorIndex) {
         {128, 64, 0},
         {128, 128, 128},
     }};
-    return colorIndex >= 0 && colorIndex <= 6 ? kColors[colorIndex] : statement_colors::kBlack;
+    return colorIndex >= 0 && colorIndex <= 6 ? kColors[colorIndex] : syukei_colors::kBlack;
 }
 
 }  // namespace ledgora

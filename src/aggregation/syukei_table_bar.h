@@ -1,4 +1,4 @@
-// Ratio bars of the statement tables: their scale, width and label.
+// Ratio bars of the aggregation tables: their scale, width and label.
 #pragma once
 
 #include <string>

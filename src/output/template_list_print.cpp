@@ -1,5 +1,5 @@
 // Template lists: headings (names beginning with "【") keep their row in both forms.
-#include "print/template_list_print.h"
+#include "output/template_list_print.h"
 
 #include "dic/dic.h"
 #include "dic/siwake_dic.h"

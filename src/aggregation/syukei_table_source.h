@@ -1,4 +1,4 @@
-// What the statement tables of an aggregation window are made from.
+// What the aggregation tables of an aggregation window are made from.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ class Book;
 class Dic;
 
 // The window's parameters and results, with the facts of its book the texts depend on.
-struct StatementTableSource {
+struct SyukeiTableSource {
     const Dic& dic;
     const SyukeiParams& params;
     const SyukeiResults& results;
@@ -23,11 +23,10 @@ struct StatementTableSource {
 };
 
 // Takes the last data month from the book; the structure check belongs to the statements.
-StatementTableSource MakeStatementTableSource(const Book& book, const SyukeiParams& params,
-                                              const SyukeiResults& results,
-                                              bool statementStructure);
+SyukeiTableSource MakeSyukeiTableSource(const Book& book, const SyukeiParams& params,
+                                        const SyukeiResults& results, bool statementStructure);
 
 // The year label of the tables, in the era form when document setting 8 is on.
-std::string StatementYearText(const Dic& dic, int year);
+std::string SyukeiYearText(const Dic& dic, int year);
 
 }  // namespace ledgora

@@ -1,6 +1,6 @@
 // The printed columns follow the table type and kind; the ledger joins its four name cells
 // into one text column.
-#include "print/syukei_screen_snapshot.h"
+#include "screen_print/syukei_screen_snapshot.h"
 
 #include "aggregation/suii_syukei.h"
 #include "dic/account_class.h"
@@ -32,7 +32,7 @@ Columns CaptionAmountsBars(int amounts, int bars, bool graph) {
     return columns;
 }
 
-Columns SuiiColumns(const StatementTableSource& source, bool graph) {
+Columns SuiiColumns(const SyukeiTableSource& source, bool graph) {
     bool selected = SuiiSelectedClass(source.dic, source.params) != 0;
     switch (source.params.kind) {
         case kKindSisan:
@@ -44,7 +44,7 @@ Columns SuiiColumns(const StatementTableSource& source, bool graph) {
     }
 }
 
-Columns MesaiColumns(const StatementTableSource& source, bool graph) {
+Columns MesaiColumns(const SyukeiTableSource& source, bool graph) {
     if (source.params.kind == kKindSisan) {
         return {{0, kCellAmount},
                 {1, kCellAmount},
@@ -57,7 +57,7 @@ Columns MesaiColumns(const StatementTableSource& source, bool graph) {
 
 // Printed 0..4 show the date, the joined names, the debit, the credit and the balance (the
 // period's change for a revenue or expense subject).
-Columns MototyoColumns(const StatementTableSource& source) {
+Columns MototyoColumns(const SyukeiTableSource& source) {
     int balance = IsProfitLossClass(source.params.item1Class) ? 7 : 8;
     return {{0, kCellSplit},
             {1, kCellLeft},
@@ -66,7 +66,7 @@ Columns MototyoColumns(const StatementTableSource& source) {
             {balance, kCellAmount}};
 }
 
-Columns PrintedColumns(const StatementTableSource& source, bool graph) {
+Columns PrintedColumns(const SyukeiTableSource& source, bool graph) {
     switch (source.params.type) {
         case kTypeMesai:
             return MesaiColumns(source, graph);
@@ -78,7 +78,7 @@ Columns PrintedColumns(const StatementTableSource& source, bool graph) {
 }
 
 // A bar on the side that is not natural for its class, and the bar of a negative profit.
-bool IsHatchedBar(const StatementTableSource& source, int screenColumn, const RatioBar& bar) {
+bool IsHatchedBar(const SyukeiTableSource& source, int screenColumn, const RatioBar& bar) {
     const SyukeiParams& params = source.params;
     if (params.type == kTypeMesai) {
         return bar.colorIndex == 0;
@@ -93,18 +93,18 @@ CellFrame FrameOf(const SyukeiParams& params, Rgb background) {
     if (params.type != kTypeMesai) {
         return CellFrame::Plain;
     }
-    if (background == statement_colors::kTotalRow) {
+    if (background == syukei_colors::kTotalRow) {
         return CellFrame::BackDiagonalHatch;
     }
-    return background == statement_colors::kFirstLevelRow ? CellFrame::HorizontalHatch
-                                                          : CellFrame::Plain;
+    return background == syukei_colors::kFirstLevelRow ? CellFrame::HorizontalHatch
+                                                       : CellFrame::Plain;
 }
 
 // The names of a ledger row: the own texts the subject does not already say, then the
 // counterpart's.
 class MototyoNames {
 public:
-    explicit MototyoNames(const StatementTableSource& source) {
+    explicit MototyoNames(const SyukeiTableSource& source) {
         const Dic& dic = source.dic;
         const SyukeiParams& params = source.params;
         bool parent = dic.IsGroupParentByCode(params.item1);
@@ -116,7 +116,7 @@ public:
         }
     }
 
-    std::string Text(const StatementRow& row, const MototyoRow& record) const {
+    std::string Text(const SyukeiTableRow& row, const MototyoRow& record) const {
         std::string text;
         auto own = [&](bool taken, const std::string& name) {
             if (taken && !name.empty()) {
@@ -145,11 +145,11 @@ private:
     bool ownDescription_ = false;
 };
 
-SyukeiScreenSnapshot::Cell CellOf(const StatementTableSource& source, const StatementCell& cell,
+SyukeiScreenSnapshot::Cell CellOf(const SyukeiTableSource& source, const SyukeiTableCell& cell,
                                   const PrintedColumn& column) {
     SyukeiScreenSnapshot::Cell printed;
     if (column.kind == kBar) {
-        printed.isBar = cell.kind == StatementCellKind::Bar;
+        printed.isBar = cell.kind == SyukeiCellKind::Bar;
         printed.bar = cell.bar;
         printed.hatched = printed.isBar && IsHatchedBar(source, column.screen, cell.bar);
         return printed;
@@ -161,8 +161,8 @@ SyukeiScreenSnapshot::Cell CellOf(const StatementTableSource& source, const Stat
 
 }  // namespace
 
-SyukeiScreenSnapshot SnapshotOfSyukeiScreen(const StatementTable& table,
-                                            const StatementTableSource& source, bool graph) {
+SyukeiScreenSnapshot SnapshotOfSyukeiScreen(const SyukeiTable& table,
+                                            const SyukeiTableSource& source, bool graph) {
     const SyukeiLayoutTexts& layout = table.layout;
     bool ledger = source.params.type == kTypeMototyo;
     SyukeiScreenSnapshot snapshot;
@@ -181,7 +181,7 @@ SyukeiScreenSnapshot SnapshotOfSyukeiScreen(const StatementTable& table,
     }
     MototyoNames names(source);
     for (std::size_t index = 0; index < table.rows.size(); ++index) {
-        const StatementRow& row = table.rows[index];
+        const SyukeiTableRow& row = table.rows[index];
         SyukeiScreenSnapshot::Row& printed = snapshot.rows.emplace_back();
         printed.frame = FrameOf(source.params, row.background);
         for (const PrintedColumn& column : columns) {

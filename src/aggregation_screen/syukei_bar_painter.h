@@ -1,7 +1,7 @@
-// Drawing a ratio bar of a statement table cell.
+// Drawing a ratio bar of an aggregation table cell.
 #pragma once
 
-#include "aggregation/statement_table_bar.h"
+#include "aggregation/syukei_table_bar.h"
 #include "platform/canvas.h"
 
 namespace ledgora {

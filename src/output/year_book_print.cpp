@@ -1,6 +1,6 @@
 // Year books: the period from the settlement month, one row per line (two for a line whose
 // both sides are non-taxable), then the totals.
-#include "print/year_book_print.h"
+#include "output/year_book_print.h"
 
 #include "dic/dic.h"
 #include "reports/statement_text.h"

@@ -1,6 +1,6 @@
 // Page setup settings: text 15 the company name, numeric 14 the graph option, 20 to 23 the
 // left, top, right and bottom margins.
-#include "print/page_setup.h"
+#include "output/page_setup.h"
 
 #include "dic/book_settings.h"
 #include "dic/dic.h"

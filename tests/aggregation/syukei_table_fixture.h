@@ -1,13 +1,13 @@
-// A small dictionary with hand-filled result tables for the statement table tests.
+// A small dictionary with hand-filled result tables for the aggregation table tests.
 #pragma once
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "aggregation/statement_table_source.h"
 #include "aggregation/syukei.h"
 #include "aggregation/syukei_cell_text.h"
+#include "aggregation/syukei_table_source.h"
 #include "store/book.h"
 #include "support/book_builder.h"
 #include "text/cp932.h"
@@ -42,7 +42,7 @@ struct TableFixture {
 
     int Kamoku(std::string_view name) const { return rows.KamokuCode(name); }
     int Tekiyo(std::string_view name) const { return rows.TekiyoCode(name); }
-    StatementTableSource Source() const {
+    SyukeiTableSource Source() const {
         return {book.GetDic(), params, results, lastData, structure};
     }
 
@@ -74,7 +74,7 @@ struct TableFixture {
 };
 
 // The UTF-8 texts of body columns 0..8 of a row, joined by "|".
-inline std::string RowTexts(const StatementTableSource& source, int row) {
+inline std::string RowTexts(const SyukeiTableSource& source, int row) {
     std::string texts;
     for (int column = 0; column < 9; ++column) {
         texts += (column == 0 ? "" : "|") + ToUtf8(SyukeiCellText(source, row, column));
