@@ -123,7 +123,7 @@ TEST_F(WholeTable, LinesWithoutADescriptionFormABlankItemRowBesideTheClassTotals
                  {{"3/1", "現金", "", 1000, "売上", ""},
                   {"3/2", "現金", "", 300, "売上", "店頭"},
                   {"3/3", "食費", "", 600, "現金", ""}});
-    StatementTable table = Run(kTypeMesai, kKindSoneki, kGranularityMonth, 1, 4, 3);
+    SyukeiTable table = Run(kTypeMesai, kKindSoneki, kGranularityMonth, 1, 4, 3);
     EXPECT_EQ(Texts(table),
               (std::vector<std::string>{"売上||1300", "空白||1000", "店頭||300", "収益合計||1300",
                                         "食費|600", "空白|600", "費用合計|600", "当期利益|700"}));
