@@ -1,6 +1,7 @@
 // The checks come first and write nothing; the cursor then goes where the template asks.
 #include "templates/siwake_kinyu.h"
 
+#include "dic/siwake_codes.h"
 #include "dic/siwake_dic.h"
 #include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
@@ -8,7 +9,6 @@
 #include "entry/panel_input.h"
 #include "platform/prompter.h"
 #include "store/book.h"
-#include "dic/siwake_codes.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
 #include "view/ledgora_view.h"

@@ -6,6 +6,7 @@
 
 #include "dic/book_settings.h"
 #include "dic/dic_register.h"
+#include "dic/siwake_codes.h"
 #include "dic/siwake_dic.h"
 #include "dicedit/dicedit_state.h"
 #include "dicedit/toroku_item.h"
@@ -14,7 +15,6 @@
 #include "entry/kinyu_cursor.h"
 #include "platform/prompter.h"
 #include "store/book.h"
-#include "dic/siwake_codes.h"
 #include "templates/siwake_toroku_dialog.h"
 #include "text/cp932.h"
 #include "view/dic_panel_groups.h"

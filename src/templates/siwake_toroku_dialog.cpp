@@ -3,12 +3,12 @@
 
 #include "dic/dic.h"
 #include "dic/dic_register.h"
+#include "dic/siwake_codes.h"
 #include "dic/siwake_dic.h"
 #include "dicedit/renso_check.h"
 #include "platform/dialogs.h"
 #include "platform/prompter.h"
 #include "platform/view_host.h"
-#include "dic/siwake_codes.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
 #include "text/trim_name.h"
