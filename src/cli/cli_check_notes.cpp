@@ -29,7 +29,8 @@ std::string NoteOf(const ZeiKubunNote& note) {
 }  // namespace
 
 void WriteTaxSettingNotes(const Dic& dic, std::ostream& out) {
-    for (const ZeiKubunNote& note : ZeiKubunTable(dic).Notes()) {
+    ZeiKubunTable table(dic);
+    for (const ZeiKubunNote& note : table.Notes()) {
         out << "note: " << NoteOf(note) << '\n';
     }
     std::vector<std::string> ignored;
