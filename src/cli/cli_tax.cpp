@@ -7,7 +7,7 @@
 #include "cli/cli_options.h"
 #include "print/array_print.h"
 #include "print/my_print_array.h"
-#include "print/page_setup.h"
+#include "output/page_setup.h"
 #include "store/ledgora_doc.h"
 #include "tax/syohizei_print.h"
 #include "tax/syohizei_report.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "store/syukei_params.h"
+#include "store/fiscal_period.h"
 #include "tax/syohizei_settings.h"
 
 namespace ledgora {

@@ -1,7 +1,7 @@
 // The rows of the 消費税集計表 from the category totals and the computation.
 #include "tax/syohizei_report.h"
 
-#include "reports/statement_period.h"
+#include "store/fiscal_period.h"
 #include "reports/statement_text.h"
 #include "store/book.h"
 #include "tax/zei_kubun_table.h"
@@ -90,7 +90,7 @@ const std::string& SyohizeiReportTitle() {
 }
 
 SyukeiPeriod SyohizeiPeriod(const Dic& dic, int year, int month) {
-    return StatementPeriod(dic, year, month);
+    return FiscalYearContaining(dic, year, month);
 }
 
 SyohizeiReport BuildSyohizeiReport(const Book& book, const SyukeiPeriod& period,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/syukei_params.h"
+#include "store/fiscal_period.h"
 #include "tax/syohizei_keisan.h"
 #include "tax/syohizei_settings.h"
 

@@ -76,7 +76,7 @@ private:
 };
 
 bool InPeriod(const SyukeiPeriod& period, int year, int month) {
-    YearMonth point{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)};
+    YearMonth point = MonthAt(year, month);
     return point >= period.start && point <= period.end;
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "store/syukei_params.h"
+#include "store/fiscal_period.h"
 #include "tax/syohizei_keisan.h"
 #include "tax/zei_kubun.h"
 
