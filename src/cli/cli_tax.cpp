@@ -5,9 +5,9 @@
 
 #include "aggregation/siwaketyo_check.h"
 #include "cli/cli_options.h"
+#include "output/page_setup.h"
 #include "print/array_print.h"
 #include "print/my_print_array.h"
-#include "output/page_setup.h"
 #include "store/ledgora_doc.h"
 #include "tax/syohizei_print.h"
 #include "tax/syohizei_report.h"

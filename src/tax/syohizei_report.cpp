@@ -1,9 +1,9 @@
 // The rows of the 消費税集計表 from the category totals and the computation.
 #include "tax/syohizei_report.h"
 
-#include "store/fiscal_period.h"
 #include "reports/statement_text.h"
 #include "store/book.h"
+#include "store/fiscal_period.h"
 #include "tax/zei_kubun_table.h"
 #include "tax/zei_kubun_totals.h"
 #include "text/cp932.h"
