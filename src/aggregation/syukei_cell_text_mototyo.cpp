@@ -6,6 +6,7 @@
 
 #include "aggregation/mototyo_layout.h"
 #include "aggregation/mototyo_syukei.h"
+#include "aggregation/syukei_layout.h"
 #include "dic/dic.h"
 #include "store/line_record.h"
 #include "text/amount_text.h"
@@ -14,11 +15,8 @@
 namespace ledgora {
 namespace {
 
-constexpr int kFirstAmountColumn = 5;
-constexpr int kLastColumn = 8;
-
 TextAlign AlignOf(int column) {
-    if (column >= kFirstAmountColumn) {
+    if (column >= kMototyoColumnFirstAmount) {
         return TextAlign::Right;
     }
     return IsMototyoCellCentred(column) ? TextAlign::Center : TextAlign::Left;
@@ -30,7 +28,8 @@ void SetCellText(StatementCell& cell, int column, std::string_view text, Rgb col
     if (text.empty()) {
         return;
     }
-    cell.kind = column >= kFirstAmountColumn ? StatementCellKind::Amount : StatementCellKind::Text;
+    cell.kind =
+        column >= kMototyoColumnFirstAmount ? StatementCellKind::Amount : StatementCellKind::Text;
     cell.text.assign(text);
     cell.align = AlignOf(column);
     cell.color = color;
@@ -60,7 +59,7 @@ std::string_view KamokuName(const Dic& dic, int code) {
 }  // namespace
 
 StatementCell MototyoCell(const StatementTableSource& source, int index, int column) {
-    if (column < 0 || column > kLastColumn) {
+    if (column < 0 || column > kMototyoColumnLast) {
         return {};
     }
     const MototyoTable& table = source.results.mototyo;
@@ -71,7 +70,7 @@ StatementCell MototyoCell(const StatementTableSource& source, int index, int col
     }
     StatementCell cell = TextCell(std::move(text), AlignOf(column),
                                   StatementClassColor(MototyoRowClass(source.dic, row)));
-    if (column >= kFirstAmountColumn) {
+    if (column >= kMototyoColumnFirstAmount) {
         cell.kind = StatementCellKind::Amount;
     }
     return cell;

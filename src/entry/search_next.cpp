@@ -14,8 +14,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kKamokuColumn = 1;
-
 BookPosition StartPosition(CLedgoraView& view) {
     ViewState& state = view.State();
     return {state.year, state.month, state.cursorRow,
@@ -42,7 +40,7 @@ void PlaceCursor(CLedgoraView& view, const BookPosition& found, int code) {
     ViewState& state = view.State();
     state.cursorRow = found.line;
     int column = view.BookToScreenCol(found.line, found.column);
-    state.cursorColumn = column == kNoColumn ? kKamokuColumn : column;
+    state.cursorColumn = column == kNoColumn ? kScreenKamoku : column;
     if (found.line < state.topRow || found.line > view.LastVisibleRow()) {
         state.topRow = found.line;
         view.RequestBookRedraw(state.topRow);
