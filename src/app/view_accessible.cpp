@@ -10,6 +10,7 @@
 #include "app/view_accessible_parts.h"
 #include "app/view_widget.h"
 #include "store/ledgora_doc.h"
+#include "view/book_frame_cells.h"
 #include "view/cell_style.h"
 #include "view/ledgora_view.h"
 #include "view/shown_texts.h"
@@ -17,10 +18,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kHeadingCells = 30;
-constexpr int kBookCells = 40;
-constexpr int kPanelCells = 80;
-constexpr int kPromptCell = 90;
 constexpr long long kTableKey = 1000;
 constexpr long long kPanelKey = 1001;
 
@@ -61,8 +58,8 @@ bool IsPartOfTableOrPanel(const CLedgoraView& view, int cell) {
     if (!ShowsBook(view)) {
         return false;
     }
-    return (cell >= kHeadingCells && cell < kBookCells + 10) ||
-           (cell >= kPanelCells && cell < kPanelCells + 10);
+    return (cell >= kCellFirstHeading && cell <= kCellBookScrollBar) ||
+           (cell >= kCellFirstPanel && cell <= kCellPanelScrollBar);
 }
 
 class ViewAccessible : public QAccessibleWidget {
@@ -211,7 +208,7 @@ void ViewAccessible::SendFrameEvents(const ShownState& now) {
         }
         QAccessibleInterface* part = FramePart(cell);
         Send(part, QAccessible::NameChanged);
-        if (cell == kPromptCell && !now.captions[cell].empty()) {
+        if (cell == kCellPrompt && !now.captions[cell].empty()) {
             // The guidance line speaks its message as an alert does.
             Send(part, QAccessible::Alert);
         }

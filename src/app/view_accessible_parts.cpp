@@ -11,6 +11,7 @@
 #include "dic/dic.h"
 #include "store/book.h"
 #include "view/book_columns.h"
+#include "view/book_frame_cells.h"
 #include "view/calendar_painter.h"
 #include "view/cell_style.h"
 #include "view/keypad_painter.h"
@@ -22,10 +23,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kFormCell = 0;
-constexpr int kMonthCell = 10;
-constexpr int kHeadingCell = 30;
-constexpr int kBookCell = 40;
 constexpr int kKeyCells = kKeypadRows * kKeypadColumns;
 
 QString PressAction() {
@@ -114,11 +111,11 @@ public:
 
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name
-                   ? ToQString(Core().Frame().Cell(kHeadingCell + column_).caption)
+                   ? ToQString(Core().Frame().Cell(kCellFirstHeading + column_).caption)
                    : QString();
     }
     QRect rect() const override {
-        return ScreenRect(Core().Frame().CellRect(kHeadingCell + column_));
+        return ScreenRect(Core().Frame().CellRect(kCellFirstHeading + column_));
     }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
     QAccessible::State state() const override {
@@ -212,7 +209,8 @@ public:
             return {};
         }
         const ScreenFrame& frame = Core().Frame();
-        return ToQString(frame.Cell(kFormCell).caption + " " + frame.Cell(kMonthCell).caption);
+        return ToQString(frame.Cell(kCellBookForm).caption + " " +
+                         frame.Cell(kCellBookMonth).caption);
     }
     QRect rect() const override { return ScreenRect(Core().BookArea()); }
     QAccessible::Role role() const override { return QAccessible::Table; }
@@ -232,7 +230,7 @@ public:
         QPoint local = widget_->mapFromGlobal(QPoint(x, y));
         int row = Core().RowAt(local.y());
         for (int column = 0; column < kScreenColumns; ++column) {
-            const Rect& cell = Core().Frame().CellRect(kBookCell + column);
+            const Rect& cell = Core().Frame().CellRect(kCellFirstBook + column);
             if (local.x() >= cell.left && local.x() < cell.right && row < rowCount()) {
                 return cellAt(row, column);
             }
@@ -269,7 +267,7 @@ public:
         return cells;
     }
     QString columnDescription(int column) const override {
-        return ToQString(Core().Frame().Cell(kHeadingCell + column).caption);
+        return ToQString(Core().Frame().Cell(kCellFirstHeading + column).caption);
     }
     QString rowDescription(int row) const override { return QString::number(row + 1); }
     int selectedColumnCount() const override { return 0; }
@@ -464,7 +462,8 @@ public:
         : ViewAccessibleBase(widget, parent) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? ToQString(Core().Frame().Cell(70).caption) : QString();
+        return t == QAccessible::Name ? ToQString(Core().Frame().Cell(kCellPanelTitle).caption)
+                                      : QString();
     }
     QRect rect() const override { return ScreenRect(Core().PanelArea()); }
     QAccessible::Role role() const override {

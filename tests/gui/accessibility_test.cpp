@@ -15,13 +15,13 @@
 #include "app_fixture.h"
 #include "book_window.h"
 #include "cli/cli_run.h"
+#include "entry/kinyu_cells.h"
 #include "text/group_digits.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora::testing {
 namespace {
 
-constexpr int kFormButton = 0;
 constexpr int kYear = 2026;
 
 // The events Qt would pass to a screen reader, kept with the text of their object.
@@ -55,7 +55,7 @@ protected:
         window_.widget->setFocus();
         window_.Settle();
         if (window_.Core().IsSuitotyoForm()) {
-            window_.ClickCell(kFormButton);
+            window_.ClickCell(kKinyuFormSwitch);
         }
     }
     QAccessibleInterface* Root() { return QAccessible::queryAccessibleInterface(window_.widget); }
