@@ -1,5 +1,6 @@
 // The search dialog: fields filled from the remembered form and read back into conditions.
 #include "app/find_dialog.h"
+#include "app/modal_focus.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -184,7 +185,7 @@ private:
 std::optional<LineSearchConditions> RunFindDialog(QWidget* parent, const Dic& dic,
                                                   LineSearchForm& form, Prompter& prompter) {
     FindDialog dialog(parent, dic, form, prompter);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ExecModal(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }
     form = dialog.Form();

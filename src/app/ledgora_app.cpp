@@ -11,6 +11,7 @@
 #include "app/find_commands.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
+#include "app/modal_focus.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_dialogs.h"
 #include "app/qt_prompter.h"
@@ -205,7 +206,7 @@ bool CLedgoraApp::SaveAllModified() {
 
 void CLedgoraApp::ShowAbout() {
     AboutDialog dialog(mainFrame_.get());
-    dialog.exec();
+    ExecModal(dialog);
 }
 
 void CLedgoraApp::ShowHelpTopic(int command) {

@@ -13,6 +13,7 @@
 #include "app/child_frame.h"
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
+#include "app/modal_focus.h"
 #include "app/print_font.h"
 #include "app/print_pages.h"
 #include "app/qt_text.h"
@@ -103,6 +104,7 @@ FontSetting SettingOf(const QFont& font) {
 
 std::optional<FontSetting> AskFont(const QFont& initial, QWidget* parent) {
     bool ok = false;
+    FocusReturn focus;
     QFont chosen = QFontDialog::getFont(&ok, initial, parent);
     return ok ? std::optional(SettingOf(chosen)) : std::nullopt;
 }
@@ -138,7 +140,7 @@ void PrintCommands::Run(int command) {
             return;
         case kFilePrintSetup: {
             QPageSetupDialog dialog(&app_.Printer(), &frame_);
-            dialog.exec();
+            ExecModal(dialog);
             return;
         }
         case kFilePageSetup:
@@ -246,7 +248,7 @@ void PrintCommands::Preview(PrintDocument& document) {
                          PrintPages(painter, *printer, document, Margins(),
                                     PrintFontFor(app_.PrintFontSetting(), *printer), PageRange{});
                      });
-    dialog.exec();
+    ExecModal(dialog);
 }
 
 void PrintCommands::Print(PrintDocument& document) {
@@ -259,7 +261,7 @@ void PrintCommands::Print(PrintDocument& document) {
     dialog.setObjectName("printDialog");
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, *lastPage);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ExecModal(dialog) != QDialog::Accepted) {
         return;
     }
     PageRange range;
@@ -277,6 +279,7 @@ bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) 
         app_.GetPrompter().Warning(PrintJobFailed());
         return false;
     }
+    FocusReturn focus;  // declared first, so that it acts once the box has gone
     QProgressDialog progress(&frame_);
     progress.setWindowTitle(ToQString("印刷中"_j));
     progress.setCancelButtonText(ToQString("ｷｬﾝｾﾙ"_j));

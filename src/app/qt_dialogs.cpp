@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 
+#include "app/modal_focus.h"
 #include "app/qt_item_name_dialog.h"
 #include "app/qt_number_dialog.h"
 #include "app/qt_page_setup_dialog.h"
@@ -21,6 +22,7 @@ QtDialogs::QtDialogs(std::function<QWidget*()> parent, Prompter& prompter)
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request) {
     QString filters =
         ToQString(request.filterLabel) + ";;" + ToQString(ShellTexts::AllFilesLabel());
+    FocusReturn focus;
     QString path = QFileDialog::getOpenFileName(parent_(), ToQString(request.title),
                                                 PathToQString(request.proposedName), filters);
     if (path.isEmpty()) {
@@ -44,7 +46,7 @@ std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& request)
         dialog.setDirectory(PathToQString(request.folder));
     }
     dialog.selectFile(PathToQString(request.proposedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return QStringToPath(dialog.selectedFiles().front());

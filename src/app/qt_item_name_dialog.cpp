@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/modal_focus.h"
 #include "app/prompt_line_edit.h"
 #include "app/qt_text.h"
 #include "app/savable_text.h"
@@ -77,7 +78,7 @@ bool RunItemNameDialog(const ItemNameDialogRequest& request, ItemNameValues& val
     layout->addWidget(buttons);
     name->setFocus();
 
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ExecModal(dialog) != QDialog::Accepted) {
         return false;
     }
     values.name = FromQString(name->text());

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/modal_focus.h"
 #include "app/prompt_line_edit.h"
 #include "app/qt_text.h"
 #include "app/screen_font.h"
@@ -45,7 +46,7 @@ std::optional<int> RunNumberDialog(const NumberDialogRequest& request, Prompter&
         dialog.accept();
     });
     number->setFocus();
-    return dialog.exec() == QDialog::Accepted ? result : std::nullopt;
+    return ExecModal(dialog) == QDialog::Accepted ? result : std::nullopt;
 }
 
 }  // namespace ledgora

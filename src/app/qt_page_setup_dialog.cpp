@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "app/modal_focus.h"
 #include "app/qt_text.h"
 #include "app/savable_text.h"
 #include "output/page_setup.h"
@@ -111,7 +112,7 @@ bool RunPageSetupDialog(PageSetupValues& values, Prompter& prompter, QWidget* pa
         dialog.accept();
     });
     company->setFocus();
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ExecModal(dialog) != QDialog::Accepted) {
         return false;
     }
     values = edited;

@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 
+#include "app/modal_focus.h"
 #include "app/qt_text.h"
 #include "shell/shell_texts.h"
 
@@ -14,7 +15,7 @@ int Ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
     QMessageBox box(icon, ToQString(ShellTexts::AppName()), ToQString(text), buttons, parent);
     box.setObjectName("ledgoraMessage");
     box.setDefaultButton(defaultButton);
-    return box.exec();
+    return ExecModal(box);
 }
 
 }  // namespace

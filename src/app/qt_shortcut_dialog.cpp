@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/modal_focus.h"
 #include "app/qt_text.h"
 
 namespace ledgora {
@@ -83,7 +84,7 @@ bool RunShortcutDialog(const ShortcutDialogRequest& request,
     layout->addLayout(grid);
     layout->addWidget(buttons);
     fields[0]->setFocus();
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ExecModal(dialog) != QDialog::Accepted) {
         return false;
     }
     for (std::size_t row = 0; row < fields.size(); ++row) {

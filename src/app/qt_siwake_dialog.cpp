@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/modal_focus.h"
 #include "app/qt_text.h"
 #include "app/savable_text.h"
 #include "app/screen_font.h"
@@ -137,7 +138,7 @@ bool RunSiwakeDialog(const SiwakeDialogRequest& request, SiwakeDialogValues& val
         dialog.accept();
     });
     name->setFocus();
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ExecModal(dialog) != QDialog::Accepted) {
         return false;
     }
     values.debitKinyu = debitKinyu->isChecked();

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/modal_focus.h"
 #include "app/qt_text.h"
 #include "app/screen_font.h"
 #include "app/siwake_list_model.h"
@@ -199,7 +200,7 @@ SiwakeListButton RunSiwakeListDialog(const SiwakeListRequest& request, SiwakeLis
     } else {
         dialog.resize(kMinWidth, kMinHeight * 2);
     }
-    dialog.exec();
+    ExecModal(dialog);
     place = dialog.Place();
     return dialog.Button();
 }

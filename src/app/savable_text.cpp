@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "app/modal_focus.h"
 #include "app/qt_text.h"
 #include "shell/shell_texts.h"
 
@@ -38,7 +39,7 @@ bool AcceptSavableTexts(QWidget* dialog, const std::vector<QLineEdit*>& fields) 
         QMessageBox box(QMessageBox::Information, ToQString(ShellTexts::AppName()),
                         UnsavableCharacterMessage(*character), QMessageBox::Ok, dialog);
         box.setObjectName("unsavableCharacter");
-        box.exec();
+        ExecModal(box);
         field->setFocus();
         field->setSelection(static_cast<int>(field->text().indexOf(*character)),
                             static_cast<int>(character->size()));

@@ -152,18 +152,16 @@ void LedgoraViewWidget::showEvent(QShowEvent* event) {
         QtCanvas canvas(surface_, context_.ScreenFont());
         view_->OnInitialUpdate(canvas, width(), height());
     }
-    if (firstMonth_) {
-        ShowMonthOnFirstShow(*firstMonth_);
-    }
     ScheduleRefresh();
 }
 
+// Before the first show the month goes to the core, which opens on it directly; a window
+// already shown moves to it.
 void LedgoraViewWidget::ShowMonthOnFirstShow(YearMonth month) {
     if (!shown_) {
-        firstMonth_ = month;
+        view_->SetFirstMonth(month);
         return;
     }
-    firstMonth_.reset();
     if (view_->ScreenModeNow() == 0) {
         ShowMonthAtEnd(*view_, month.year, month.month);
         Invalidate();

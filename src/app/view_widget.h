@@ -92,7 +92,6 @@ private:
     bool refreshing_ = false;
     bool refreshAgain_ = false;
     int wheelRemainder_ = 0;
-    std::optional<YearMonth> firstMonth_;
 };
 
 }  // namespace ledgora

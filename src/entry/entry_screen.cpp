@@ -19,7 +19,8 @@ void EntryScreen::OnFirstShow() {
     params.SyusiFukusya = settings.SyusiFukusya() ? 1 : 0;
     Enter();
     CalendarDate today = view_.Services().clock.Today();
-    SelectShownMonth(view_, today.year, today.month);
+    YearMonth shown = view_.FirstMonth().value_or(MonthAt(today.year, today.month));
+    SelectShownMonth(view_, shown.year, shown.month);
     EnsureTrailingLine(view_);
     ShowBookEnd(view_);
 }

@@ -8,6 +8,7 @@
 #include "dic/book_settings.h"
 #include "store/ledgora_doc.h"
 #include "view/book_frame_cells.h"
+#include "view/month_setup.h"
 #include "view/shortcut_dialog.h"
 #include "view/shortcut_keys.h"
 
@@ -72,13 +73,20 @@ void CLedgoraView::OnInitialUpdate(Canvas& surface, int clientWidth, int clientH
         display->Enter();
         display->OnFirstShow();
     }
+    endShownAtStart_ = ScreenModeNow() == kScreenKinyu;
     Layout();
     RequestFullRedraw();
     services_.host.Invalidate();
 }
 
+// Until the first input, the month's end shown at start is placed again by the new size: the
+// desktop maximizes a new window only after it first showed at its normal size.
 void CLedgoraView::OnSize(int clientWidth, int clientHeight) {
     client_ = {0, 0, clientWidth, clientHeight};
+    if (shown_ && endShownAtStart_) {
+        Layout();
+        ShowBookEnd(*this);
+    }
     OnActivate();
 }
 
@@ -154,6 +162,7 @@ const ShortcutTable* CLedgoraView::ShortcutTableOf(int shortcutScreen) const {
 // --- Input ---
 
 void CLedgoraView::AfterInput() {
+    endShownAtStart_ = false;
     services_.host.Invalidate();
 }
 
@@ -252,6 +261,7 @@ void CLedgoraView::SwitchScreenMode(int screenMode) {
         display->Leave();
     }
     params_.screenMode = static_cast<ScreenMode>(next);
+    endShownAtStart_ = false;
     if (ScreenDisplay* display = Display()) {
         display->Enter();
     }

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/canvas.h"
 #include "platform/view_host.h"
+#include "store/fiscal_period.h"
 #include "store/syukei_params.h"
 #include "view/book_columns.h"
 #include "view/book_frame_cells.h"
@@ -68,6 +70,10 @@ public:
     void OnPaint(Canvas& surface, const Rect& lostArea);
     // A notice from another window of the document (kNotice…).
     void OnChangeNotice(int notice);
+    // Set before the first show: the entry screen opens on this month instead of today's,
+    // so that today's year is not created for a window that never shows it.
+    void SetFirstMonth(YearMonth month) { firstMonth_ = month; }
+    const std::optional<YearMonth>& FirstMonth() const { return firstMonth_; }
 
     // --- Input (forwarded to the current mode's input; each ends with an invalidate) ---
 
@@ -177,6 +183,9 @@ private:
     std::array<std::unique_ptr<ScreenInput>, kScreenModes> inputs_;
     std::array<std::unique_ptr<ScreenState>, kScreenModes> screenStates_;
     bool shown_ = false;
+    std::optional<YearMonth> firstMonth_;
+    // The entry screen still shows the month's end it opened on, untouched by any input.
+    bool endShownAtStart_ = false;
 };
 
 }  // namespace ledgora

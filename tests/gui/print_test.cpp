@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -126,6 +127,55 @@ TEST_F(PrintTest, PrintOfTheEntryScreenGoesThroughThePrintDialog) {
     WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
     Trigger(kFilePrint);
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"印刷ｼﾞｮﾌﾞを開始できませんでした。"});
+}
+
+// After the preview (closed, or printed from to a PDF file) and the print dialog, keys typed
+// in the program's window reach the book window again without a click.
+TEST_F(PrintTest, ThePreviewAndThePrintDialogGiveTheKeyboardBackToTheBookWindow) {
+    QPrinter& printer = App().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir.File("keys.pdf")));
+    struct Case {
+        const char* name;
+        int command;
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {"preview closed", kFilePrintPreview,
+         [] {
+             WhenModal<QPrintPreviewDialog>([](QPrintPreviewDialog& d) { PreviewPageCount(d); });
+         }},
+        {"printed from the preview", kFilePrintPreview,
+         [] {
+             WhenModal<QPrintPreviewDialog>([](QPrintPreviewDialog& d) {
+                 PreviewPageCount(d);
+                 PrintFromPreview(d);
+             });
+         }},
+        {"print dialog cancelled", kFilePrint,
+         [] { WhenModal<QPrintDialog>([](QPrintDialog&) {}); }},
+        {"print dialog accepted", kFilePrint,
+         [] { WhenModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); }); }},
+    };
+    LedgoraViewWidget* view = Frame().ActiveView();
+    view->setFocus();
+    Flush();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(QApplication::focusWidget(), view);
+        c.answer();
+        Trigger(c.command);
+        Flush();
+        EXPECT_EQ(QApplication::activeWindow(), &Frame());
+        EXPECT_EQ(QApplication::focusWidget(), view);
+        int row = View().State().cursorRow;
+        QTest::keyClick(Frame().windowHandle(), Qt::Key_Up);
+        Flush();
+        EXPECT_EQ(View().State().cursorRow, row - 1);
+        QTest::keyClick(Frame().windowHandle(), Qt::Key_Down);
+        Flush();
+    }
+    EXPECT_TRUE(prompter.Texts().empty());
 }
 
 TEST_F(PrintTest, PageSetupStoresItsValuesAndMarksTheDocumentOnlyOnAChange) {

@@ -16,6 +16,7 @@
 #include "shell/menu_table.h"
 #include "shell/recent_file_list.h"
 #include "store/ledgora_doc.h"
+#include "support/recording_prompter.h"
 #include "text/cp932.h"
 #include "view/ledgora_view.h"
 
@@ -180,6 +181,66 @@ TEST_F(StartupTest, TheMonthOptionOpensTheFileOnThatMonthAtItsEnd) {
         EXPECT_TRUE(prompter.shown().empty());
     }
     Screenshot();
+}
+
+// A desktop maximizes a new window after it first showed at its normal size: the month's end
+// is placed by the rows of the final size, so lines that fit all stay in sight.
+TEST_F(StartupTest, TheMonthsEndFollowsTheSizeTheWindowTakesBeforeAnyInput) {
+    std::string book = SampleCopy("sole-proprietor.ldg");
+    ASSERT_TRUE(Start({"--month", "2026-11", QString::fromStdString(book)}));
+    Frame().showNormal();
+    Frame().resize(640, 260);
+    Flush();
+    CLedgoraView& core = Frame().Frames()[0]->View().Core();
+    auto endTop = [&core] { return std::max(0, core.LastLine() - core.VisibleRows() / 2); };
+    EXPECT_GT(core.State().topRow, 0);
+    EXPECT_EQ(core.State().topRow, endTop());
+    Frame().showMaximized();
+    Flush();
+    ASSERT_GT(core.VisibleRows(), core.LastLine() + 1);
+    EXPECT_EQ(core.State().topRow, endTop());
+    EXPECT_EQ(core.State().topRow, 0);
+    Screenshot();
+
+    // Once the user moved, a new size keeps the rows where they are.
+    QTest::keyClick(&Frame().Frames()[0]->View(), Qt::Key_Up);
+    Flush();
+    int top = core.State().topRow;
+    Frame().showNormal();
+    Frame().resize(640, 300);
+    Flush();
+    EXPECT_EQ(core.State().topRow, top);
+}
+
+// The years a book file holds.
+std::vector<int> YearsOfFile(const std::string& path) {
+    CLedgoraDoc doc;
+    RecordingPrompter quiet;
+    EXPECT_TRUE(doc.OnOpenDocument(path, quiet));
+    std::vector<int> years;
+    for (int i = 0; i <= doc.GetBook().GetYearUpperBound(); ++i) {
+        years.push_back(doc.GetBook().GetYearAt(i));
+    }
+    return years;
+}
+
+TEST_F(StartupTest, TheMonthOptionCreatesNoOtherYearAndASaveAddsNone) {
+    clock.Set({2028, 1, 10});  // a year the sample does not hold
+    std::string book = SampleCopy("sole-proprietor.ldg");
+    std::vector<int> years = YearsOfFile(book);
+    ASSERT_TRUE(Start({"--month", "2026-11", QString::fromStdString(book)}));
+    LedgoraViewWidget& view = Frame().Frames()[0]->View();
+    EXPECT_FALSE(view.Doc().GetBook().HasYear(2028));
+    QTest::keyClick(&view, Qt::Key_Left);
+    QTest::keyClicks(&view, "20");
+    QTest::keyClick(&view, Qt::Key_Return);
+    view.repaint();
+    Flush();
+    ASSERT_TRUE(view.Doc().IsModified());
+    Trigger(command::kFileSave);
+    Flush();
+    EXPECT_FALSE(view.Doc().IsModified());
+    EXPECT_EQ(YearsOfFile(book), years);
 }
 
 TEST_F(StartupTest, WithoutAJapaneseFontOneMessageNamesThePackages) {
