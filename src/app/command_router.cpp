@@ -65,6 +65,12 @@ bool IsProgramCommand(int command) {
     }
 }
 
+bool IsWindowCommand(int command) {
+    using namespace command;
+    return command == kWindowCascade || command == kWindowTile || command == kWindowNext ||
+           command == kWindowPrevious;
+}
+
 bool IsDocumentCommand(int command) {
     using namespace command;
     return command == kFileClose || command == kFileSave || command == kFileSaveAs;
@@ -84,7 +90,7 @@ CommandState CommandRouter::State(int command) const {
     if (IsProgramCommand(command) || FindHelpTopic(command) != nullptr) {
         return {true, false};
     }
-    if (IsDocumentCommand(command)) {
+    if (IsDocumentCommand(command) || IsWindowCommand(command)) {
         return {frame_.ActiveFrame() != nullptr, false};
     }
     if (print_->Handles(command)) {
@@ -107,6 +113,10 @@ void CommandRouter::Run(int command) {
     }
     if (FindHelpTopic(command) != nullptr) {
         app_.ShowHelpTopic(command);
+        return;
+    }
+    if (IsWindowCommand(command)) {
+        frame_.RunWindowCommand(command);
         return;
     }
     if (print_->Handles(command)) {

@@ -4,14 +4,17 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QTimer>
 
 #include "app/child_frame.h"
 #include "app/command_router.h"
+#include "app/file_drop.h"
 #include "app/find_commands.h"
 #include "app/ledgora_app.h"
 #include "app/menu_bar_builder.h"
@@ -43,6 +46,7 @@ CMainFrame::CMainFrame(CLedgoraApp& app)
     : app_(app), mdi_(new QMdiArea(this)), router_(std::make_unique<CommandRouter>(app, *this)) {
     setWindowIcon(ProgramIcon());
     setCentralWidget(mdi_);
+    setAcceptDrops(true);
     mdi_->setBackground(QColor(128, 128, 128));
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         auto* frame = dynamic_cast<CChildFrame*>(window);
@@ -66,7 +70,6 @@ CMainFrame::CMainFrame(CLedgoraApp& app)
         connect(clipboard, &QClipboard::dataChanged, this, &CMainFrame::ScheduleCommandUpdate);
     }
     CreateActions();
-    CreateWindowCycling();
     RebuildMenus();
     RefreshTitles();
 }
@@ -106,16 +109,32 @@ void CMainFrame::CreateActions() {
     }
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab step through the book windows in the order they were opened.
-void CMainFrame::CreateWindowCycling() {
-    auto* next = new QAction(this);
-    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    connect(next, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
-    auto* previous = new QAction(this);
-    previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
-    connect(previous, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
-    addActions({next, previous});
+// The window menu's commands; next and previous (Ctrl+Tab, Ctrl+Shift+Tab) step through the
+// book windows in the order they were opened.
+void CMainFrame::RunWindowCommand(int command) {
+    switch (command) {
+        case command::kWindowCascade:
+            mdi_->cascadeSubWindows();
+            break;
+        case command::kWindowTile:
+            mdi_->tileSubWindows();
+            break;
+        case command::kWindowNext:
+            mdi_->activateNextSubWindow();
+            break;
+        default:
+            mdi_->activatePreviousSubWindow();
+            break;
+    }
+}
+
+std::vector<WindowListItem> CMainFrame::WindowList() {
+    std::vector<WindowListItem> items;
+    for (CChildFrame* frame : frames_) {
+        items.push_back({frame->windowTitle(), frame == ActiveFrame(),
+                         [this, frame] { mdi_->setActiveSubWindow(frame); }});
+    }
+    return items;
 }
 
 FindCommands& CMainFrame::Find() {
@@ -209,6 +228,7 @@ void CMainFrame::RebuildMenus() {
     source.openRecent = [this](std::size_t index) {
         router_->Run(command::kRecentFirst + static_cast<int>(index));
     };
+    source.windows = [this] { return WindowList(); };
     BuildMenuBar(*menuBar(), source);
     UpdateCommandStates();
 }
@@ -297,6 +317,32 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     app_.OnMainFrameClosed();
     QMainWindow::closeEvent(event);
+}
+
+// --- Dropped files ---
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (CarriesLocalFiles(*event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
+    if (CarriesLocalFiles(*event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+// The files are handled once the drop has ended, so that a message box or an opened window
+// does not run inside the drag's event.
+void CMainFrame::dropEvent(QDropEvent* event) {
+    if (!CarriesLocalFiles(*event->mimeData())) {
+        return;
+    }
+    event->acceptProposedAction();
+    auto data = std::make_shared<QMimeData>();
+    data->setUrls(event->mimeData()->urls());
+    QTimer::singleShot(0, this, [this, data] { HandleDroppedFiles(app_, *data); });
 }
 
 }  // namespace ledgora

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/menu_bar_builder.h"
 #include "shell/window_placement.h"
 
 class QAction;
@@ -47,6 +48,8 @@ public:
     void ScheduleCommandUpdate();
     void UpdateCommandStates();
     QAction* Action(int command) const;
+    // Cascade, tile, next and previous window.
+    void RunWindowCommand(int command);
     // The line search and its result windows.
     FindCommands& Find();
 
@@ -56,10 +59,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();
-    void CreateWindowCycling();
+    std::vector<WindowListItem> WindowList();
     void RefreshTitles();
     // Closing the active window activates the one that was active before it.
     void ReturnFromClosing(CChildFrame* closing);

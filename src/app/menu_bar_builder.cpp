@@ -2,6 +2,7 @@
 #include "app/menu_bar_builder.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -20,6 +21,27 @@ void AddRecentFiles(QMenu& menu, const MenuBarSource& source) {
     }
 }
 
+// The list follows the menu's separator and is made afresh each time the menu opens.
+void AddWindowList(QMenu& menu, const MenuBarSource& source) {
+    auto* list = new QActionGroup(&menu);
+    list->setExclusive(true);
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, list, windows = source.windows] {
+        for (QAction* old : list->actions()) {
+            menu.removeAction(old);
+            delete old;
+        }
+        std::vector<WindowListItem> items = windows ? windows() : std::vector<WindowListItem>{};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            QString number = i < 9 ? QString("&%1 ").arg(i + 1) : QString("%1 ").arg(i + 1);
+            QAction* item = menu.addAction(number + items[i].title);
+            item->setCheckable(true);
+            item->setChecked(items[i].current);
+            list->addAction(item);
+            QObject::connect(item, &QAction::triggered, &menu, items[i].activate);
+        }
+    });
+}
+
 void FillMenu(QMenu& menu, const MenuEntry& popup, const MenuBarSource& source) {
     for (const MenuEntry& entry : popup.children) {
         switch (entry.kind) {
@@ -28,6 +50,9 @@ void FillMenu(QMenu& menu, const MenuEntry& popup, const MenuBarSource& source) 
                 break;
             case MenuEntry::Kind::RecentFiles:
                 AddRecentFiles(menu, source);
+                break;
+            case MenuEntry::Kind::WindowList:
+                AddWindowList(menu, source);
                 break;
             case MenuEntry::Kind::Popup:
                 break;

@@ -9,6 +9,9 @@ namespace ledgora {
 FocusReturn::FocusReturn()
     : focus_(QApplication::focusWidget()), window_(QApplication::activeWindow()) {}
 
+FocusReturn::FocusReturn(QWidget* widget)
+    : focus_(widget), window_(widget != nullptr ? widget->window() : nullptr) {}
+
 FocusReturn::~FocusReturn() {
     if (window_ != nullptr && window_->isVisible()) {
         window_->activateWindow();

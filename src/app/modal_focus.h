@@ -13,6 +13,9 @@ namespace ledgora {
 class FocusReturn {
 public:
     FocusReturn();
+    // For a window opened right after another modal one closed, while the keyboard has not yet
+    // come back: the widget to give it to.
+    explicit FocusReturn(QWidget* widget);
     ~FocusReturn();
     FocusReturn(const FocusReturn&) = delete;
     FocusReturn& operator=(const FocusReturn&) = delete;

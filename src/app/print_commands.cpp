@@ -279,7 +279,7 @@ bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) 
         app_.GetPrompter().Warning(PrintJobFailed());
         return false;
     }
-    FocusReturn focus;  // declared first, so that it acts once the box has gone
+    FocusReturn focus(frame_.ActiveView());  // declared first: it acts once the box has gone
     QProgressDialog progress(&frame_);
     progress.setWindowTitle(ToQString("印刷中"_j));
     progress.setCancelButtonText(ToQString("ｷｬﾝｾﾙ"_j));

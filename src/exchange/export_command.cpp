@@ -1,6 +1,7 @@
 // The steps of an export between the menu and the file.
 #include "exchange/export_command.h"
 
+#include <filesystem>
 #include <functional>
 
 #include "dic/book_settings.h"
@@ -32,7 +33,8 @@ bool ExportToChosenFile(CLedgoraDoc& doc, const std::string& name,
                         const std::function<void(TextWriter&)>& writeRows, Dialogs& dialogs,
                         Prompter& prompter) {
     const Book& book = doc.GetBook();
-    std::optional<std::string> path = dialogs.SaveFile(ExportDialogRequest(book.GetDic(), name));
+    std::optional<std::string> path =
+        dialogs.SaveFile(ExportDialogRequest(book.GetDic(), name, doc.GetPathName()));
     if (!path || path->empty()) {
         return false;
     }
@@ -46,12 +48,16 @@ bool ExportToChosenFile(CLedgoraDoc& doc, const std::string& name,
 
 }  // namespace
 
-FileDialogRequest ExportDialogRequest(const Dic& dic, const std::string& proposedName) {
+FileDialogRequest ExportDialogRequest(const Dic& dic, const std::string& proposedName,
+                                      const std::string& documentPath) {
     FileDialogRequest request;
     request.proposedName = ToUtf8(proposedName);
     request.filterLabel = "Csv Files (*.csv)";
     request.moreFilters = {"Text Files (*.txt)", "All Files (*.*)"};
-    request.folder = ToUtf8(BookSettings(dic).Text(TextSetting::ExportFolder));
+    std::string stored = ToUtf8(BookSettings(dic).Text(TextSetting::ExportFolder));
+    std::error_code error;
+    bool storedExists = !stored.empty() && std::filesystem::is_directory(stored, error);
+    request.folder = storedExists ? stored : ExportFolderOf(documentPath);
     request.defaultSuffix = "csv";
     return request;
 }

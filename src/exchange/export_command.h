@@ -15,8 +15,11 @@ class Dic;
 class Prompter;
 
 // The save dialog of an export: the proposed name (code page 932) in the folder of the
-// export folder setting, the csv, txt and all-files filters, the csv extension.
-FileDialogRequest ExportDialogRequest(const Dic& dic, const std::string& proposedName);
+// export folder setting, the csv, txt and all-files filters, the csv extension. Without a
+// stored folder, or when it no longer exists, the dialog starts in the document's folder
+// (documentPath, empty for an untitled document).
+FileDialogRequest ExportDialogRequest(const Dic& dic, const std::string& proposedName,
+                                      const std::string& documentPath);
 
 // The folder part of a chosen path, with its trailing separator; empty without one.
 std::string ExportFolderOf(const std::string& path);

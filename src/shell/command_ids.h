@@ -64,6 +64,10 @@ inline constexpr int kContextHelp = 501;
 inline constexpr int kAppAbout = 502;
 inline constexpr int kNextPane = 503;
 inline constexpr int kPrevPane = 504;
+inline constexpr int kWindowCascade = 505;
+inline constexpr int kWindowTile = 506;
+inline constexpr int kWindowNext = 507;
+inline constexpr int kWindowPrevious = 508;
 
 // Help topics with a menu item of their own.
 inline constexpr int kTopicOverview = 32779;

@@ -31,6 +31,9 @@ MenuEntry Separator() {
 MenuEntry Recent() {
     return Entry(Kind::RecentFiles, 0, "", false);
 }
+MenuEntry WindowList() {
+    return Entry(Kind::WindowList, 0, "", false);
+}
 MenuEntry Popup(const std::string& text, std::vector<MenuEntry> children) {
     MenuEntry entry = Entry(Kind::Popup, 0, text, false);
     entry.children = std::move(children);
@@ -94,6 +97,14 @@ MenuEntry OutputMenu() {
          Item(kExportAll, "仕訳帳/出納帳を全部エクスポート"_j)});
 }
 
+MenuEntry WindowMenu() {
+    using namespace command;
+    return Popup("ウィンドウ(&I)"_j,
+                 {Item(kWindowCascade, "重ねて表示"_j), Item(kWindowTile, "並べて表示"_j),
+                  Separator(), Item(kWindowNext, "次のウィンドウ"_j),
+                  Item(kWindowPrevious, "前のウィンドウ"_j), Separator(), WindowList()});
+}
+
 MenuEntry DocumentHelpMenu() {
     using namespace command;
     return Popup("ﾍﾙﾌﾟ(&H)"_j, {Item(kTopicOverview, "概要"_j), Item(kHelpIndex, "目次(&I)"_j),
@@ -127,8 +138,8 @@ const std::vector<MenuEntry>& NoDocumentMenu() {
 
 const std::vector<MenuEntry>& DocumentMenu() {
     static const std::vector<MenuEntry> menu = [] {
-        std::vector<MenuEntry> bar = {DocumentFileMenu(), EditMenu(), OptionMenu(), OutputMenu(),
-                                      DocumentHelpMenu()};
+        std::vector<MenuEntry> bar = {DocumentFileMenu(), EditMenu(),   OptionMenu(),
+                                      OutputMenu(),       WindowMenu(), DocumentHelpMenu()};
         for (const HelpPopup& popup : HelpPopups()) {
             bar.push_back(TopicMenu(popup));
         }
@@ -153,6 +164,8 @@ const std::vector<Accelerator>& Accelerators() {
         {kContextHelp, {"Shift+F1"}},
         {kNextPane, {"F6"}},
         {kPrevPane, {"Shift+F6"}},
+        {kWindowNext, {"Ctrl+Tab"}},
+        {kWindowPrevious, {"Ctrl+Shift+Backtab", "Ctrl+Shift+Tab"}},
     };
     return table;
 }

@@ -7,7 +7,8 @@
 namespace ledgora {
 
 struct MenuEntry {
-    enum class Kind { Command, Separator, RecentFiles, Popup };
+    // WindowList: the open book windows, filled in when the menu opens.
+    enum class Kind { Command, Separator, RecentFiles, WindowList, Popup };
     Kind kind = Kind::Command;
     int command = 0;
     std::string text;  // code page 932

@@ -73,9 +73,11 @@ protected:
 };
 
 TEST_F(ExportCommand, TheSaveDialogProposesTheNameInTheRememberedFolder) {
+    std::string stored = dir_.File("書類/");
+    std::filesystem::create_directory(stored);
     dialogs_.AnswerFile(std::nullopt);
     EXPECT_FALSE(Export(ExportKind::Year));
-    SetTextSetting(doc_.GetBook().GetDic(), TextSetting::ExportFolder, "/書類/"_j);
+    SetTextSetting(doc_.GetBook().GetDic(), TextSetting::ExportFolder, FromUtf8(stored));
     dialogs_.AnswerFile(std::nullopt);
     EXPECT_FALSE(Export());
     ASSERT_EQ(dialogs_.fileRequests.size(), 2u);
@@ -89,10 +91,25 @@ TEST_F(ExportCommand, TheSaveDialogProposesTheNameInTheRememberedFolder) {
     EXPECT_EQ(dialogs_.fileRequests[0].request.proposedName, "仕訳帳Y200412");
     EXPECT_EQ(dialogs_.fileRequests[0].request.folder, "");
     EXPECT_EQ(dialogs_.fileRequests[1].request.proposedName, "仕訳帳M200403");
-    EXPECT_EQ(dialogs_.fileRequests[1].request.folder, "/書類/");
+    EXPECT_EQ(dialogs_.fileRequests[1].request.folder, stored);
     // Cancel writes nothing and asks nothing.
     EXPECT_TRUE(prompter_.Texts().empty());
-    EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(stored));
+}
+
+// A saved document without a stored folder, or whose stored folder is gone, exports from its
+// own folder.
+TEST_F(ExportCommand, WithoutAUsableStoredFolderTheDialogStartsInTheDocumentsFolder) {
+    std::string documentFolder = dir_.File("帳簿/");
+    std::filesystem::create_directory(documentFolder);
+    ASSERT_TRUE(doc_.OnSaveDocument(documentFolder + "books.ldg", prompter_));
+    Dic& dic = doc_.GetBook().GetDic();
+    for (const std::string& stored : {std::string(), dir_.File("gone/")}) {
+        SetTextSetting(dic, TextSetting::ExportFolder, FromUtf8(stored));
+        dialogs_.AnswerFile(std::nullopt);
+        EXPECT_FALSE(Export());
+        EXPECT_EQ(dialogs_.fileRequests.back().request.folder, documentFolder) << stored;
+    }
 }
 
 TEST_F(ExportCommand, ANewFolderIsOfferedAndRememberedOnYes) {

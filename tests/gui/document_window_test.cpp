@@ -1,7 +1,11 @@
 // Documents with windows: new, save and reopen, the save question, several windows, the notice.
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <filesystem>
 
 #include "app/child_frame.h"
@@ -221,6 +225,43 @@ TEST_F(DocumentWindowTest, ABrokenDictionaryIsRefusedAndTheOtherDocumentsGoOn) {
     EXPECT_EQ(BookFileBytes(unsaved.GetBook()), unsavedBytes);
     EXPECT_EQ(BookFileBytes(Frame().Frames()[0]->Doc().GetBook()), sampleBytes);
     Screenshot();
+}
+
+// Drops the files on the main window as a file manager does.
+void DropFiles(QWidget& window, const std::vector<std::string>& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) {
+        urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    }
+    data.setUrls(urls);
+    QPoint centre = window.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    FlushEvents();
+}
+
+TEST_F(DocumentWindowTest, DroppedDataFilesOpenAsDocumentsAndOtherFilesAreNamed) {
+    ASSERT_TRUE(Start());
+    std::string sole = SampleCopy("sole-proprietor.ldg");
+    std::string corporate = SampleCopy("corporate.ldg");
+    std::string statement = dir.File("明細.csv");
+    WriteFileBytes(statement, "date,amount\n");
+    ASSERT_NO_FATAL_FAILURE(DropFiles(Frame(), {sole, statement, corporate}));
+    ASSERT_EQ(Frame().Frames().size(), 2u);
+    EXPECT_EQ(Frame().Frames()[0]->Doc().GetPathName(), sole);
+    EXPECT_EQ(Frame().Frames()[1]->Doc().GetPathName(), corporate);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{
+                                    "明細.csv は帳簿のファイル (*.ldg) ではないので開けません。"});
+    Screenshot();
+
+    // A file already open is shown again, not opened twice.
+    ASSERT_NO_FATAL_FAILURE(DropFiles(Frame(), {sole}));
+    EXPECT_EQ(Frame().Frames().size(), 2u);
 }
 
 }  // namespace

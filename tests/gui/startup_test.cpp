@@ -32,6 +32,8 @@ std::vector<std::string> TableOutline(const std::vector<MenuEntry>& bar,
         for (const MenuEntry& item : popup.children) {
             if (item.kind == MenuEntry::Kind::Separator) {
                 lines.push_back("  -");
+            } else if (item.kind == MenuEntry::Kind::WindowList) {
+                continue;  // filled in when the menu opens
             } else if (item.kind == MenuEntry::Kind::RecentFiles) {
                 for (std::size_t i = 0; i < recent.size(); ++i) {
                     lines.push_back("  " + RecentFileMenuText(static_cast<int>(i), recent[i]));

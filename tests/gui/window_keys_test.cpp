@@ -1,10 +1,14 @@
 // Keys of the book windows: accelerators after a dialog, window cycling and the mouse wheel.
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <set>
 
 #include "app/child_frame.h"
 #include "app/main_frame.h"
@@ -85,6 +89,66 @@ TEST_F(WindowKeysTest, CtrlTabAndCtrlShiftTabCycleThroughTheOpenBooks) {
     EXPECT_EQ(QApplication::focusWidget(), &Frame().ActiveFrame()->View());
     EXPECT_TRUE(Frame().ActiveFrame()->isMaximized());
     Screenshot();
+}
+
+// The window menu lists the open books with the current one checked, activates the one
+// chosen, steps through them and arranges them.
+TEST_F(WindowKeysTest, TheWindowMenuListsArrangesAndStepsThroughTheBooks) {
+    ASSERT_TRUE(Start());
+    for (int i = 0; i < 3; ++i) {
+        Trigger(command::kFileNew);
+    }
+    QMenu* menu = nullptr;
+    for (QAction* title : Frame().menuBar()->actions()) {
+        if (title->text() == QString::fromUtf8("ウィンドウ(&I)")) {
+            menu = title->menu();
+        }
+    }
+    ASSERT_NE(menu, nullptr);
+    auto listed = [menu] {
+        emit menu->aboutToShow();
+        std::vector<std::string> lines;
+        for (QAction* item : menu->actions()) {
+            if (item->text().startsWith('&')) {
+                lines.push_back(item->text().toStdString() + (item->isChecked() ? " *" : ""));
+            }
+        }
+        return lines;
+    };
+    EXPECT_EQ(listed(), (std::vector<std::string>{"&1 Ledgor1", "&2 Ledgor2", "&3 Ledgor3 *"}));
+    for (QAction* item : menu->actions()) {
+        if (item->text() == "&1 Ledgor1") {
+            item->trigger();
+        }
+    }
+    Flush();
+    EXPECT_EQ(Frame().ActiveFrame()->windowTitle(), "Ledgor1");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"&1 Ledgor1 *", "&2 Ledgor2", "&3 Ledgor3"}));
+    Trigger(command::kWindowNext);
+    EXPECT_EQ(Frame().ActiveFrame()->windowTitle(), "Ledgor2");
+    Trigger(command::kWindowPrevious);
+    Trigger(command::kWindowPrevious);
+    EXPECT_EQ(Frame().ActiveFrame()->windowTitle(), "Ledgor3");
+
+    Trigger(command::kWindowTile);
+    Flush();
+    std::set<std::pair<int, int>> corners;
+    for (CChildFrame* frame : Frame().Frames()) {
+        EXPECT_FALSE(frame->isMaximized());
+        corners.insert({frame->x(), frame->y()});
+    }
+    EXPECT_EQ(corners.size(), 3u);  // side by side, none over another
+    Screenshot("tiled");
+    Trigger(command::kWindowCascade);
+    Flush();
+    std::vector<QPoint> cascade;
+    for (QMdiSubWindow* window : Frame().MdiArea().subWindowList()) {
+        cascade.push_back(window->pos());
+    }
+    ASSERT_EQ(cascade.size(), 3u);
+    EXPECT_LT(cascade[0].y(), cascade[1].y());
+    EXPECT_LT(cascade[1].y(), cascade[2].y());
+    Screenshot("cascaded");
 }
 
 // One notch of the wheel moves the scroll bar under the pointer by the lines the desktop

@@ -13,7 +13,8 @@ namespace ledgora {
 namespace {
 
 // One line per entry: pop-up titles flush left, items indented, "-" a separator,
-// "[recent]" the place of the recent files, "*" marks a check item.
+// "[recent]" the place of the recent files, "[windows]" the list of open windows, "*" marks a check
+// item.
 std::vector<std::string> Outline(const std::vector<MenuEntry>& bar) {
     std::vector<std::string> lines;
     for (const MenuEntry& popup : bar) {
@@ -25,6 +26,9 @@ std::vector<std::string> Outline(const std::vector<MenuEntry>& bar) {
                     break;
                 case MenuEntry::Kind::RecentFiles:
                     lines.push_back("  [recent]");
+                    break;
+                case MenuEntry::Kind::WindowList:
+                    lines.push_back("  [windows]");
                     break;
                 default:
                     lines.push_back("  " + ToUtf8(item.text) + (item.checkable ? " *" : ""));
@@ -118,6 +122,14 @@ TEST(MenuTable, DocumentMenu) {
         "  仕訳帳/出納帳を一月分エクスポート",
         "  仕訳帳/出納帳を一年分エクスポート",
         "  仕訳帳/出納帳を全部エクスポート",
+        "ウィンドウ(&I)",
+        "  重ねて表示",
+        "  並べて表示",
+        "  -",
+        "  次のウィンドウ",
+        "  前のウィンドウ",
+        "  -",
+        "  [windows]",
         "ﾍﾙﾌﾟ(&H)",
         "  概要",
         "  目次(&I)",
@@ -193,6 +205,8 @@ TEST(MenuTable, Accelerators) {
         {kContextHelp, {"Shift+F1"}},
         {kNextPane, {"F6"}},
         {kPrevPane, {"Shift+F6"}},
+        {kWindowNext, {"Ctrl+Tab"}},
+        {kWindowPrevious, {"Ctrl+Shift+Backtab", "Ctrl+Shift+Tab"}},
     };
     std::map<int, std::vector<std::string>> actual;
     for (const Accelerator& accelerator : Accelerators()) {
