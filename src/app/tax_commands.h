@@ -1,0 +1,33 @@
+// The consumption tax commands of the menus: the 消費税集計表's print and CSV export, and
+// the document's tax settings.
+#pragma once
+
+#include "view/view_command.h"
+
+namespace ledgora {
+
+class CLedgoraApp;
+class CMainFrame;
+class PrintCommands;
+
+class TaxCommands {
+public:
+    TaxCommands(CLedgoraApp& app, CMainFrame& frame, PrintCommands& print);
+
+    bool Handles(int command) const;
+    // The print and the export from the book screens, as the statements; the settings from
+    // any book window.
+    CommandState State(int command) const;
+    void Run(int command);
+
+private:
+    void Print();
+    void Export();
+    void Settings();
+
+    CLedgoraApp& app_;
+    CMainFrame& frame_;
+    PrintCommands& print_;
+};
+
+}  // namespace ledgora
