@@ -16,6 +16,7 @@
 #include "app/view_widget.h"
 #include "gui/app_fixture.h"
 #include "gui/book_window.h"
+#include "entry/kinyu_cells.h"
 #include "gui/print_preview.h"
 #include "shell/command_ids.h"
 #include "store/document_file.h"
@@ -28,11 +29,6 @@
 
 namespace ledgora::testing {
 namespace {
-
-enum TaxCell : int {
-    kDicEdit = 60,
-    kPromptCell = 90,
-};
 
 constexpr int kPopupWaits = 500;
 
@@ -107,7 +103,7 @@ protected:
         ASSERT_EQ(window_.State().cursorRow, row);
     }
 
-    std::string Prompt() { return ToUtf8(window_.Core().Frame().Cell(kPromptCell).caption); }
+    std::string Prompt() { return ToUtf8(window_.Core().Frame().Cell(kCellPrompt).caption); }
 
     BookWindow window_;
     std::string path_;
@@ -118,7 +114,7 @@ TEST_F(TaxWindowTest, ACategorySetInTheEditScreenIsSavedReopenedAndReadBack) {
     Open("corporate.ldg");
     int tsusinhi = Code("通信費", kClassExpense);
     ClickAccountOf(0);
-    window_.ClickCell(kDicEdit);
+    window_.ClickCell(kKinyuEditMode);
     window_.ClickItem("販売費一般管理費");  // no function chosen: opens the group
     AnswerZeiKubunWith(8);                  // 非課税仕入
     RightClickAndChoose("通信費");
@@ -126,7 +122,7 @@ TEST_F(TaxWindowTest, ACategorySetInTheEditScreenIsSavedReopenedAndReadBack) {
     EXPECT_TRUE(window_.widget->Doc().IsModified());
     EXPECT_EQ(ZeiKubunTable(window_.GetDic()).Own(tsusinhi), ZeiKubun::HikazeiSiire);
     Screenshot("edit");
-    window_.ClickCell(kDicEdit);
+    window_.ClickCell(kKinyuEditMode);
     Trigger(command::kFileSave);
     Flush();
     EXPECT_FALSE(window_.widget->Doc().IsModified());
