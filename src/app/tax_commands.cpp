@@ -4,6 +4,7 @@
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
+#include "app/syohizei_window.h"
 #include "app/view_widget.h"
 #include "print/my_print_array.h"
 #include "reports/statement_context.h"
@@ -21,7 +22,8 @@ TaxCommands::TaxCommands(CLedgoraApp& app, CMainFrame& frame, PrintCommands& pri
 
 bool TaxCommands::Handles(int command) const {
     using namespace command;
-    return command == kPrintSyohizei || command == kExportSyohizei || command == kOptionSyohizei;
+    return command == kPrintSyohizei || command == kExportSyohizei || command == kShowSyohizei ||
+           command == kOptionSyohizei;
 }
 
 CommandState TaxCommands::State(int command) const {
@@ -29,7 +31,7 @@ CommandState TaxCommands::State(int command) const {
     if (view == nullptr) {
         return {false, false};
     }
-    if (command == command::kOptionSyohizei) {
+    if (command == command::kOptionSyohizei || command == command::kShowSyohizei) {
         return {true, false};
     }
     int mode = view->Core().ScreenModeNow();
@@ -43,6 +45,9 @@ void TaxCommands::Run(int command) {
             return;
         case command::kExportSyohizei:
             Export();
+            return;
+        case command::kShowSyohizei:
+            ShowWindow();
             return;
         default:
             Settings();
@@ -74,6 +79,18 @@ void TaxCommands::Settings() {
         view->Doc().SetModifiedFlag(true);
         frame_.ScheduleCommandUpdate();
     }
+}
+
+// The fiscal year of the month the window shows: an aggregation window's current month, a
+// book window's shown book.
+void TaxCommands::ShowWindow() {
+    LedgoraViewWidget* view = frame_.ActiveView();
+    CLedgoraView& core = view->Core();
+    bool syukei = core.ScreenModeNow() == kScreenSyukei;
+    int year = syukei ? core.Params().currentYear : core.State().year;
+    int month = syukei ? core.Params().currentMonth : core.State().month;
+    view->Doc().GetBook().SetSyukeiSequence();
+    RunSyohizeiWindow(view->Doc().GetBook(), year, month, &frame_);
 }
 
 }  // namespace ledgora

@@ -1,6 +1,7 @@
 // The cursor side's effective tax category, read from the line and the stored categories.
 #include "entry/zei_kubun_guidance.h"
 
+#include "entry/entry_state.h"
 #include "store/book.h"
 #include "tax/zei_kubun_table.h"
 #include "text/cp932.h"
@@ -10,7 +11,9 @@ namespace ledgora {
 
 std::string ZeiKubunGuidance(CLedgoraView& view) {
     ColumnKind kind = view.CursorKind();
-    if ((kind != ColumnKind::Kamoku && kind != ColumnKind::Tekiyo) || view.IsSiwakeDicShown()) {
+    const EntryState& entry = EntryStateOf(view);
+    if ((kind != ColumnKind::Kamoku && kind != ColumnKind::Tekiyo) || view.IsSiwakeDicShown() ||
+        entry.searchMode || entry.replaceMode) {
         return {};
     }
     const ViewState& state = view.State();

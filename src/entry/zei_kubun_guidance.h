@@ -10,7 +10,8 @@ class CLedgoraView;
 
 // "　税区分：" and the category of the side under the cursor, with "（既定）" when a class
 // default decides it; empty outside an account or description column, on the template
-// dictionary, or while the side has no account.
+// dictionary, while an item is being chosen for a search or a replace, or while the side has
+// no account.
 std::string ZeiKubunGuidance(CLedgoraView& view);
 
 }  // namespace ledgora

@@ -60,6 +60,7 @@ inline constexpr int kExportYear = 412;
 inline constexpr int kExportAll = 413;
 inline constexpr int kPrintSyohizei = 414;
 inline constexpr int kExportSyohizei = 415;
+inline constexpr int kShowSyohizei = 416;
 
 // Help and window commands.
 inline constexpr int kHelpIndex = 500;

@@ -8,15 +8,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "app/main_frame.h"
 #include "app/qt_tax_dialogs.h"
 #include "app/view_widget.h"
+#include "entry/kinyu_cells.h"
 #include "gui/app_fixture.h"
 #include "gui/book_window.h"
-#include "entry/kinyu_cells.h"
 #include "gui/print_preview.h"
 #include "shell/command_ids.h"
 #include "store/document_file.h"
@@ -204,6 +205,30 @@ TEST_F(TaxWindowTest, TaxSettingsDialogPrintAndExportFromTheMenus) {
     EXPECT_TRUE(bytes.starts_with("\"消費税集計表\"\n"_j)) << ToUtf8(bytes);
     EXPECT_TRUE(bytes.ends_with("\"納付税額合計\",810000\n"_j)) << ToUtf8(bytes);
     EXPECT_TRUE(prompter.Texts().empty());
+}
+
+TEST_F(TaxWindowTest, TheAggregationScreenShowsTheReportInAWindowOfItsOwn) {
+    Open("corporate.ldg");
+    window_.ClickCell(kKinyuSyukei);
+    Flush();
+    ASSERT_EQ(Frame().ActiveView()->Core().ScreenModeNow(), kScreenSyukei);
+    bool shown = false;
+    WhenShown("SyohizeiWindow.png", [&shown](QDialog& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.objectName(), "syohizeiWindow");
+        auto* rows = dialog.findChild<QTableWidget*>("rows");
+        ASSERT_NE(rows, nullptr);
+        int last = rows->rowCount() - 1;
+        EXPECT_EQ(rows->item(last, 0)->text().toStdString(), "納付税額合計");
+        EXPECT_EQ(rows->item(last, 1)->text().toStdString(), "1,067,900");
+        // The books hold 2026 only: neither 前期 nor 翌期 leads anywhere.
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("prev")->isEnabled());
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("next")->isEnabled());
+        dialog.accept();
+    });
+    Trigger(command::kShowSyohizei);
+    Flush();
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tax/syohizei_csv.h"
 #include "tax/syohizei_dialogs.h"
 #include "tax/syohizei_print.h"
+#include "tax/syohizei_step.h"
 #include "tax/zei_kubun_table.h"
 #include "text/cp932.h"
 
@@ -161,6 +162,19 @@ TEST_F(SyohizeiOutputTest, SettingsDialogStoresOnlyAChange) {
     EXPECT_FALSE(AskSyohizeiSettings(dic, dialogs));
     EXPECT_EQ(dialogs.settingsOpened.method, 1);
     EXPECT_EQ(dialogs.settingsOpened.businessType, 4);
+}
+
+TEST_F(SyohizeiOutputTest, StepsGoFromFiscalYearToFiscalYearWithinTheBooks) {
+    SetSetting(book.GetDic(), Setting::SettlementMonth, 3);
+    builder.Lines(2026, 2, {{"2/1", "現金", "", 1100, "売上", ""}});
+    // Books of 2025 and 2026 hold months of the fiscal years ending 2025-03 … 2027-03.
+    SyukeiPeriod period = SyohizeiPeriod(book.GetDic(), 2025, 4);
+    EXPECT_EQ(period, (SyukeiPeriod{{2025, 4}, {2026, 3}}));
+    EXPECT_EQ(StepSyohizeiPeriod(book, period, -1), (SyukeiPeriod{{2024, 4}, {2025, 3}}));
+    EXPECT_EQ(StepSyohizeiPeriod(book, period, 1), (SyukeiPeriod{{2026, 4}, {2027, 3}}));
+    EXPECT_EQ(StepSyohizeiPeriod(book, {{2026, 4}, {2027, 3}}, 1), std::nullopt);
+    EXPECT_EQ(StepSyohizeiPeriod(book, {{2024, 4}, {2025, 3}}, -1), std::nullopt);
+    EXPECT_EQ(StepSyohizeiPeriod(Book(), period, 1), std::nullopt);
 }
 
 }  // namespace
