@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; packages already present are skipped.
-# Usage: scripts/install-deps.sh test|run|deb
+# Usage: scripts/install-deps.sh test|run|deb|atspi
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest)
@@ -13,7 +13,9 @@ case "${1:-test}" in
     desktop-file-utils appstream "${deb[@]}") ;;
   run) wanted=("${common[@]}" "${gui[@]}") ;;
   deb) wanted=("${common[@]}" "${gui[@]}" "${deb[@]}") ;;
-  *) echo "usage: $0 test|run|deb" >&2; exit 2 ;;
+  # What scripts/atspi-check.sh needs to read the window through the accessibility bus.
+  atspi) wanted=(xvfb openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi) ;;
+  *) echo "usage: $0 test|run|deb|atspi" >&2; exit 2 ;;
 esac
 
 missing=()
