@@ -23,7 +23,7 @@ done
 for size in 16 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/ledgora.png"
   # A PNG's width and height are the big-endian words at bytes 16 and 20.
-  [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ')" = " 0 0 0 $size 0 0 0 $size" ] ||
+  [ "$(od -An -tu4 --endian=big -j16 -N8 "$icon" | tr -s ' ')" = " $size $size" ] ||
     fail "icon of $size pixels"
 done
 
