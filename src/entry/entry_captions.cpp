@@ -84,8 +84,7 @@ void EntryCaptions::Update() {
     UpdateLowerButtons();
     UpdateSwitches();
     UpdatePanelTitle();
-    view_.Frame().SetCaption(kCellPrompt, PromptText(view_) + ZeiKubunGuidance(view_),
-                             kStylePlain);
+    view_.Frame().SetCaption(kCellPrompt, PromptText(view_) + ZeiKubunGuidance(view_), kStylePlain);
 }
 
 // Cells without a role stay empty; the fixed captions are set back in their default style.
