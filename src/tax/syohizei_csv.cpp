@@ -49,7 +49,7 @@ bool RunSyohizeiCsvExport(CLedgoraDoc& doc, int shownYear, int shownMonth, Dialo
     SyohizeiReport report = BuildSyohizeiReport(book, SyohizeiPeriod(dic, shownYear, shownMonth),
                                                 ReadSyohizeiSettings(dic));
     std::optional<std::string> path =
-        dialogs.SaveFile(ExportDialogRequest(dic, SyohizeiCsvName(report)));
+        dialogs.SaveFile(ExportDialogRequest(dic, SyohizeiCsvName(report), doc.GetPathName()));
     if (!path || path->empty()) {
         return false;
     }
