@@ -73,6 +73,12 @@ YearMonth NextMonth(YearMonth point) {
     return point.month == 12 ? At(point.year + 1, 1) : At(point.year, point.month + 1);
 }
 
+YearMonth MonthSpan::At(long index) {
+    long year = index >= 0 ? index / 12 : -((11 - index) / 12);
+    return YearMonth{static_cast<std::int16_t>(year),
+                     static_cast<std::int16_t>(index - year * 12 + 1)};
+}
+
 void SetWholePeriod(const Book& book, SyukeiParams& params) {
     int c = SettlementMonthOf(book.GetDic());
     params.settlementMonth = static_cast<std::int16_t>(c);

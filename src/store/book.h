@@ -20,6 +20,10 @@ class Prompter;
 
 using MonthArray = std::vector<LineRecord>;
 
+// The calendar years a book can hold; a file with any other year is refused as damaged.
+constexpr int kFirstBookYear = 1;
+constexpr int kLastBookYear = 9999;
+
 // A position in the books; all zero means "none".
 struct BookPosition {
     int year = 0;

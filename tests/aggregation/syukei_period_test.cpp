@@ -36,6 +36,34 @@ std::vector<std::pair<int, int>> EveryMonth(int firstYear, int lastYear) {
     return months;
 }
 
+// The month walk counts months: it crosses year ends, yields nothing backwards and never
+// wraps at the edge of the 16-bit year.
+TEST(SyukeiPeriod, MonthSpanWalksEachMonthOnce) {
+    struct Case {
+        const char* name;
+        YearMonth from;
+        YearMonth to;
+        std::vector<YearMonth> months;
+    } cases[] = {
+        {"one month", YM(2001, 5), YM(2001, 5), {YM(2001, 5)}},
+        {"across a year end",
+         YM(2000, 11),
+         YM(2001, 2),
+         {YM(2000, 11), YM(2000, 12), YM(2001, 1), YM(2001, 2)}},
+        {"backwards", YM(2001, 2), YM(2001, 1), {}},
+        {"from year 0", YM(0, 12), YM(1, 1), {YM(0, 12), YM(1, 1)}},
+        {"the last 16-bit year", YM(32767, 11), YM(32767, 12), {YM(32767, 11), YM(32767, 12)}},
+    };
+    for (const Case& c : cases) {
+        std::vector<YearMonth> walked;
+        for (YearMonth month : MonthSpan(c.from, c.to)) {
+            walked.push_back(month);
+            ASSERT_LE(walked.size(), 100u) << c.name;
+        }
+        EXPECT_EQ(walked, c.months) << c.name;
+    }
+}
+
 // Period end days follow the Gregorian calendar: 2100 is no leap year, 2000 is one.
 TEST(SyukeiPeriod, DaysOfMonth) {
     struct Case {
