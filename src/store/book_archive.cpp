@@ -142,6 +142,7 @@ void Book::Load(ArchiveReader& in) {
     // Taken over only once the whole file has read, so a damaged file leaves nothing behind.
     years_ = std::move(years);
     dic_ = std::move(dic);
+    NoteChange(false);
 }
 
 }  // namespace ledgora

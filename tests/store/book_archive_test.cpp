@@ -87,9 +87,10 @@ TEST(BookArchive, ReadingGivesBackTheSameBooksUnmodified) {
 
 TEST(BookArchive, TheFirstAndLastYearsAUserCanCreateRead) {
     std::string dic = DicBytes(Dic());
+    const std::string bytes =
+        FromHex("01 00 01 00 " + Repeat("FF FF", 12) + "0F 27 " + Repeat("FF FF", 12)) + dic;
     Book book;
-    ArchiveReader reader(
-        FromHex("01 00 01 00 " + Repeat("FF FF", 12) + "0F 27 " + Repeat("FF FF", 12)) + dic);
+    ArchiveReader reader(bytes);
     book.Load(reader);
     EXPECT_EQ(book.GetFirstYear(), 1);
     EXPECT_EQ(book.GetLastYear(), 9999);
