@@ -8,20 +8,20 @@
 #include <string_view>
 
 #include "aggregation/siwaketyo_check.h"
-#include "aggregation/statement_table.h"
-#include "aggregation/statement_table_source.h"
 #include "aggregation/syukei.h"
 #include "aggregation/syukei_opening.h"
 #include "aggregation/syukei_period.h"
+#include "aggregation/syukei_table.h"
+#include "aggregation/syukei_table_source.h"
 #include "archive/archive_error.h"
 #include "archive/archive_reader.h"
 #include "cli/book_dump.h"
 #include "exchange/text_export.h"
+#include "output/report_builder.h"
 #include "platform/measuring_canvas.h"
 #include "platform/prompter.h"
 #include "print/array_print.h"
 #include "print/print_job.h"
-#include "print/report_builder.h"
 #include "reports/statement_command.h"
 #include "reports/statement_structure.h"
 #include "store/book.h"
@@ -57,9 +57,9 @@ void RunAggregation(Book& book, SyukeiParams params, Prompter& prompter) {
     if (!Syukei(book, params, results, prompter)) {
         return;
     }
-    StatementTableSource source =
-        MakeStatementTableSource(book, params, results, HasStatementStructure(book.GetDic()));
-    BuildStatementTable(source);
+    SyukeiTableSource source =
+        MakeSyukeiTableSource(book, params, results, HasStatementStructure(book.GetDic()));
+    BuildSyukeiTable(source);
 }
 
 // Details, trends and a ledger of the first account, by month, year and the whole period.

@@ -9,6 +9,8 @@
 #include <optional>
 #include <random>
 
+#include "archive/archive_writer.h"
+
 namespace ledgora {
 namespace {
 
@@ -109,8 +111,8 @@ public:
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    SaveOutcome Run(const std::string& bytes) {
-        bytes_ = &bytes;
+    SaveOutcome Run(const FileContent& serialize) {
+        serialize_ = &serialize;
         for (auto step : {&Replacement::Open, &Replacement::Write, &Replacement::Flush,
                           &Replacement::Name, &Replacement::Close}) {
             FileFailure failure = (this->*step)();
@@ -169,7 +171,17 @@ private:
     }
 
     FileFailure Write() {
-        const std::string& bytes = *bytes_;
+        FileFailure failure = FileFailure::None;
+        ArchiveWriter out([this, &failure](std::string_view block) {
+            failure = WriteBlock(block);
+            return failure == FileFailure::None;
+        });
+        (*serialize_)(out);
+        out.Finish();
+        return failure;
+    }
+
+    FileFailure WriteBlock(std::string_view bytes) {
         std::size_t done = 0;
         while (done < bytes.size()) {
             ssize_t n = ops_.Write(fd_, bytes.data() + done, bytes.size() - done);
@@ -212,7 +224,7 @@ private:
     FileOperations& ops_;
     const Target& target_;
     std::string folder_;
-    const std::string* bytes_ = nullptr;
+    const FileContent* serialize_ = nullptr;
     int fd_ = -1;
     std::string name_;  // the temporary file's name, removed unless renamed over the target
 };
@@ -220,6 +232,13 @@ private:
 }  // namespace
 
 SaveOutcome WriteFileAtomically(const std::string& path, const std::string& bytes,
+                                FileOperations& operations) {
+    return WriteFileAtomically(
+        path, [&bytes](ArchiveWriter& out) { out.WriteBytes(bytes.data(), bytes.size()); },
+        operations);
+}
+
+SaveOutcome WriteFileAtomically(const std::string& path, const FileContent& serialize,
                                 FileOperations& operations) {
     Target target;
     FileFailure failure = ResolveTarget(path, target);
@@ -229,7 +248,7 @@ SaveOutcome WriteFileAtomically(const std::string& path, const std::string& byte
     if (failure != FileFailure::None) {
         return {failure, false};
     }
-    return Replacement(operations, target).Run(bytes);
+    return Replacement(operations, target).Run(serialize);
 }
 
 }  // namespace ledgora

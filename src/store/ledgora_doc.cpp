@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "archive/archive_writer.h"
 #include "platform/prompter.h"
 #include "store/document_file.h"
 #include "text/cp932.h"
@@ -75,7 +76,9 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
         !prompter.AskYesNo(ChangedOnDiskQuestion(MessageName(path)))) {
         return false;
     }
-    SaveOutcome outcome = WriteFileAtomically(path, BookFileBytes(*book_), operations);
+    const Book& book = *book_;
+    SaveOutcome outcome = WriteFileAtomically(
+        path, [&book](ArchiveWriter& out) { book.Serialize(out); }, operations);
     if (!outcome.Saved()) {
         prompter.Notice(SaveFailedMessage(outcome.failure, MessageName(path)));
         return false;

@@ -170,10 +170,13 @@ TEST_F(StartupTest, WithoutAJapaneseFontOneMessageNamesThePackages) {
     EXPECT_TRUE(JapaneseFontInstalled());  // the install script puts them on this machine
     japaneseFont = false;
     ASSERT_TRUE(Start({QString::fromStdString(SampleCopy("corporate.ldg"))}));
-    EXPECT_EQ(prompter.Texts(),
-              std::vector<std::string>{
-                  "日本語を表示できるフォントが見つかりません。このままでは文字が正しく表示されませ"
-                  "ん。fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。"});
+    EXPECT_EQ(
+        prompter.Texts(),
+        std::vector<std::string>{
+            "日本語を表示できるフォントが見つかりません。このままでは文字が正しく表示されませ"
+            "ん。fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。\n\n"
+            "No font that covers Japanese was found, so texts will not show correctly. "
+            "Install fonts-ipafont-mincho and fonts-ipafont-gothic."});
     EXPECT_EQ(Frame().Frames().size(), 1u);
     Screenshot();
 }
