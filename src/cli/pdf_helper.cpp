@@ -28,7 +28,7 @@ std::vector<fs::path> PdfWriterPlaces() {
 }  // namespace
 
 bool NeedsPdfWriter(const std::vector<std::string>& args) {
-    if (args.empty() || args[0] != "print") {
+    if (args.empty() || (args[0] != "print" && args[0] != "tax")) {
         return false;
     }
     for (const std::string& arg : args) {

@@ -7,7 +7,7 @@
 
 namespace ledgora {
 
-// True for a print command that writes PDF pages.
+// True for a command that writes PDF pages (print and tax with --pdf).
 bool NeedsPdfWriter(const std::vector<std::string>& args);
 
 // Replaces this process with the PDF writer program found beside this one (or in the

@@ -25,6 +25,11 @@ struct SaveOutcome {
 SaveOutcome WriteFileAtomically(const std::string& path, const std::string& bytes,
                                 FileOperations& operations = SystemFileOperations());
 
+// Removes the temporary files of this program beside the file that a process which is gone left
+// behind (killed between naming its temporary file and renaming it over the target).
+void RemoveLeftoverTemporaries(const std::string& path,
+                               FileOperations& operations = SystemFileOperations());
+
 class ArchiveWriter;
 // The same, with the content written by serialize as it is made, block by block into the
 // temporary file, so that the whole file is never held in memory.

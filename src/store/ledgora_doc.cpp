@@ -6,6 +6,7 @@
 #include "archive/archive_writer.h"
 #include "platform/prompter.h"
 #include "store/document_file.h"
+#include "store/original_copy.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -51,6 +52,7 @@ const std::string& DocumentType::Description() {
 CLedgoraDoc::CLedgoraDoc() : book_(std::make_unique<Book>()) {}
 
 bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
+    RemoveLeftoverTemporaries(path);
     ReadOutcome outcome = ReadBookFile(path);
     switch (outcome.status) {
         case ReadOutcome::Status::FormatError:
@@ -67,6 +69,10 @@ bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
     title_ = FileNameOf(path);
     modified_ = false;
     stamp_ = outcome.stamp;
+    keepOriginalAtSave_ = outcome.trailingBytes > 0;
+    if (keepOriginalAtSave_) {
+        prompter.Notice(TrailingBytesMessage(MessageName(path), outcome.trailingBytes));
+    }
     return true;
 }
 
@@ -74,6 +80,9 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
                                  FileOperations& operations) {
     if (ChangedSinceReadOrSaved(path) &&
         !prompter.AskYesNo(ChangedOnDiskQuestion(MessageName(path)))) {
+        return false;
+    }
+    if (keepOriginalAtSave_ && path == path_ && !KeepOriginal(prompter)) {
         return false;
     }
     const Book& book = *book_;
@@ -90,6 +99,19 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
     title_ = FileNameOf(path);
     modified_ = false;
     stamp_ = StampOfFile(path);
+    keepOriginalAtSave_ = false;
+    return true;
+}
+
+// Before the bytes after the data are dropped, the file is kept as it was; without that copy
+// nothing is replaced.
+bool CLedgoraDoc::KeepOriginal(Prompter& prompter) const {
+    std::optional<std::string> copy = KeepOriginalCopy(path_);
+    if (!copy) {
+        prompter.Notice(OriginalNotKeptMessage(MessageName(path_)));
+        return false;
+    }
+    prompter.Notice(OriginalKeptMessage(MessageName(*copy)));
     return true;
 }
 
