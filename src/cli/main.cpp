@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#ifdef LEDGORA_PDF_WRITER_FROM_BIN
 #include "cli/pdf_helper.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
