@@ -1,4 +1,5 @@
-// The two sample books: dictionaries in display order and a year of balanced lines.
+// The sample books (dictionaries in display order and a year of balanced lines) and the
+// starter books.
 #include "samples/sample_books.h"
 
 #include <vector>
@@ -250,14 +251,64 @@ std::vector<Posting> CorporateMonth(int month) {
     };
 }
 
+// A household's accounts: money, a card, the opening balance, income and the costs of living.
+const std::vector<Group>& HouseholdAccounts() {
+    static const std::vector<Group> accounts{
+        {"【仕訳辞書】", kClassAsset, {}},
+        Item("現金", kClassAsset),
+        {"預金", kClassAsset, {"普通預金", "定期預金"}},
+        Item("クレジットカード", kClassLiability),
+        Item("元入金", kClassCapital),
+        {"収入", kClassRevenue, {"給与", "賞与", "雑収入"}},
+        {"生活費",
+         kClassExpense,
+         {"食費", "日用品費", "住居費", "水道光熱費", "通信費", "交通費", "医療費", "教育費",
+          "娯楽費", "雑費"}},
+    };
+    return accounts;
+}
+
+const std::vector<Group>& HouseholdDescriptions() {
+    static const std::vector<Group> descriptions{
+        {"内容", kClassTekiyo, {"スーパー", "外食", "電気代", "ガス代", "水道代", "電話代"}},
+    };
+    return descriptions;
+}
+
 }  // namespace
 
-std::unique_ptr<Book> MakeSoleProprietorSample() {
+std::unique_ptr<Book> MakeSoleProprietorStarter() {
     auto book = std::make_unique<Book>();
     SampleDictionary dictionary(book->GetDic());
     AddTree(dictionary, kCodeKamokuRoot, SoleProprietorAccounts());
     AddTree(dictionary, kCodeTekiyoRoot, SoleProprietorDescriptions());
     SetSoleProprietorTax(*book, dictionary);
+    FinishSample(*book);
+    return book;
+}
+
+std::unique_ptr<Book> MakeCorporateStarter() {
+    auto book = std::make_unique<Book>();
+    SampleDictionary dictionary(book->GetDic());
+    AddTree(dictionary, kCodeKamokuRoot, CorporateAccounts());
+    AddTree(dictionary, kCodeTekiyoRoot, CorporateDescriptions());
+    SetCorporateTax(*book, dictionary);
+    FinishSample(*book);
+    return book;
+}
+
+std::unique_ptr<Book> MakeHouseholdStarter() {
+    auto book = std::make_unique<Book>();
+    SampleDictionary dictionary(book->GetDic());
+    AddTree(dictionary, kCodeKamokuRoot, HouseholdAccounts());
+    AddTree(dictionary, kCodeTekiyoRoot, HouseholdDescriptions());
+    FinishSample(*book);
+    return book;
+}
+
+std::unique_ptr<Book> MakeSoleProprietorSample() {
+    std::unique_ptr<Book> book = MakeSoleProprietorStarter();
+    SampleDictionary dictionary(book->GetDic());
     LineWriter writer(*book, dictionary);
     writer.Post(1, {1, "普通預金", kClassAsset, "", 2000000, "元入金", kClassCapital, ""});
     writer.Post(1, {1, "現金", kClassAsset, "", 100000, "元入金", kClassCapital, ""});
@@ -274,11 +325,8 @@ std::unique_ptr<Book> MakeSoleProprietorSample() {
 }
 
 std::unique_ptr<Book> MakeCorporateSample() {
-    auto book = std::make_unique<Book>();
+    std::unique_ptr<Book> book = MakeCorporateStarter();
     SampleDictionary dictionary(book->GetDic());
-    AddTree(dictionary, kCodeKamokuRoot, CorporateAccounts());
-    AddTree(dictionary, kCodeTekiyoRoot, CorporateDescriptions());
-    SetCorporateTax(*book, dictionary);
     LineWriter writer(*book, dictionary);
     writer.Post(1, {1, "普通預金", kClassAsset, "", 10000000, "資本金", kClassCapital, ""});
     for (int month = 1; month <= 11; ++month) {

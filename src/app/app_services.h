@@ -18,6 +18,7 @@ struct AppServices {
     Clipboard* clipboard = nullptr;
     QString instanceFolder;  // where the single-instance lock lives; the user's runtime folder
     QString helpPage;        // the page F1 opens; the one shipped beside the program
+    QString starterFolder;   // the starter books; the folder shipped beside the program
     std::function<bool()> japaneseFontInstalled;  // the font database's answer
 };
 

@@ -51,6 +51,7 @@ bool IsProgramCommand(int command) {
     using namespace command;
     switch (command) {
         case kFileNew:
+        case kFileNewFromStarter:
         case kFileOpen:
         case kAppExit:
         case kAppAbout:
@@ -148,6 +149,9 @@ bool CommandRouter::RunProgramCommand(int command) {
     switch (command) {
         case kFileNew:
             app_.OnFileNew();
+            return true;
+        case kFileNewFromStarter:
+            app_.OnFileNewFromStarter();
             return true;
         case kFileOpen:
             app_.OnFileOpen();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QPrinter>
 
 #include "app/about_dialog.h"
@@ -27,6 +28,7 @@
 #include "shell/help_topics.h"
 #include "shell/recent_file_list.h"
 #include "shell/shell_texts.h"
+#include "shell/starter_books.h"
 #include "shell/window_placement.h"
 #include "view/ledgora_view.h"
 
@@ -43,6 +45,18 @@ QString ShippedHelpPage() {
         }
     }
     return {};
+}
+
+// The starter books beside the program in the build tree, or in the installed data folder.
+QString ShippedStarterFolder() {
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate :
+         {dir.filePath("starters"), dir.filePath("../share/ledgora/starters")}) {
+        if (QFileInfo(candidate).isDir()) {
+            return QFileInfo(candidate).canonicalFilePath();
+        }
+    }
+    return dir.filePath("starters");
 }
 
 }  // namespace
@@ -149,6 +163,30 @@ CLedgoraDoc& CLedgoraApp::AddDocument(std::unique_ptr<CLedgoraDoc> doc) {
 
 void CLedgoraApp::OnFileNew() {
     AddDocument(commands_->New());
+}
+
+void CLedgoraApp::OnFileNewFromStarter() {
+    QStringList labels;
+    for (const StarterBook& starter : StarterBooks()) {
+        labels.push_back(ToQString(starter.label));
+    }
+    bool chosen = false;
+    QString label;
+    {
+        FocusReturn focus;
+        label = QInputDialog::getItem(mainFrame_.get(), ToQString(StarterDialogTitle()),
+                                      ToQString(StarterDialogLabel()), labels, 0, false, &chosen);
+    }
+    qsizetype index = labels.indexOf(label);
+    if (!chosen || index < 0) {
+        return;
+    }
+    QString folder =
+        services_.starterFolder.isEmpty() ? ShippedStarterFolder() : services_.starterFolder;
+    QString path = QDir(folder).filePath(QString::fromStdString(StarterBooks()[index].file));
+    if (std::unique_ptr<CLedgoraDoc> doc = commands_->NewFromStarter(QStringToPath(path))) {
+        AddDocument(std::move(doc));
+    }
 }
 
 void CLedgoraApp::OnFileOpen() {

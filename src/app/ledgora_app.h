@@ -41,6 +41,8 @@ public:
 
     // --- Commands ---
     void OnFileNew();
+    // ファイル → ひな形から新規作成: the chosen starter book as a new untitled document.
+    void OnFileNewFromStarter();
     void OnFileOpen();
     void OpenRecentFile(std::size_t index);
     // Opens the file, or activates the window of the document that has it open.

@@ -43,6 +43,15 @@ std::unique_ptr<CLedgoraDoc> DocumentCommands::Open(const std::string& path) {
     return doc;
 }
 
+std::unique_ptr<CLedgoraDoc> DocumentCommands::NewFromStarter(const std::string& path) {
+    auto doc = std::make_unique<CLedgoraDoc>();
+    if (!doc->OnOpenDocument(path, prompter_)) {
+        return nullptr;
+    }
+    doc->DetachFromFile(namer_.Next());
+    return doc;
+}
+
 bool DocumentCommands::Save(CLedgoraDoc& doc) {
     if (doc.GetPathName().empty()) {
         return SaveAs(doc);

@@ -25,6 +25,9 @@ public:
     // Reads the file; on failure the message has been shown, and a file that no longer
     // exists leaves the recent-file list.
     std::unique_ptr<CLedgoraDoc> Open(const std::string& path);
+    // A new untitled document holding the book of the starter file; it stays out of the
+    // recent-file list. On failure the message has been shown.
+    std::unique_ptr<CLedgoraDoc> NewFromStarter(const std::string& path);
     // Saves to the document's file, asking for a name first when it has none.
     bool Save(CLedgoraDoc& doc);
     bool SaveAs(CLedgoraDoc& doc);

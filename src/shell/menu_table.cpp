@@ -44,10 +44,11 @@ MenuEntry DocumentFileMenu() {
     using namespace command;
     return Popup(
         "ﾌｧｲﾙ(&F)"_j,
-        {Item(kFileNew, "新規作成(&N)"_j), Item(kFileOpen, "開く(&O)..."_j),
-         Item(kFileClose, "閉じる(&C)"_j), Item(kFileSave, "上書き保存(&S)"_j),
-         Item(kFileSaveAs, "名前を付けて保存(&A)..."_j), Separator(),
-         Item(kFilePrint, "印刷(&P)..."_j), Item(kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"_j),
+        {Item(kFileNew, "新規作成(&N)"_j), Item(kFileNewFromStarter, "ひな形から新規作成..."_j),
+         Item(kFileOpen, "開く(&O)..."_j), Item(kFileClose, "閉じる(&C)"_j),
+         Item(kFileSave, "上書き保存(&S)"_j), Item(kFileSaveAs, "名前を付けて保存(&A)..."_j),
+         Separator(), Item(kFilePrint, "印刷(&P)..."_j),
+         Item(kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"_j),
          Item(kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)..."_j),
          Item(kFilePageSetup, "ﾍﾟｰｼﾞの設定(&U)..."_j), Item(kFilePrintFont, "印刷ﾌｫﾝﾄの指定"_j),
          Separator(), Recent(), Separator(), Item(kAppExit, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"_j)});
@@ -140,10 +141,11 @@ MenuEntry TopicMenu(const HelpPopup& popup) {
 const std::vector<MenuEntry>& NoDocumentMenu() {
     using namespace command;
     static const std::vector<MenuEntry> menu = {
-        Popup("ﾌｧｲﾙ(&F)"_j,
-              {Item(kFileNew, "新規作成(&N)"_j), Item(kFileOpen, "開く(&O)..."_j), Separator(),
-               Item(kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)..."_j), Separator(), Recent(), Separator(),
-               Item(kAppExit, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"_j)}),
+        Popup("ﾌｧｲﾙ(&F)"_j, {Item(kFileNew, "新規作成(&N)"_j),
+                             Item(kFileNewFromStarter, "ひな形から新規作成..."_j),
+                             Item(kFileOpen, "開く(&O)..."_j), Separator(),
+                             Item(kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)..."_j), Separator(), Recent(),
+                             Separator(), Item(kAppExit, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"_j)}),
         Popup("ﾍﾙﾌﾟ(&H)"_j, {Item(kAppAbout, "ﾊﾞｰｼﾞｮﾝ情報(Ledgora)(&A)..."_j),
                              Item(kTopicReadFirst, "最初にお読みください"_j)}),
     };

@@ -76,6 +76,13 @@ bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
     return true;
 }
 
+void CLedgoraDoc::DetachFromFile(const std::string& title) {
+    path_.clear();
+    title_ = title;
+    stamp_.reset();
+    modified_ = false;
+}
+
 bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
                                  FileOperations& operations) {
     if (ChangedSinceReadOrSaved(path) &&

@@ -48,6 +48,9 @@ public:
     // one.
     const std::string& GetTitle() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
+    // The document keeps its book but no longer belongs to the file it was read from: an
+    // untitled document with this title, saved under a name the user chooses.
+    void DetachFromFile(const std::string& title);
 
 private:
     bool ChangedSinceReadOrSaved(const std::string& path) const;

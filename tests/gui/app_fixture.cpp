@@ -33,6 +33,7 @@ bool AppFixture::Start(const QStringList& arguments) {
     services.clipboard = systemClipboard ? nullptr : &clipboard;
     services.instanceFolder = QString::fromStdString(dir.File("instance"));
     services.helpPage = helpPage;
+    services.starterFolder = LEDGORA_STARTER_DIR;
     services.japaneseFontInstalled = [this] { return japaneseFont; };
     app_ = std::make_unique<CLedgoraApp>(services);
     auto parsed = ParseProgramCommandLine(QStringList{"ledgora"} + arguments);

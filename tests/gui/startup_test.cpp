@@ -72,6 +72,7 @@ TEST_F(StartupTest, MenuBarsFollowTheTablesAndLaterFeaturesAreDisabled) {
         const char* keys;
     } cases[] = {
         {kFileNew, true, "Ctrl+N"},
+        {kFileNewFromStarter, true, ""},
         {kFileOpen, true, "Ctrl+O"},
         {kFileSave, true, "Ctrl+S"},
         {kFileClose, true, ""},
@@ -86,6 +87,8 @@ TEST_F(StartupTest, MenuBarsFollowTheTablesAndLaterFeaturesAreDisabled) {
         {32799, true, ""},
         {kHelpIndex, true, "F1"},
         {kExportMonth, true, ""},
+        {kWindowNext, true, "Ctrl+Tab"},
+        {kWindowCascade, true, ""},
     };
     Frame().UpdateCommandStates();
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "store/book.h"
 #include "store/document_file.h"
 #include "support/bytes.h"
+#include "support/temp_dir.h"
 
 namespace ledgora {
 namespace {
@@ -48,6 +49,41 @@ TEST(Samples, ReadBackIdenticallyHaveAValidTreeAndBalanceEveryMonth) {
                 credit += line.creditKamoku != 0 ? line.amount : 0;
             }
             EXPECT_EQ(debit, credit) << sample.file << " month " << month;
+        }
+    }
+}
+
+// The starter books hold the dictionaries and settings of their samples and no line, and
+// read back as they were written.
+TEST(Samples, StarterBooksHoldTheSamplesDictionariesWithoutLines) {
+    struct Starter {
+        std::unique_ptr<Book> (*make)();
+        std::unique_ptr<Book> (*sample)();
+    };
+    const Starter starters[] = {
+        {MakeSoleProprietorStarter, MakeSoleProprietorSample},
+        {MakeCorporateStarter, MakeCorporateSample},
+        {MakeHouseholdStarter, nullptr},
+    };
+    for (const Starter& starter : starters) {
+        std::unique_ptr<Book> book = starter.make();
+        EXPECT_EQ(book->GetYearUpperBound(), -1);
+        EXPECT_FALSE(book->IsModified());
+        std::string bytes = BookFileBytes(*book);
+        testing::TempDir dir;
+        std::string path = dir.File("starter.ldg");
+        testing::WriteFileBytes(path, bytes);
+        ReadOutcome outcome = ReadBookFile(path);
+        ASSERT_EQ(outcome.status, ReadOutcome::Status::Ok);
+        EXPECT_EQ(BookFileBytes(*outcome.book), bytes);
+        if (starter.sample != nullptr) {
+            std::unique_ptr<Book> sample = starter.sample();
+            while (sample->GetYearUpperBound() >= 0) {
+                sample->RemoveYear(sample->GetYearAt(0));
+            }
+            EXPECT_EQ(BookFileBytes(*sample), bytes);
+        } else {
+            EXPECT_GT(book->GetDic().GetUpperBound(), 20);
         }
     }
 }

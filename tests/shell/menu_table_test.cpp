@@ -42,6 +42,7 @@ TEST(MenuTable, NoDocumentMenu) {
     std::vector<std::string> expected = {
         "ﾌｧｲﾙ(&F)",
         "  新規作成(&N)",
+        "  ひな形から新規作成...",
         "  開く(&O)...",
         "  -",
         "  ﾌﾟﾘﾝﾀの設定(&R)...",
@@ -60,6 +61,7 @@ TEST(MenuTable, DocumentMenu) {
     std::vector<std::string> expected = {
         "ﾌｧｲﾙ(&F)",
         "  新規作成(&N)",
+        "  ひな形から新規作成...",
         "  開く(&O)...",
         "  閉じる(&C)",
         "  上書き保存(&S)",
