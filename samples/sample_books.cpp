@@ -275,35 +275,34 @@ const std::vector<Group>& HouseholdDescriptions() {
     return descriptions;
 }
 
+// A book of the dictionary trees and their tax categories (none without setTax), and no line.
+std::unique_ptr<Book> MakeStarter(const std::vector<Group>& accounts,
+                                  const std::vector<Group>& descriptions,
+                                  void (*setTax)(Book&, const SampleDictionary&)) {
+    auto book = std::make_unique<Book>();
+    SampleDictionary dictionary(book->GetDic());
+    AddTree(dictionary, kCodeKamokuRoot, accounts);
+    AddTree(dictionary, kCodeTekiyoRoot, descriptions);
+    if (setTax != nullptr) {
+        setTax(*book, dictionary);
+    }
+    FinishSample(*book);
+    return book;
+}
+
 }  // namespace
 
 std::unique_ptr<Book> MakeSoleProprietorStarter() {
-    auto book = std::make_unique<Book>();
-    SampleDictionary dictionary(book->GetDic());
-    AddTree(dictionary, kCodeKamokuRoot, SoleProprietorAccounts());
-    AddTree(dictionary, kCodeTekiyoRoot, SoleProprietorDescriptions());
-    SetSoleProprietorTax(*book, dictionary);
-    FinishSample(*book);
-    return book;
+    return MakeStarter(SoleProprietorAccounts(), SoleProprietorDescriptions(),
+                       SetSoleProprietorTax);
 }
 
 std::unique_ptr<Book> MakeCorporateStarter() {
-    auto book = std::make_unique<Book>();
-    SampleDictionary dictionary(book->GetDic());
-    AddTree(dictionary, kCodeKamokuRoot, CorporateAccounts());
-    AddTree(dictionary, kCodeTekiyoRoot, CorporateDescriptions());
-    SetCorporateTax(*book, dictionary);
-    FinishSample(*book);
-    return book;
+    return MakeStarter(CorporateAccounts(), CorporateDescriptions(), SetCorporateTax);
 }
 
 std::unique_ptr<Book> MakeHouseholdStarter() {
-    auto book = std::make_unique<Book>();
-    SampleDictionary dictionary(book->GetDic());
-    AddTree(dictionary, kCodeKamokuRoot, HouseholdAccounts());
-    AddTree(dictionary, kCodeTekiyoRoot, HouseholdDescriptions());
-    FinishSample(*book);
-    return book;
+    return MakeStarter(HouseholdAccounts(), HouseholdDescriptions(), nullptr);
 }
 
 std::unique_ptr<Book> MakeSoleProprietorSample() {
