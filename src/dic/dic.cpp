@@ -71,6 +71,7 @@ bool Dic::IsGroupParentByCode(int code) const {
 
 void Dic::SetAtGroupFlagByCode(int code) {
     RequireCode(code, "Dic:SetAtGroupFlagByCode:Code > UB");
+    TouchCode(code);
     if (classes_[code] > 0) {
         classes_[code] = static_cast<std::int16_t>(-classes_[code]);
     }
@@ -88,6 +89,7 @@ const ShowList* Dic::GetAtCObByCode(int code) const {
 
 ShowList* Dic::GetAtCObByCode(int code) {
     RequireCode(code, "Dic:GetAtCObByCode:Code > UB");
+    TouchCode(code);
     return shown_[code] ? &*shown_[code] : nullptr;
 }
 
@@ -113,6 +115,7 @@ int Dic::GetShowAt(int code, int index) const {
 ShowList& Dic::LocateArray(const DicPath& path) {
     int code = path.Current();
     RequireCode(code, "Dic:LocateArray:ParentCode > UB");
+    TouchCode(code);
     if (!shown_[code]) {
         shown_[code] = ShowList{0};
     }
@@ -153,21 +156,25 @@ int Dic::FindCodeByNameAndClass(const std::string& name, int dicClass) const {
 
 void Dic::SetAtStringByCode(int code, const std::string& name) {
     RequireCode(code, "Dic:SetAtStringByCode:Code > UB");
+    TouchCode(code);
     names_[code] = name;
 }
 
 void Dic::SetAtSignedClassByCode(int code, int signedClass) {
     RequireCode(code, "Dic:SetAtSignedClassByCode:Code > UB");
+    TouchCode(code);
     classes_[code] = static_cast<std::int16_t>(signedClass);
 }
 
 void Dic::SetAtGroupParentByCode(int code, int parent) {
     RequireCode(code, "Dic:SetAtGroupParentByCode:Code > UB");
+    TouchCode(code);
     parents_[code] = static_cast<std::int16_t>(parent);
 }
 
 void Dic::SetAtCObByCode(int code, std::optional<ShowList> list) {
     RequireCode(code, "Dic:SetAtCObByCode:Code > UB");
+    TouchCode(code);
     shown_[code] = std::move(list);
 }
 
@@ -179,6 +186,11 @@ int Dic::AppendCode() {
     shown_.emplace_back();
     classes_.push_back(kClassBlank);
     parents_.push_back(0);
+    if (recording_.log != nullptr) {
+        DicChange& grown = recording_.log->changes.emplace_back();
+        grown.kind = DicChangeKind::AppendCode;
+        grown.index = GetUpperBound();
+    }
     return GetUpperBound();
 }
 

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "dic/dic_change_log.h"
 
 namespace ledgora {
 
@@ -48,8 +51,8 @@ constexpr std::uint32_t kDataMarkRenso = 4;
 // The class name shown for a class 0..6 ("空白" … "摘要"), code page 932.
 const std::string& ClassName(int dicClass);
 
-// A shown list: element 0 is a placeholder 0, members start at index 1.
-using ShowList = std::vector<std::uint16_t>;
+// A shown list (ShowList, dic_change_log.h): element 0 is a placeholder 0, members start at
+// index 1.
 
 class Dic {
 public:
@@ -111,7 +114,11 @@ public:
     bool IsModified() const { return modified_; }
     void ClearModified() { modified_ = false; }
     // Set by every change of names, classes, shown lists or associative codes.
-    void MarkChanged() { modified_ = sequenceDirty_ = true; }
+    void MarkChanged() {
+        modified_ = sequenceDirty_ = true;
+        ++changes_;
+    }
+    std::uint64_t ChangeCount() const { return changes_; }
     bool IsSequenceDirty() const { return sequenceDirty_; }
     void ClearSequenceDirty() { sequenceDirty_ = false; }
 
@@ -123,7 +130,32 @@ public:
     // Grows the code space by one free code and returns it.
     int AppendCode();
 
+    // The edit history: while a log is attached, every change is recorded into it. A copy of a
+    // dictionary records nothing until a log is attached to it.
+    void AttachChangeLog(DicChangeLog* log);
+    // Fills in the after-values of what was changed since the last seal.
+    void SealChangeLog();
+    // Puts back the before-values (in reverse order) or the after-values of a sealed log,
+    // recording nothing; the aggregation order is rebuilt at the next refresh.
+    void RevertChanges(const DicChangeLog& log);
+    void ReapplyChanges(const DicChangeLog& log);
+
 private:
+    // The attached log and its unsealed changes by what they touched; never copied.
+    struct Recording {
+        DicChangeLog* log = nullptr;
+        std::map<std::pair<DicChangeKind, int>, std::size_t> open;
+        Recording() = default;
+        Recording(const Recording&) {}
+        Recording& operator=(const Recording&) { return *this; }
+    };
+    void TouchCode(int code);
+    void TouchSetting(DicChangeKind kind, int index);
+    DicCodeState CodeState(int code) const;
+    void RestoreCodeState(int code, const DicCodeState& state);
+    void RevertChange(const DicChange& change);
+    void ReapplyChange(const DicChange& change);
+
     void UpgradeRensoList(int owner);
     // A code outside 0..highest is a broken caller contract: fatal with the tag.
     void RequireCode(int code, const char* tag) const;
@@ -136,11 +168,13 @@ private:
     std::vector<std::string> texts_;
     bool modified_ = false;
     bool sequenceDirty_ = true;
+    std::uint64_t changes_ = 0;
     int genkinCode_ = 0;
     int uriageCode_ = 0;
     int siireCode_ = 0;
     int sozeiKoukaCode_ = 0;
     int siwakeDicCode_ = 0;
+    Recording recording_;
 };
 
 }  // namespace ledgora

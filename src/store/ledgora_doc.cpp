@@ -47,7 +47,34 @@ const std::string& DocumentType::Description() {
     return "Ledgor Document"_j;
 }
 
-CLedgoraDoc::CLedgoraDoc() : book_(std::make_unique<Book>()) {}
+CLedgoraDoc::CLedgoraDoc() : book_(std::make_unique<Book>()) {
+    history_.Attach(*book_);
+}
+
+void CLedgoraDoc::SetModifiedFlag(bool modified) {
+    modified_ = modified;
+    if (modified) {
+        history_.NoteModification();
+    }
+}
+
+StepOutcome CLedgoraDoc::Undo() {
+    StepOutcome outcome = history_.Undo();
+    if (outcome.done) {
+        modified_ = !history_.IsAtSavedState();
+        book_->MarkRestored();
+    }
+    return outcome;
+}
+
+StepOutcome CLedgoraDoc::Redo() {
+    StepOutcome outcome = history_.Redo();
+    if (outcome.done) {
+        modified_ = !history_.IsAtSavedState();
+        book_->MarkRestored();
+    }
+    return outcome;
+}
 
 bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
     ReadOutcome outcome = ReadBookFile(path);
@@ -62,6 +89,7 @@ bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
             break;
     }
     book_ = std::move(outcome.book);
+    history_.Attach(*book_);
     path_ = path;
     title_ = FileNameOf(path);
     modified_ = false;
@@ -86,6 +114,7 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
     path_ = path;
     title_ = FileNameOf(path);
     modified_ = false;
+    history_.MarkSaved();
     stamp_ = StampOfFile(path);
     return true;
 }
@@ -102,7 +131,8 @@ bool CLedgoraDoc::ChangedSinceReadOrSaved(const std::string& path) const {
 void CLedgoraDoc::UpdateFromBook(bool entryOrEditScreen) {
     book_->SetSyukeiSequence();
     if (entryOrEditScreen && book_->IsModified()) {
-        SetModifiedFlag(true);
+        history_.SettleOutsideStep();
+        modified_ = !history_.IsAtSavedState();
         book_->ClearModified();
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "store/book.h"
+#include "store/edit_history.h"
 #include "store/file_operations.h"
 #include "store/file_stamp.h"
 
@@ -37,7 +38,17 @@ public:
                         FileOperations& operations = SystemFileOperations());
 
     bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified) { modified_ = modified; }
+    // Set by changes that mark the document themselves (settings), which makes the user step
+    // they belong to one that undo can take back.
+    void SetModifiedFlag(bool modified);
+
+    // The undo history of the document, shared by all its windows.
+    EditHistory& History() { return history_; }
+    const EditHistory& History() const { return history_; }
+    // One step back or forward; the document is unmodified exactly at the saved state, and the
+    // book's pending flag is set so that the screens redraw and other windows close.
+    StepOutcome Undo();
+    StepOutcome Redo();
 
     // The screen update step: rebuild the aggregation order when the dictionary changed, and in
     // the entry and edit screens move the book's pending changes into the modified flag.
@@ -57,6 +68,21 @@ private:
     std::string title_;
     bool modified_ = false;
     std::optional<FileStamp> stamp_;  // the file as this document last read or wrote it
+    EditHistory history_;
+};
+
+// Groups what happens during its lifetime into one undo step of the document.
+class EditStep {
+public:
+    EditStep(CLedgoraDoc& doc, const std::string& name) : history_(doc.History()) {
+        history_.BeginStep(name);
+    }
+    ~EditStep() { history_.EndStep(); }
+    EditStep(const EditStep&) = delete;
+    EditStep& operator=(const EditStep&) = delete;
+
+private:
+    EditHistory& history_;
 };
 
 }  // namespace ledgora
