@@ -57,22 +57,32 @@ void EditHistory::SetLimits(HistoryLimits limits) {
     Trim();
 }
 
-void EditHistory::BeginStep(const std::string& name) {
+void EditHistory::BeginStep(const std::string& name, bool userChange) {
     if (depth_++ == 0) {
         Settle(DefaultStepName(), false);
         stepName_ = name;
+        stepIsUserChange_ = userChange;
+        return;
+    }
+    if (userChange && !stepIsUserChange_) {
+        stepName_ = name.empty() ? stepName_ : name;
+        stepIsUserChange_ = true;
     } else if (stepName_.empty()) {
         stepName_ = name;
     }
+}
+
+void EditHistory::MarkUserChange() {
+    stepIsUserChange_ = true;
 }
 
 void EditHistory::EndStep() {
     if (depth_ == 0 || --depth_ > 0) {
         return;
     }
-    bool named = !stepName_.empty();
-    Settle(named ? stepName_ : DefaultStepName(), named);
+    Settle(stepName_.empty() ? DefaultStepName() : stepName_, stepIsUserChange_);
     stepName_.clear();
+    stepIsUserChange_ = false;
 }
 
 EditHistory::Changes EditHistory::TakePending() {

@@ -37,11 +37,13 @@ public:
     const HistoryLimits& Limits() const { return limits_; }
 
     // Groups everything until the matching EndStep into one step; nested steps join the
-    // outermost, and the first non-empty name names it. A named step is a user change whenever
-    // it changed anything; an unnamed one (a key or click) only when it marked the document
-    // modified, so that the empty lines and years the screens create on the way are kept with
-    // the step before them instead of being undone alone.
-    void BeginStep(const std::string& name);
+    // outermost. A step is a user change, which undo takes back by itself, when it marked the
+    // document modified or when a part of it said so (userChange, MarkUserChange: inserting an
+    // empty line, creating a year); otherwise what it did (the empty lines and years the screens
+    // make on the way) stays with the step before it. The name of the first part that said it is
+    // a user change names the step, else the first name given.
+    void BeginStep(const std::string& name, bool userChange = false);
+    void MarkUserChange();
     void EndStep();
     bool InStep() const { return depth_ > 0; }
     // Takes in what changed outside any step (nothing while a step is open).
@@ -62,6 +64,8 @@ public:
 
     // The document was saved (or read) as it is now.
     void MarkSaved();
+    // No state of the history is the file's (a book taken from a recovery copy or a backup).
+    void MarkUnsaved() { saved_.reset(); }
     bool IsAtSavedState() const;
 
     int UndoCount() const { return static_cast<int>(undo_.size()); }
@@ -109,6 +113,7 @@ private:
     std::size_t bytes_ = 0;
     int depth_ = 0;
     std::string stepName_;
+    bool stepIsUserChange_ = false;
     std::uint64_t settledCount_ = 0;
     std::uint64_t notes_ = 0;
     std::uint64_t settledNotes_ = 0;

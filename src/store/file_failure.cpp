@@ -81,4 +81,9 @@ std::string ChangedOnDiskQuestion(const std::string& fileName) {
     return fileName + " は他のプログラムによって変更されています。上書きしますか？"_j;
 }
 
+std::string ReadOnlySaveMessage(const std::string& fileName) {
+    return fileName +
+           " は読み取り専用で開いているため、上書き保存できません。別の名前で保存してください。"_j;
+}
+
 }  // namespace ledgora

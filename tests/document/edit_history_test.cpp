@@ -44,6 +44,11 @@ public:
         EditStep step(doc, name);
         change();
     }
+    // A key or click: a step only when it modified the document.
+    void Screen(const std::function<void()>& change) {
+        EditStep step(doc, "記入"_j, false);
+        change();
+    }
 
     CLedgoraDoc doc;
     RecordingPrompter prompter;
@@ -162,11 +167,11 @@ TEST_F(EditHistoryTest, TheDocumentIsUnmodifiedExactlyAtTheSavedState) {
 TEST_F(EditHistoryTest, AStepThatOnlyMadeAnEmptyLineIsNoStepOfItsOwn) {
     Step("a", [&] { book().SetAmountAt(2026, 4, 0, 1); });
     std::string afterA = Bytes();
-    Step("", [&] { book().InsertLineAt(2027, 3, 0, 3 * 256 + 1); });
+    Screen([&] { book().InsertLineAt(2027, 3, 0, 3 * 256 + 1); });
     EXPECT_EQ(doc.History().UndoCount(), 1);
     std::string withLine = Bytes();
     doc.Undo();
-    Step("", [&] { book().InsertLineAt(2027, 3, 0, 3 * 256 + 1); });
+    Screen([&] { book().InsertLineAt(2027, 3, 0, 3 * 256 + 1); });
     doc.Redo();
     EXPECT_EQ(Bytes(), withLine);
     EXPECT_NE(afterA, withLine);
@@ -202,7 +207,7 @@ TEST_F(EditHistoryTest, TheOldestStepsGoFirstWhenTheBoundsAreReached) {
 TEST_F(EditHistoryTest, OpeningAFileStartsAnEmptyHistory) {
     Step("a", [&] { book().SetAmountAt(2026, 4, 0, 1); });
     CLedgoraDoc other;
-    other.History().BeginStep("");
+    other.History().BeginStep("記入"_j, false);
     other.GetBook().InsertLineAt(2026, 1, 0, 0);
     other.History().EndStep();
     EXPECT_EQ(other.History().UndoCount(), 0);  // an empty line is no modification
@@ -237,7 +242,7 @@ private:
         int depth = t_.doc.History().UndoCount();
         int redo = t_.doc.History().RedoCount();
         {
-            EditStep step(t_.doc, Pick(2) == 0 ? "r" : "");
+            EditStep step(t_.doc, "r", Pick(2) == 0);
             Edit(choice);
         }
         t_.doc.UpdateFromBook(true);
