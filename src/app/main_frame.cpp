@@ -237,6 +237,7 @@ void CMainFrame::UpdateCommandStates() {
             action->setChecked(state.checked);
         }
     }
+    RefreshModifiedMarks();
 }
 
 // --- Titles ---

@@ -9,8 +9,25 @@
 
 namespace ledgora {
 
+namespace {
+
+// A year the step removed is not shown (showing it would make it again): the window moves
+// off it to the nearest year left, as the deletion itself does.
+void LeaveRemovedYear(CLedgoraView& view) {
+    const Book& book = view.GetBook();
+    int shown = view.State().year;
+    if (book.HasYear(shown) || book.GetYearUpperBound() < 0) {
+        return;
+    }
+    int next = book.GetNextYear(shown);
+    ShowMonth(view, next != shown ? next : book.GetPrevYear(shown), 1);
+}
+
+}  // namespace
+
 void ShowUndonePlace(CLedgoraView& view, const BookPosition& where) {
-    if (where.month < 1 || where.month > 12) {
+    if (where.month < 1 || where.month > 12 || !view.GetBook().HasYear(where.year)) {
+        LeaveRemovedYear(view);
         return;
     }
     ShowMonth(view, where.year, where.month);

@@ -87,11 +87,26 @@ bool NoHardLinks(int error) {
            error == ENOSYS;
 }
 
-// Makes the backup under the first free name of this second; 0 or the errno of the failure.
+// The highest number a backup of this second already has, so that a new one sorts after it
+// even when an older one of the same second was removed.
+int LastSequence(const fs::path& path, const std::tm& local) {
+    std::error_code error;
+    int last = 0;
+    for (int sequence = 1; sequence <= kMaxSequence; ++sequence) {
+        if (fs::exists(
+                path.parent_path() / BackupFileName(path.filename().string(), local, sequence),
+                error)) {
+            last = sequence;
+        }
+    }
+    return last;
+}
+
+// Makes the backup under the next name of this second; 0 or the errno of the failure.
 int MakeBackup(const std::string& file, const std::tm& local, FileOperations& operations,
                std::string& made) {
     fs::path path(file);
-    for (int sequence = 1; sequence <= kMaxSequence; ++sequence) {
+    for (int sequence = LastSequence(path, local) + 1; sequence <= kMaxSequence; ++sequence) {
         made = (path.parent_path() / BackupFileName(path.filename().string(), local, sequence))
                    .string();
         int error = operations.LinkPath(file, made) == 0 ? 0 : errno;

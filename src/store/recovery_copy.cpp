@@ -19,7 +19,10 @@ namespace ledgora {
 namespace {
 
 constexpr std::string_view kMagic = "ledgora-recovery\n";
-constexpr std::size_t kMaxNoteBytes = 16384;
+// A value holds at most a path; written escaped, a whole note stays far below the limit, so
+// that every note read writes a text that reads back.
+constexpr std::size_t kMaxValueBytes = 4096;
+constexpr std::size_t kMaxNoteBytes = 65536;
 
 // Any byte may stand in a path; the ones that would break a line are written as %XX.
 std::string Escape(std::string_view value) {
@@ -48,6 +51,10 @@ int HexDigit(char c) {
 std::optional<std::string> Unescape(std::string_view value) {
     std::string out;
     for (std::size_t at = 0; at < value.size(); ++at) {
+        auto byte = static_cast<unsigned char>(value[at]);
+        if (byte < 0x20 || byte == 0x7F) {
+            return std::nullopt;  // a note never holds these bare
+        }
         if (value[at] != '%') {
             out += value[at];
             continue;
@@ -74,7 +81,7 @@ bool ParseField(std::string_view key, std::string_view value, RecoveryNote& note
         return ParseNoteNumber(value, std::int64_t{0}, note.time);
     }
     std::optional<std::string> text = Unescape(value);
-    if (!text) {
+    if (!text || text->size() > kMaxValueBytes) {
         return false;
     }
     if (key == "path") {
@@ -215,6 +222,11 @@ std::vector<LeftRecovery> FindLeftRecoveries(const std::string& folder,
         return a.note.time < b.note.time;
     });
     return left;
+}
+
+std::string RecoveryFailedMessage(FileFailure failure, const std::string& copyName) {
+    return "復旧用のコピーを書き込めませんでした。データファイルはそのままですが、保存していない変更は守られていません。"_j +
+           "\n" + FileFailureMessage(failure, copyName);
 }
 
 ReadOutcome ReadRecoveryCopy(const RecoveryCopy& copy) {

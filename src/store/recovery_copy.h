@@ -63,6 +63,9 @@ struct LeftRecovery {
 std::vector<LeftRecovery> FindLeftRecoveries(const std::string& folder,
                                              FileOperations& operations = SystemFileOperations());
 
+// A recovery copy could not be written: the data file is untouched, the changes not yet safe.
+std::string RecoveryFailedMessage(FileFailure failure, const std::string& copyName);
+
 // Reads a copy with the same checks as any data file; a damaged one is refused and kept.
 ReadOutcome ReadRecoveryCopy(const RecoveryCopy& copy);
 

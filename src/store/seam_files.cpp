@@ -103,7 +103,10 @@ int CreateFileExclusively(const std::string& path, const std::string& bytes, mod
     if (error == 0 && operations.Link(fd, path) != 0) {
         error = errno;
     }
-    return CloseKeeping(fd, error, operations);
+    // Once linked the file is whole and flushed; an error of the close that follows changes
+    // nothing of it, so it is no failure.
+    int closed = CloseKeeping(fd, error, operations);
+    return error == 0 ? 0 : closed;
 }
 
 }  // namespace ledgora

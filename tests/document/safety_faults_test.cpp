@@ -112,8 +112,6 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder) {
 
 struct ChangedDocument {
     ChangedDocument() {
-        doc.GetBook().LocateMonthArray(2026, 4);
-        doc.GetBook().SetAmountAt(2026, 4, 0, 0);
         doc.GetBook().InsertLineAt(2026, 4, 0, 4 * 256 + 1);
         doc.GetBook().SetAmountAt(2026, 4, 0, 1200);
         doc.SetModifiedFlag(true);
@@ -152,8 +150,9 @@ TEST(SafetyFaults, ASaveWithItsBackupSurvivesEveryFailingCall) {
                     EXPECT_TRUE(file.ends_with(".ldg.bak") && bytes == old) << name << ": " << file;
                 }
             }
-            ASSERT_EQ(prompter.Texts().size(), 1u) << name;
-            const std::string& text = prompter.Texts().front();
+            std::vector<std::string> texts = prompter.Texts();
+            ASSERT_EQ(texts.size(), 1u) << name;
+            const std::string& text = texts.front();
             std::string cause = error == ENOSPC ? "ﾃﾞｨｽｸがいっぱいになりました。"
                                 : error == EIO ? "不明なｴﾗｰが発生しました。"
                                                : "ｱｸｾｽは拒否されました。";
@@ -238,7 +237,8 @@ TEST(SafetyFaults, ALockIsTakenWholeOrNotAtAll) {
             }
             EXPECT_EQ(outcome.status, LockStatus::NotCreated) << name;
             EXPECT_EQ(outcome.error, error) << name;
-            EXPECT_TRUE(files.empty()) << name << ": " << files.begin()->first;
+            EXPECT_TRUE(files.empty())
+                << name << ": " << (files.empty() ? "" : files.begin()->first);
         }
     }
 }
