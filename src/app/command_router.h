@@ -14,6 +14,7 @@ namespace ledgora {
 class CLedgoraApp;
 class CMainFrame;
 class FindCommands;
+class TaxCommands;
 class PrintCommands;
 
 class CommandRouter {
@@ -38,6 +39,7 @@ private:
     CMainFrame& frame_;
     std::unique_ptr<PrintCommands> print_;
     std::unique_ptr<FindCommands> find_;
+    std::unique_ptr<TaxCommands> tax_;
 };
 
 }  // namespace ledgora

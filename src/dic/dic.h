@@ -51,6 +51,9 @@ constexpr std::uint32_t kDataMarkRenso = 4;
 // The class name shown for a class 0..6 ("空白" … "摘要"), code page 932.
 const std::string& ClassName(int dicClass);
 
+// A stamp no earlier content of any book or dictionary of this process carries.
+std::uint64_t NextRevision();
+
 // A shown list (ShowList, dic_change_log.h): element 0 is a placeholder 0, members start at
 // index 1.
 
@@ -116,9 +119,14 @@ public:
     // Set by every change of names, classes, shown lists or associative codes.
     void MarkChanged() {
         modified_ = sequenceDirty_ = true;
+        NoteChange();
         ++changes_;
     }
     std::uint64_t ChangeCount() const { return changes_; }
+    // A stamp of the dictionary's contents, new at every write (NoteChange); a copy keeps
+    // the stamp of the contents it copied. What is computed from the dictionary is kept
+    // while the stamp stays the same.
+    std::uint64_t Revision() const { return revision_; }
     bool IsSequenceDirty() const { return sequenceDirty_; }
     void ClearSequenceDirty() { sequenceDirty_ = false; }
 
@@ -156,6 +164,10 @@ private:
     void RevertChange(const DicChange& change);
     void ReapplyChange(const DicChange& change);
 
+    // Every write of names, classes, parents, shown lists, codes and settings ends here.
+    void NoteChange() { revision_ = NextRevision(); }
+    // What the money tests of the cash-book rules say of each code, made once per revision.
+    const std::vector<std::uint8_t>& MoneyKinds() const;
     void UpgradeRensoList(int owner);
     // A code outside 0..highest is a broken caller contract: fatal with the tag.
     void RequireCode(int code, const char* tag) const;
@@ -174,6 +186,9 @@ private:
     int siireCode_ = 0;
     int sozeiKoukaCode_ = 0;
     int siwakeDicCode_ = 0;
+    std::uint64_t revision_ = NextRevision();
+    mutable std::vector<std::uint8_t> moneyKinds_;
+    mutable std::uint64_t moneyKindsRevision_ = 0;
     Recording recording_;
 };
 

@@ -20,6 +20,7 @@ void Dic::SetSetting(int index, std::uint32_t value) {
         numeric_.resize(index + 1, 0);
     }
     numeric_[index] = value;
+    NoteChange();
 }
 
 std::string Dic::GetStringSetting(int index) const {
@@ -38,6 +39,7 @@ void Dic::SetStringSetting(int index, const std::string& text) {
         texts_.resize(index + 1);
     }
     texts_[index] = text;
+    NoteChange();
 }
 
 }  // namespace ledgora

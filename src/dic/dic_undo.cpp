@@ -146,6 +146,7 @@ void Dic::RevertChanges(const DicChangeLog& log) {
     }
     if (!log.Empty()) {
         sequenceDirty_ = true;
+        NoteChange();
     }
 }
 
@@ -155,6 +156,7 @@ void Dic::ReapplyChanges(const DicChangeLog& log) {
     }
     if (!log.Empty()) {
         sequenceDirty_ = true;
+        NoteChange();
     }
 }
 

@@ -42,6 +42,7 @@ Book::YearBook& Book::FindOrCreateYear(int year) {
     if (recording_.log != nullptr) {
         recording_.log->changes.push_back({.kind = BookChangeKind::CreateYear, .year = year});
     }
+    NoteChange(false);
     return *years_.insert(at, std::move(created));
 }
 
@@ -93,7 +94,7 @@ void Book::SetAt(int year, int month, int line, int column, int value) {
         FieldOrFatal(SelectLine(year, month, line), column, "Book:SetAt:InvalidColumn");
     RecordField(year, month, line, column, field, static_cast<std::int16_t>(value));
     field = static_cast<std::int16_t>(value);
-    MarkModified();
+    NoteChange();
 }
 
 double Book::GetAmountAt(int year, int month, int line) {
@@ -104,7 +105,7 @@ void Book::SetAmountAt(int year, int month, int line, double amount) {
     LineRecord& record = SelectLine(year, month, line);
     RecordAmount(year, month, line, record.amount, amount);
     record.amount = amount;
-    MarkModified();
+    NoteChange();
 }
 
 const MonthArray& Book::MonthLines(int year, int month) const {
@@ -174,7 +175,7 @@ void Book::RemoveYear(int year) {
         }
         years_.erase(at);
     }
-    MarkModified();
+    NoteChange();
 }
 
 void Book::ClearModified() {

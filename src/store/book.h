@@ -19,6 +19,10 @@ class ArchiveReader;
 class ArchiveWriter;
 class Prompter;
 
+// The calendar years a book can hold; a file with any other year is refused as damaged.
+constexpr int kFirstBookYear = 1;
+constexpr int kLastBookYear = 9999;
+
 // A position in the books; all zero means "none".
 struct BookPosition {
     int year = 0;
@@ -26,6 +30,12 @@ struct BookPosition {
     int line = 0;
     int column = 0;
     bool operator==(const BookPosition&) const = default;
+};
+
+struct BookRevision {
+    std::uint64_t lines = 0;
+    std::uint64_t dic = 0;
+    bool operator==(const BookRevision&) const = default;
 };
 
 class Book {
@@ -77,10 +87,18 @@ public:
     // Counts every change that set the pending flag, so a step can tell whether it changed the
     // document even when the flag was already set.
     std::uint64_t ChangeCount() const { return changes_ + dic_.ChangeCount(); }
+    // Stamps of the lines' and the dictionary's contents; equal stamps, equal contents.
+    BookRevision Revision() const { return {revision_, dic_.Revision()}; }
+    // True when the journal check passed on the contents of this revision.
+    bool PassedSiwaketyoCheck() const { return checkedRevision_ == Revision(); }
+    void NotePassedSiwaketyoCheck() const { checkedRevision_ = Revision(); }
     void ClearModified();
     // Undo and redo set the pending flag so that the screens see the change; it counts as no
     // new change.
-    void MarkRestored() { modified_ = true; }
+    void MarkRestored() {
+        modified_ = true;
+        revision_ = NextRevision();
+    }
 
     // Rebuilds the aggregation order when the dictionary changed; fatal on a broken tree.
     void SetSyukeiSequence();
@@ -135,19 +153,23 @@ private:
     LineRecord& SelectLine(int year, int month, int line);
     static void CheckLine(const MonthArray& lines, int line);
     static std::vector<YearBook> ReadYears(ArchiveReader& in);
+    // Every write of the years and lines ends here: a new stamp, and the pending flag
+    // unless the write is one that leaves the document unmodified (a new year, a new line).
+    void NoteChange(bool marksModified = true) {
+        revision_ = NextRevision();
+        modified_ = modified_ || marksModified;
+        changes_ += marksModified ? 1 : 0;
+    }
 
     std::vector<YearBook> years_;  // ascending by year, each year once
     Dic dic_;
     SyukeiSequence sequence_;
     SyukeiParams spareParams_;
-    void MarkModified() {
-        modified_ = true;
-        ++changes_;
-    }
-
     bool modified_ = false;
     std::uint64_t changes_ = 0;
     Recording recording_;
+    std::uint64_t revision_ = NextRevision();
+    mutable BookRevision checkedRevision_;
 };
 
 }  // namespace ledgora

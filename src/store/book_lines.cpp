@@ -29,6 +29,7 @@ bool Book::InsertLineAt(int year, int month, int line, int date) {
     inserted.date = static_cast<std::int16_t>(date);
     RecordLine(BookChangeKind::InsertLine, year, month, line, static_cast<int>(lines.size()),
                inserted);
+    NoteChange(false);
     if (line < static_cast<int>(lines.size())) {
         lines.insert(lines.begin() + line, inserted);
         return true;
@@ -43,7 +44,7 @@ void Book::RemoveLineAt(int year, int month, int line) {
     CheckLine(lines, line);
     RecordLine(BookChangeKind::RemoveLine, year, month, line, 0, lines[line]);
     lines.erase(lines.begin() + line);
-    MarkModified();
+    NoteChange();
 }
 
 int Book::GetLineUpperBound(int year, int month) {
@@ -94,7 +95,7 @@ bool Book::SortMonthByDate(int year, int month) {
              .payload = static_cast<std::uint32_t>(recording_.log->months.size())});
         recording_.log->months.push_back(std::move(unsorted));
     }
-    MarkModified();
+    NoteChange();
     return true;
 }
 

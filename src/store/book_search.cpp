@@ -164,7 +164,7 @@ int Book::ReplaceCode(int oldCode, int newCode) {
         }
     }
     if (replaced > 0) {
-        MarkModified();
+        NoteChange();
     }
     return replaced;
 }

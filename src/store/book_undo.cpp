@@ -142,6 +142,7 @@ void Book::RevertChanges(const BookChangeLog& log) {
         RevertChange(log, *change);
     }
     recording_.log = attached;
+    revision_ = NextRevision();
 }
 
 void Book::ReapplyChanges(const BookChangeLog& log) {
@@ -150,6 +151,7 @@ void Book::ReapplyChanges(const BookChangeLog& log) {
         ReapplyChange(log, change);
     }
     recording_.log = attached;
+    revision_ = NextRevision();
 }
 
 }  // namespace ledgora

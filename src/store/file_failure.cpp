@@ -86,4 +86,18 @@ std::string ReadOnlySaveMessage(const std::string& fileName) {
            " は読み取り専用で開いているため、上書き保存できません。別の名前で保存してください。"_j;
 }
 
+std::string TrailingBytesMessage(const std::string& fileName, std::uint64_t bytes) {
+    return fileName + " のデータの後に"_j + std::to_string(bytes) +
+           "バイトが続いています。この部分は保存されません。最初の上書き保存の前に、元のファイルをバックアップとして残します。"_j;
+}
+
+std::string OriginalKeptMessage(const std::string& copyName) {
+    return "元のファイルを "_j + copyName + " として残しました。"_j;
+}
+
+std::string OriginalNotKeptMessage(const std::string& fileName) {
+    return "元のファイルをバックアップとして残せなかったため、"_j + fileName +
+           " を保存しませんでした。"_j;
+}
+
 }  // namespace ledgora

@@ -4,8 +4,10 @@
 #include <ctime>
 #include <filesystem>
 
+#include "archive/archive_writer.h"
 #include "platform/prompter.h"
 #include "store/document_file.h"
+#include "store/original_copy.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -136,6 +138,7 @@ StepOutcome CLedgoraDoc::Redo() {
 }
 
 bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
+    RemoveLeftoverTemporaries(path);
     ReadOutcome outcome = ReadBookFile(path);
     switch (outcome.status) {
         case ReadOutcome::Status::FormatError:
@@ -153,6 +156,10 @@ bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
     title_ = FileNameOf(path);
     modified_ = false;
     stamp_ = outcome.stamp;
+    keepOriginalAtSave_ = outcome.trailingBytes > 0;
+    if (keepOriginalAtSave_) {
+        prompter.Notice(TrailingBytesMessage(MessageName(path), outcome.trailingBytes));
+    }
     return true;
 }
 
@@ -166,9 +173,13 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
         prompter.Notice(ReadOnlySaveMessage(MessageName(path)));
         return false;
     }
-    std::string bytes = BookFileBytes(*book_);
+    if (keepOriginalAtSave_ && path == path_ && !KeepOriginal(prompter)) {
+        return false;
+    }
     BackupOutcome backup = KeepBackup(path, backupCount_, std::time(nullptr), operations);
-    SaveOutcome outcome = WriteFileAtomically(path, bytes, operations);
+    const Book& book = *book_;
+    SaveOutcome outcome = WriteFileAtomically(
+        path, [&book](ArchiveWriter& out) { book.Serialize(out); }, operations);
     if (!outcome.Saved()) {
         // The file is as it was, so the backup just made of it is no backup of anything.
         if (!backup.path.empty()) {
@@ -197,6 +208,19 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
             LockFile(self);
         }
     }
+    keepOriginalAtSave_ = false;
+    return true;
+}
+
+// Before the bytes after the data are dropped, the file is kept as it was; without that copy
+// nothing is replaced.
+bool CLedgoraDoc::KeepOriginal(Prompter& prompter) const {
+    std::optional<std::string> copy = KeepOriginalCopy(path_);
+    if (!copy) {
+        prompter.Notice(OriginalNotKeptMessage(MessageName(path_)));
+        return false;
+    }
+    prompter.Notice(OriginalKeptMessage(MessageName(*copy)));
     return true;
 }
 

@@ -102,12 +102,16 @@ private:
     void SayBackupFailure(const BackupOutcome& backup, Prompter& prompter);
     // Changes with every change of the book and every undo and redo.
     std::uint64_t ChangeVersion() const;
+    bool KeepOriginal(Prompter& prompter) const;
 
     std::unique_ptr<Book> book_;
     std::string path_;
     std::string title_;
     bool modified_ = false;
     std::optional<FileStamp> stamp_;  // the file as this document last read or wrote it
+    // The file holds bytes after the data that a save would drop: the first save over it
+    // keeps the file as it was, as a copy beside it.
+    bool keepOriginalAtSave_ = false;
     EditHistory history_;
     int backupCount_ = kDefaultBackupCount;
     bool backupFailureSaid_ = false;
