@@ -173,10 +173,14 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
         prompter.Notice(ReadOnlySaveMessage(MessageName(path)));
         return false;
     }
-    if (keepOriginalAtSave_ && path == path_ && !KeepOriginal(prompter)) {
+    // A file whose trailing bytes a save drops is kept whole first; that copy is its backup.
+    bool keepOriginal = keepOriginalAtSave_ && path == path_;
+    if (keepOriginal && !KeepOriginal(prompter)) {
         return false;
     }
-    BackupOutcome backup = KeepBackup(path, backupCount_, std::time(nullptr), operations);
+    BackupOutcome backup = keepOriginal
+                               ? BackupOutcome{}
+                               : KeepBackup(path, backupCount_, std::time(nullptr), operations);
     const Book& book = *book_;
     SaveOutcome outcome = WriteFileAtomically(
         path, [&book](ArchiveWriter& out) { book.Serialize(out); }, operations);
