@@ -67,6 +67,8 @@ private:
     void CreateActions();
     std::vector<WindowListItem> WindowList();
     void RefreshTitles();
+    // Puts the unsaved mark on the windows of modified documents and takes it off the others.
+    void RefreshModifiedMarks();
     // Closing the active window activates the one that was active before it.
     void ReturnFromClosing(CChildFrame* closing);
     void FitIntoScreen(const Rect& normal, const QMargins& frameMargins);

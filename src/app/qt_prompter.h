@@ -23,6 +23,7 @@ public:
     // The question icon; Yes, No and Cancel, Yes being the default as the framework's save question
     // has it.
     SaveAnswer AskSave(const std::string& text) override;
+    int AskChoice(const std::string& text, const std::vector<std::string>& buttons) override;
 
 private:
     std::function<QWidget*()> parent_;
