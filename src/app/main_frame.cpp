@@ -133,8 +133,11 @@ void CMainFrame::RunWindowCommand(int command) {
 std::vector<WindowListItem> CMainFrame::WindowList() {
     std::vector<WindowListItem> items;
     for (CChildFrame* frame : frames_) {
-        items.push_back({frame->windowTitle(), frame == ActiveFrame(),
-                         [this, frame] { mdi_->setActiveSubWindow(frame); }});
+        // The title as its window shows it: the unsaved mark's placeholder becomes "*" or nothing.
+        QString title = frame->windowTitle();
+        title.replace("[*]", frame->isWindowModified() ? "*" : "");
+        items.push_back(
+            {title, frame == ActiveFrame(), [this, frame] { mdi_->setActiveSubWindow(frame); }});
     }
     return items;
 }

@@ -60,7 +60,7 @@ TEST_F(StarterBookTest, EachStarterOpensAsAnUntitledDocumentAndCtrlNStaysEmpty) 
     EXPECT_EQ(offered, (QStringList{QString::fromUtf8("個人事業（青色申告）"),
                                     QString::fromUtf8("法人"), QString::fromUtf8("家計")}));
     ASSERT_EQ(Frame().Frames().size(), 3u);
-    EXPECT_EQ(Frame().Frames()[2]->windowTitle(), "Ledgor3");
+    EXPECT_EQ(Frame().Frames()[2]->Doc().GetTitle(), "Ledgor3");
     EXPECT_TRUE(App().Recent().Paths().empty());
     Screenshot();
 

@@ -122,13 +122,13 @@ TEST_F(WindowKeysTest, TheWindowMenuListsArrangesAndStepsThroughTheBooks) {
         }
     }
     Flush();
-    EXPECT_EQ(Frame().ActiveFrame()->windowTitle(), "Ledgor1");
+    EXPECT_EQ(Frame().ActiveFrame()->Doc().GetTitle(), "Ledgor1");
     EXPECT_EQ(listed(), (std::vector<std::string>{"&1 Ledgor1 *", "&2 Ledgor2", "&3 Ledgor3"}));
     Trigger(command::kWindowNext);
-    EXPECT_EQ(Frame().ActiveFrame()->windowTitle(), "Ledgor2");
+    EXPECT_EQ(Frame().ActiveFrame()->Doc().GetTitle(), "Ledgor2");
     Trigger(command::kWindowPrevious);
     Trigger(command::kWindowPrevious);
-    EXPECT_EQ(Frame().ActiveFrame()->windowTitle(), "Ledgor3");
+    EXPECT_EQ(Frame().ActiveFrame()->Doc().GetTitle(), "Ledgor3");
 
     Trigger(command::kWindowTile);
     Flush();
