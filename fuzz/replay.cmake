@@ -16,3 +16,11 @@ add_executable(siwake_text_replay ${PROJECT_SOURCE_DIR}/fuzz/siwake_text_fuzz.cp
 target_link_libraries(siwake_text_replay PRIVATE ledgora_dic)
 add_test(NAME fuzz_replay_siwake_text
          COMMAND siwake_text_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/siwake_text)
+
+foreach(target statement_import journal_import)
+  add_executable(${target}_replay ${PROJECT_SOURCE_DIR}/fuzz/${target}_fuzz.cpp
+                                  ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+  target_link_libraries(${target}_replay PRIVATE ledgora_import ledgora_samples)
+  add_test(NAME fuzz_replay_${target}
+           COMMAND ${target}_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/${target})
+endforeach()

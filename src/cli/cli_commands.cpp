@@ -1,4 +1,4 @@
-// Command dispatch of ledgora-cli: new, resave, check, dump, report, export and print.
+// Command dispatch of ledgora-cli: new, resave, check, dump, report, export, import and print.
 #include "cli/cli_commands.h"
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "cli/book_dump.h"
 #include "cli/cli_export.h"
+#include "cli/cli_import.h"
 #include "cli/cli_report.h"
 #include "cli/stream_prompter.h"
 #include "platform/fatal.h"
@@ -99,6 +100,10 @@ int CommandExport(Context& context) {
     return RunExport(context.args, context.out, context.err, context.prompter);
 }
 
+int CommandImport(Context& context) {
+    return RunImport(context.args, context.out, context.err, context.prompter);
+}
+
 int CommandPrint(Context& context) {
     return RunPrint(context.args, context.out, context.err, context.prompter,
                     context.platform.writePdf);
@@ -128,6 +133,9 @@ const std::map<std::string, Command>& Commands() {
         {"export",
          {kOwnArguments, CommandExport, kExportUsage,
           "write the program's text export to OUT and print its proposed name"}},
+        {"import",
+         {kOwnArguments, CommandImport, kImportUsage,
+          "read a bank or card statement or a journal into BOOK and print what was added"}},
         {"print",
          {kOwnArguments, CommandPrint, kPrintUsage,
           "lay out a print as the program does and write its pages or its table"}},

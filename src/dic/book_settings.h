@@ -44,6 +44,8 @@ enum class TextSetting : int {
     ShortcutsKinyu = 29,    // shortcut keys of the entry screen
     ShortcutsSyukei = 30,   // of the aggregation screen
     ShortcutsDicEdit = 31,  // of the edit screen
+    ImportRules = 1210,     // counter-side rules of statement imports, one per line
+    ImportLearning = 1211,  // statement texts and the items imports paired them with
 };
 
 // Typed reads of a document's settings.

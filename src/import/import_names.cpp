@@ -1,0 +1,59 @@
+// Name look-ups of the dictionary, made once per import.
+#include "import/import_names.h"
+
+#include "dic/dic.h"
+#include "import/statement_encoding.h"
+#include "text/cp932.h"
+#include "text/trim_name.h"
+
+namespace ledgora {
+namespace {
+
+int Find(const std::unordered_map<std::string, int>& names, std::string_view name) {
+    auto found = names.find(TrimName(name));
+    return found == names.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+ImportNames::ImportNames(const Dic& dic) {
+    for (int code = kFirstUserCode; code <= dic.GetUpperBound(); ++code) {
+        int dicClass = dic.GetAtSignedClassByCode(code);
+        const std::string& name = dic.GetAtStringByCode(code);
+        if (name.empty()) {
+            continue;
+        }
+        if (dicClass >= kClassAsset && dicClass <= kClassExpense) {
+            kamoku_.try_emplace(name, code);
+        } else if (dicClass == kClassTekiyo) {
+            tekiyo_.try_emplace(name, code);
+        }
+    }
+}
+
+int ImportNames::Kamoku(std::string_view name) const {
+    return Find(kamoku_, name);
+}
+
+int ImportNames::Tekiyo(std::string_view name) const {
+    return Find(tekiyo_, name);
+}
+
+std::string TekiyoNameOfText(std::string_view text) {
+    std::string name = TrimName(text);
+    if (name.find(kUnsavableMark) != std::string::npos ||
+        name.find_first_of("\t\r\n") != std::string::npos) {
+        return {};
+    }
+    std::size_t end = 0;
+    while (end < name.size()) {
+        std::size_t next = end + (IsLeadByte(static_cast<unsigned char>(name[end])) ? 2 : 1);
+        if (next > kImportTekiyoBytes || next > name.size()) {
+            break;
+        }
+        end = next;
+    }
+    return TrimName(name.substr(0, end));
+}
+
+}  // namespace ledgora
