@@ -6,9 +6,9 @@
 #include <string>
 
 #include "bench/large_book.h"
+#include "output/year_book_print.h"
 #include "print/array_print.h"
 #include "print/print_job.h"
-#include "print/year_book_print.h"
 #include "store/book.h"
 #include "support/recording_canvas.h"
 #include "text/amount_text.h"

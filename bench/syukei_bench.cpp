@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "aggregation/siwaketyo_check.h"
-#include "aggregation/statement_table.h"
 #include "aggregation/syukei.h"
+#include "aggregation/syukei_table.h"
 #include "bench/large_book.h"
 #include "cli/stream_prompter.h"
 #include "store/book.h"
@@ -48,8 +48,7 @@ void RunWindow(benchmark::State& state, const SyukeiParams& opening, bool check,
             rows = static_cast<std::size_t>(results.mototyo.GetSize());
             continue;
         }
-        StatementTable table =
-            BuildStatementTable(MakeStatementTableSource(book, params, results, false));
+        SyukeiTable table = BuildSyukeiTable(MakeSyukeiTableSource(book, params, results, false));
         rows = table.rows.size();
         benchmark::DoNotOptimize(table.rows.data());
     }
@@ -117,9 +116,9 @@ void BM_CashLedgerYearTable(benchmark::State& state) {
     SyukeiParams params = CashLedgerParams();
     SyukeiResults results;
     Syukei(book, params, results, prompter);
-    StatementTableSource source = MakeStatementTableSource(book, params, results, false);
+    SyukeiTableSource source = MakeSyukeiTableSource(book, params, results, false);
     for (auto _ : state) {
-        StatementTable table = BuildStatementTable(source);
+        SyukeiTable table = BuildSyukeiTable(source);
         benchmark::DoNotOptimize(table.rows.data());
     }
     state.counters["per_row"] = benchmark::Counter(

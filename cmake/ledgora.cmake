@@ -56,8 +56,37 @@ function(ledgora_check_includes folder)
   endforeach()
 endfunction()
 
+# Fails configuration when a library links, or a file of its folder includes, anything beyond
+# the listed libraries (each named ledgora_<folder>): keeps a low layer from reaching up.
+function(ledgora_check_reaches_only target)
+  ledgora_link_closure(${target} closure)
+  set(allowed ${target} ${ARGN})
+  foreach(lib IN LISTS closure)
+    if(NOT lib IN_LIST allowed)
+      message(FATAL_ERROR "${target} links ${lib}: it may only reach ${ARGN}")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "^ledgora_" "" folder ${target})
+  set(folders "")
+  foreach(lib IN LISTS allowed)
+    string(REGEX REPLACE "^ledgora_" "" name ${lib})
+    list(APPEND folders ${name})
+  endforeach()
+  file(GLOB files ${PROJECT_SOURCE_DIR}/src/${folder}/*.h ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"[a-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" included ${line})
+      if(NOT included IN_LIST folders)
+        message(FATAL_ERROR "${file} includes ${line}: src/${folder} may only use ${folders}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # Fails configuration on a wrong-way dependency: a core library that reaches Qt (only src/app
-# links it), or the view library reaching a screen folder, by link or by include.
+# links it), the view library reaching a screen folder, or the page engine reaching above the
+# text and platform services, by link or by include.
 function(ledgora_check_core_has_no_qt)
   foreach(target IN LISTS LEDGORA_CORE_TARGETS)
     ledgora_link_closure(${target} closure)
@@ -78,6 +107,9 @@ function(ledgora_check_core_has_no_qt)
     endif()
   endforeach()
   ledgora_check_includes(view ${LEDGORA_SCREEN_FOLDERS})
+  # The page engine serves statements, output prints and screen prints alike, so it stays
+  # beneath all of them.
+  ledgora_check_reaches_only(ledgora_print ledgora_platform ledgora_text)
 endfunction()
 
 # A GoogleTest program registered with ctest.

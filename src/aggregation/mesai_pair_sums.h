@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "store/syukei_params.h"
+#include "store/fiscal_period.h"
 
 namespace ledgora {
 

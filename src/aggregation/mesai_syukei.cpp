@@ -8,10 +8,10 @@
 #include "aggregation/mesai_node.h"
 #include "aggregation/mesai_pair_sums.h"
 #include "aggregation/syukei_codes.h"
-#include "aggregation/syukei_period.h"
 #include "dic/account_class.h"
 #include "platform/prompter.h"
 #include "store/book.h"
+#include "store/fiscal_period.h"
 #include "text/cp932.h"
 
 namespace ledgora {

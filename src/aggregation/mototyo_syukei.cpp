@@ -5,6 +5,7 @@
 #include "dic/book_settings.h"
 #include "platform/prompter.h"
 #include "store/book.h"
+#include "store/fiscal_period.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -76,7 +77,7 @@ bool MototyoRun::AddYear(int year) {
 }
 
 bool MototyoRun::AddMonth(int year, int month) {
-    YearMonth here{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)};
+    YearMonth here = MonthAt(year, month);
     if (carry_ && !(here < params_.currentPeriod.start)) {
         AddCarryRow();
         carry_ = false;

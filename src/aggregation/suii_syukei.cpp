@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "aggregation/syukei_codes.h"
-#include "aggregation/syukei_period.h"
 #include "dic/account_class.h"
 #include "platform/fatal.h"
 #include "store/book.h"
+#include "store/fiscal_period.h"
 
 namespace ledgora {
 namespace {

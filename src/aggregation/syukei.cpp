@@ -11,6 +11,7 @@
 #include "platform/fatal.h"
 #include "platform/prompter.h"
 #include "store/book.h"
+#include "store/fiscal_period.h"
 #include "text/cp932.h"
 
 namespace ledgora {

@@ -1,4 +1,4 @@
-// Body cells of the statement tables, by the window's table type.
+// Body cells of the aggregation tables, by the window's table type.
 #include "aggregation/syukei_cell_text.h"
 
 #include <utility>
@@ -28,7 +28,7 @@ bool ShowOnSide(double balance, int dicClass, int kind, bool debitSide) {
                              (!soneki && dicClass == kClassCapital)));
 }
 
-int SyukeiRowCount(const StatementTableSource& source) {
+int SyukeiRowCount(const SyukeiTableSource& source) {
     switch (source.params.type) {
         case kTypeSuii:
             return source.results.suii.GetSize();
@@ -41,7 +41,7 @@ int SyukeiRowCount(const StatementTableSource& source) {
     }
 }
 
-StatementCell SyukeiCell(const StatementTableSource& source, int row, int column) {
+SyukeiTableCell SyukeiCell(const SyukeiTableSource& source, int row, int column) {
     switch (source.params.type) {
         case kTypeSuii:
             return SuiiCell(source, row, column);
@@ -54,42 +54,42 @@ StatementCell SyukeiCell(const StatementTableSource& source, int row, int column
     }
 }
 
-std::string SyukeiCellText(const StatementTableSource& source, int row, int column) {
+std::string SyukeiCellText(const SyukeiTableSource& source, int row, int column) {
     return SyukeiCell(source, row, column).text;
 }
 
-Rgb SyukeiRowBackground(const StatementTableSource& source, int row) {
+Rgb SyukeiRowBackground(const SyukeiTableSource& source, int row) {
     return source.params.type == kTypeMesai ? MesaiRowBackground(source, row)
-                                            : statement_colors::kWhite;
+                                            : syukei_colors::kWhite;
 }
 
-StatementCell AmountCell(double amount, Rgb color) {
-    StatementCell cell;
-    cell.kind = StatementCellKind::Amount;
+SyukeiTableCell AmountCell(double amount, Rgb color) {
+    SyukeiTableCell cell;
+    cell.kind = SyukeiCellKind::Amount;
     cell.text = AmountText(amount);
     cell.align = TextAlign::Right;
     cell.color = color;
     return cell;
 }
 
-StatementCell TextCell(std::string text, TextAlign align, Rgb color) {
-    StatementCell cell;
-    cell.kind = StatementCellKind::Text;
+SyukeiTableCell TextCell(std::string text, TextAlign align, Rgb color) {
+    SyukeiTableCell cell;
+    cell.kind = SyukeiCellKind::Text;
     cell.text = std::move(text);
     cell.align = align;
     cell.color = color;
     return cell;
 }
 
-StatementCell BarCell(double value, double maximum, int colorIndex, bool label) {
-    StatementCell cell;
-    cell.kind = StatementCellKind::Bar;
+SyukeiTableCell BarCell(double value, double maximum, int colorIndex, bool label) {
+    SyukeiTableCell cell;
+    cell.kind = SyukeiCellKind::Bar;
     cell.bar = {value, maximum, colorIndex, label};
     return cell;
 }
 
-StatementCell ButtonCell() {
-    StatementCell cell;
+SyukeiTableCell ButtonCell() {
+    SyukeiTableCell cell;
     cell.button = true;
     return cell;
 }

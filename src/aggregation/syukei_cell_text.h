@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "aggregation/statement_table_cell.h"
-#include "aggregation/statement_table_source.h"
+#include "aggregation/syukei_table_cell.h"
+#include "aggregation/syukei_table_source.h"
 
 namespace ledgora {
 
@@ -17,15 +17,15 @@ std::string ProfitCaption(bool positive, bool statementStructure);
 bool ShowOnSide(double balance, int dicClass, int kind, bool debitSide);
 
 // The number of body rows of the window's table.
-int SyukeiRowCount(const StatementTableSource& source);
+int SyukeiRowCount(const SyukeiTableSource& source);
 
 // Body cell column 0..9 of a table row; Empty for cells without content.
-StatementCell SyukeiCell(const StatementTableSource& source, int row, int column);
+SyukeiTableCell SyukeiCell(const SyukeiTableSource& source, int row, int column);
 
 // The text of a body cell, as shown and as copied to the clipboard; amounts are not grouped.
-std::string SyukeiCellText(const StatementTableSource& source, int row, int column);
+std::string SyukeiCellText(const SyukeiTableSource& source, int row, int column);
 
 // The background colour of a body row.
-Rgb SyukeiRowBackground(const StatementTableSource& source, int row);
+Rgb SyukeiRowBackground(const SyukeiTableSource& source, int row);
 
 }  // namespace ledgora

@@ -18,7 +18,7 @@ struct MesaiLine {
     double balance;
 };
 
-MesaiLine LineOf(const StatementTableSource& source, int index) {
+MesaiLine LineOf(const SyukeiTableSource& source, int index) {
     const MesaiRow& row = source.results.mesai.rows.at(index);
     return {row, std::abs(row.level), row.Balance()};
 }
@@ -36,7 +36,7 @@ bool IsProfitRowOfSoneki(const SyukeiParams& params, const MesaiRow& row) {
 }
 
 // A row of the first breakdown level: of level1's kind and, when rolled up, without a parent.
-bool IsFirstLevelRow(const StatementTableSource& source, const MesaiRow& row) {
+bool IsFirstLevelRow(const SyukeiTableSource& source, const MesaiRow& row) {
     int level1 = source.params.level1;
     bool accounts = level1 == kLevelKamoku || level1 == kLevelKamokuSaimoku;
     if ((row.level > 0) != accounts) {
@@ -46,11 +46,11 @@ bool IsFirstLevelRow(const StatementTableSource& source, const MesaiRow& row) {
     return !rolledUp || source.dic.GetAtGroupParentByCode(row.code) == 0;
 }
 
-bool IsShownFirstLevelRow(const StatementTableSource& source, const MesaiRow& row) {
+bool IsShownFirstLevelRow(const SyukeiTableSource& source, const MesaiRow& row) {
     return source.params.level2 != kLevelNone && IsFirstLevelRow(source, row);
 }
 
-std::string SisanRowName(const StatementTableSource& source, const MesaiLine& line) {
+std::string SisanRowName(const SyukeiTableSource& source, const MesaiLine& line) {
     if (NoBreakdown(source.params)) {
         return "総"_j + ClassName(line.dicClass);
     }
@@ -60,7 +60,7 @@ std::string SisanRowName(const StatementTableSource& source, const MesaiLine& li
     return source.dic.GetAtStringByCode(line.row.code);
 }
 
-std::string StatementRowName(const StatementTableSource& source, const MesaiLine& line) {
+std::string StatementRowName(const SyukeiTableSource& source, const MesaiLine& line) {
     const SyukeiParams& params = source.params;
     int code = line.row.code;
     if (code == kCodeKurikosi) {
@@ -79,7 +79,7 @@ std::string StatementRowName(const StatementTableSource& source, const MesaiLine
     return source.dic.GetAtStringByCode(code);
 }
 
-std::string RowName(const StatementTableSource& source, const MesaiLine& line) {
+std::string RowName(const SyukeiTableSource& source, const MesaiLine& line) {
     std::string name = source.params.kind == kKindSisan ? SisanRowName(source, line)
                                                         : StatementRowName(source, line);
     return name.empty() ? "空白"_j : name;
@@ -95,14 +95,14 @@ int OppositeColumn(const SyukeiParams& params, const MesaiLine& line) {
 }
 
 // The balance on one side when it belongs there, else an empty cell.
-StatementCell SideAmount(const SyukeiParams& params, const MesaiLine& line, bool debitSide) {
+SyukeiTableCell SideAmount(const SyukeiParams& params, const MesaiLine& line, bool debitSide) {
     if (!ShowOnSide(line.balance, line.dicClass, params.kind, debitSide)) {
         return {};
     }
     return AmountCell(debitSide ? line.balance : -line.balance);
 }
 
-StatementCell ShareBar(const StatementTableSource& source, const MesaiLine& line) {
+SyukeiTableCell ShareBar(const SyukeiTableSource& source, const MesaiLine& line) {
     const SyukeiParams& params = source.params;
     if (NoBreakdown(params)) {
         return BarCell(std::abs(line.balance), std::abs(source.results.mesai.positiveTotal),
@@ -116,7 +116,7 @@ StatementCell ShareBar(const StatementTableSource& source, const MesaiLine& line
     return BarCell(line.row.permille, 1000, natural ? line.dicClass : 0, true);
 }
 
-StatementCell ValueCell(const StatementTableSource& source, const MesaiLine& line, int column) {
+SyukeiTableCell ValueCell(const SyukeiTableSource& source, const MesaiLine& line, int column) {
     const SyukeiParams& params = source.params;
     if (params.kind == kKindSisan) {
         switch (column) {
@@ -148,14 +148,14 @@ StatementCell ValueCell(const StatementTableSource& source, const MesaiLine& lin
     }
 }
 
-bool HasItemClass(const StatementTableSource& source, const MesaiRow& row) {
+bool HasItemClass(const SyukeiTableSource& source, const MesaiRow& row) {
     int dicClass = source.dic.GetAtClassByCode(row.code);
     return IsItemClass(dicClass);
 }
 
 // 推: the trend of the row, for items, class totals and the net profit; a description row of
 // capital has none while descriptions trend on their own.
-bool HasTrendButton(const StatementTableSource& source, const MesaiRow& row) {
+bool HasTrendButton(const SyukeiTableSource& source, const MesaiRow& row) {
     const SyukeiParams& params = source.params;
     if (row.code == kCodeJunsoneki || row.code == 0) {
         return true;
@@ -166,39 +166,38 @@ bool HasTrendButton(const StatementTableSource& source, const MesaiRow& row) {
 }
 
 // 元: the ledger of the row's item, not over the whole range.
-bool HasLedgerButton(const StatementTableSource& source, const MesaiRow& row) {
+bool HasLedgerButton(const SyukeiTableSource& source, const MesaiRow& row) {
     return HasItemClass(source, row) && source.params.granularity != kGranularitySogo;
 }
 
 }  // namespace
 
-StatementCell MesaiCell(const StatementTableSource& source, int index, int column) {
+SyukeiTableCell MesaiCell(const SyukeiTableSource& source, int index, int column) {
     MesaiLine line = LineOf(source, index);
     if (column == 6) {
-        return HasTrendButton(source, line.row) ? ButtonCell() : StatementCell{};
+        return HasTrendButton(source, line.row) ? ButtonCell() : SyukeiTableCell{};
     }
     if (column == 7) {
-        return HasLedgerButton(source, line.row) ? ButtonCell() : StatementCell{};
+        return HasLedgerButton(source, line.row) ? ButtonCell() : SyukeiTableCell{};
     }
-    StatementCell cell = ValueCell(source, line, column);
-    if (cell.kind == StatementCellKind::Text || cell.kind == StatementCellKind::Amount) {
+    SyukeiTableCell cell = ValueCell(source, line, column);
+    if (cell.kind == SyukeiCellKind::Text || cell.kind == SyukeiCellKind::Amount) {
         bool opposite = column == OppositeColumn(source.params, line);
-        cell.color =
-            opposite ? statement_colors::kOppositeSide : StatementClassColor(line.dicClass);
+        cell.color = opposite ? syukei_colors::kOppositeSide : SyukeiClassColor(line.dicClass);
     }
     return cell;
 }
 
-Rgb MesaiRowBackground(const StatementTableSource& source, int index) {
+Rgb MesaiRowBackground(const SyukeiTableSource& source, int index) {
     const SyukeiParams& params = source.params;
     const MesaiRow& row = source.results.mesai.rows.at(index);
     if (!NoBreakdown(params) && (row.code == 0 || IsProfitRowOfSoneki(params, row))) {
-        return statement_colors::kTotalRow;
+        return syukei_colors::kTotalRow;
     }
     if (IsShownFirstLevelRow(source, row)) {
-        return statement_colors::kFirstLevelRow;
+        return syukei_colors::kFirstLevelRow;
     }
-    return statement_colors::kWhite;
+    return syukei_colors::kWhite;
 }
 
 }  // namespace ledgora

@@ -26,22 +26,22 @@ TextAlign AlignOf(int column) {
 
 // Gives a cell its text in place, so that a short text needs no allocation; an empty text
 // leaves the cell empty, as MototyoCell does.
-void SetCellText(StatementCell& cell, int column, std::string_view text, Rgb color) {
+void SetCellText(SyukeiTableCell& cell, int column, std::string_view text, Rgb color) {
     if (text.empty()) {
         return;
     }
-    cell.kind = column >= kFirstAmountColumn ? StatementCellKind::Amount : StatementCellKind::Text;
+    cell.kind = column >= kFirstAmountColumn ? SyukeiCellKind::Amount : SyukeiCellKind::Text;
     cell.text.assign(text);
     cell.align = AlignOf(column);
     cell.color = color;
 }
 
-void SetAmountCell(StatementCell& cell, int column, double amount, Rgb color) {
+void SetAmountCell(SyukeiTableCell& cell, int column, double amount, Rgb color) {
     char text[kAmountTextCapacity];
     SetCellText(cell, column, std::string_view(text, WriteAmountText(text, amount) - text), color);
 }
 
-void SetDateCell(StatementCell& cell, std::int16_t date, Rgb color) {
+void SetDateCell(SyukeiTableCell& cell, std::int16_t date, Rgb color) {
     LineRecord line;
     line.date = date;
     char text[16];
@@ -59,7 +59,7 @@ std::string_view KamokuName(const Dic& dic, int code) {
 
 }  // namespace
 
-StatementCell MototyoCell(const StatementTableSource& source, int index, int column) {
+SyukeiTableCell MototyoCell(const SyukeiTableSource& source, int index, int column) {
     if (column < 0 || column > kLastColumn) {
         return {};
     }
@@ -69,20 +69,20 @@ StatementCell MototyoCell(const StatementTableSource& source, int index, int col
     if (text.empty()) {
         return {};
     }
-    StatementCell cell = TextCell(std::move(text), AlignOf(column),
-                                  StatementClassColor(MototyoRowClass(source.dic, row)));
+    SyukeiTableCell cell = TextCell(std::move(text), AlignOf(column),
+                                    SyukeiClassColor(MototyoRowClass(source.dic, row)));
     if (column >= kFirstAmountColumn) {
-        cell.kind = StatementCellKind::Amount;
+        cell.kind = SyukeiCellKind::Amount;
     }
     return cell;
 }
 
-void FillMototyoRow(const StatementTableSource& source, int index, StatementRow& out) {
+void FillMototyoRow(const SyukeiTableSource& source, int index, SyukeiTableRow& out) {
     const Dic& dic = source.dic;
     const SyukeiParams& params = source.params;
     const MototyoTable& table = source.results.mototyo;
     const MototyoRow& row = table.Row(index);
-    Rgb color = StatementClassColor(MototyoRowClass(dic, row));
+    Rgb color = SyukeiClassColor(MototyoRowClass(dic, row));
     SetDateCell(out.cells[0], row.date, color);
     SetCellText(out.cells[1], 1, KamokuName(dic, row.ownAccount), color);
     SetCellText(out.cells[2], 2, dic.GetAtStringByCode(row.ownDescription), color);

@@ -3,24 +3,24 @@
 
 #include <string>
 
-#include "aggregation/statement_table.h"
-#include "aggregation/statement_table_cell.h"
-#include "aggregation/statement_table_source.h"
+#include "aggregation/syukei_table.h"
+#include "aggregation/syukei_table_cell.h"
+#include "aggregation/syukei_table_source.h"
 
 namespace ledgora {
 
-StatementCell SuiiCell(const StatementTableSource& source, int row, int column);
-StatementCell MesaiCell(const StatementTableSource& source, int row, int column);
-Rgb MesaiRowBackground(const StatementTableSource& source, int row);
-StatementCell MototyoCell(const StatementTableSource& source, int row, int column);
+SyukeiTableCell SuiiCell(const SyukeiTableSource& source, int row, int column);
+SyukeiTableCell MesaiCell(const SyukeiTableSource& source, int row, int column);
+Rgb MesaiRowBackground(const SyukeiTableSource& source, int row);
+SyukeiTableCell MototyoCell(const SyukeiTableSource& source, int row, int column);
 // The same cells of a ledger row, filled in place into a row of empty cells.
-void FillMototyoRow(const StatementTableSource& source, int row, StatementRow& out);
+void FillMototyoRow(const SyukeiTableSource& source, int row, SyukeiTableRow& out);
 
 // An amount text, right-aligned.
-StatementCell AmountCell(double amount, Rgb color = statement_colors::kBlack);
-StatementCell TextCell(std::string text, TextAlign align, Rgb color = statement_colors::kBlack);
-StatementCell BarCell(double value, double maximum, int colorIndex, bool label);
+SyukeiTableCell AmountCell(double amount, Rgb color = syukei_colors::kBlack);
+SyukeiTableCell TextCell(std::string text, TextAlign align, Rgb color = syukei_colors::kBlack);
+SyukeiTableCell BarCell(double value, double maximum, int colorIndex, bool label);
 // A raised button without text.
-StatementCell ButtonCell();
+SyukeiTableCell ButtonCell();
 
 }  // namespace ledgora

@@ -14,26 +14,26 @@ bool NoItemSelected(const SyukeiParams& params) {
 }
 
 // A monthly trend covers a whole fiscal year; months after the last data show no amounts.
-bool IsAfterData(const StatementTableSource& source, const SuiiRow& row) {
+bool IsAfterData(const SyukeiTableSource& source, const SuiiRow& row) {
     return source.params.granularity == kGranularityMonth &&
            YearMonth{row.year, row.month} > source.lastDataMonth;
 }
 
 // "2026年 3月": the month padded to two places; in a yearly trend a button to its months.
-StatementCell PeriodEndCell(const StatementTableSource& source, const SuiiRow& row) {
+SyukeiTableCell PeriodEndCell(const SyukeiTableSource& source, const SuiiRow& row) {
     std::string month = (row.month < 10 ? " " : "") + std::to_string(row.month);
-    StatementCell cell =
-        TextCell(StatementYearText(source.dic, row.year) + month + "月"_j, TextAlign::Center);
+    SyukeiTableCell cell =
+        TextCell(SyukeiYearText(source.dic, row.year) + month + "月"_j, TextAlign::Center);
     cell.button = source.params.granularity == kGranularityYear;
     return cell;
 }
 
-StatementCell ProfitBar(const SuiiTable& table, const SuiiRow& row) {
+SyukeiTableCell ProfitBar(const SuiiTable& table, const SuiiRow& row) {
     double profit = row.Profit();
     return BarCell(std::abs(profit), std::abs(table.maxProfit), profit >= 0 ? 4 : 5, false);
 }
 
-StatementCell UnselectedCell(const StatementTableSource& source, const SuiiRow& row, int column) {
+SyukeiTableCell UnselectedCell(const SyukeiTableSource& source, const SuiiRow& row, int column) {
     const SuiiTable& table = source.results.suii;
     switch (source.params.kind) {
         case kKindSoneki:
@@ -65,31 +65,31 @@ StatementCell UnselectedCell(const StatementTableSource& source, const SuiiRow& 
                     return {};
             }
         default:
-            return column >= 1 && column <= 5 ? AmountCell(row.Balance(column)) : StatementCell{};
+            return column >= 1 && column <= 5 ? AmountCell(row.Balance(column)) : SyukeiTableCell{};
     }
 }
 
 // A trial-balance trend of one class: the debit and credit sums and the balance on its side.
-StatementCell SelectedSisanCell(const SuiiRow& row, int dicClass, int column) {
+SyukeiTableCell SelectedSisanCell(const SuiiRow& row, int dicClass, int column) {
     double debit = row.debit[dicClass];
     double credit = row.credit[dicClass];
     switch (column) {
         case 1:
-            return debit > credit ? AmountCell(debit - credit) : StatementCell{};
+            return debit > credit ? AmountCell(debit - credit) : SyukeiTableCell{};
         case 2:
             return AmountCell(debit);
         case 3:
             return AmountCell(credit);
         case 4:
-            return credit > debit ? AmountCell(credit - debit) : StatementCell{};
+            return credit > debit ? AmountCell(credit - debit) : SyukeiTableCell{};
         default:
             return {};
     }
 }
 
 // The value of a trend with a selection and its bar: profit, net worth or the class balance.
-StatementCell SelectedCell(const StatementTableSource& source, const SuiiRow& row, int dicClass,
-                           int column) {
+SyukeiTableCell SelectedCell(const SyukeiTableSource& source, const SuiiRow& row, int dicClass,
+                             int column) {
     const SyukeiParams& params = source.params;
     const SuiiTable& table = source.results.suii;
     if (column == 1) {
@@ -112,7 +112,7 @@ StatementCell SelectedCell(const StatementTableSource& source, const SuiiRow& ro
 
 }  // namespace
 
-StatementCell SuiiCell(const StatementTableSource& source, int index, int column) {
+SyukeiTableCell SuiiCell(const SyukeiTableSource& source, int index, int column) {
     const SuiiRow& row = source.results.suii.Row(index);
     if (column == 0) {
         return PeriodEndCell(source, row);
@@ -122,7 +122,7 @@ StatementCell SuiiCell(const StatementTableSource& source, int index, int column
     }
     const SyukeiParams& params = source.params;
     if (column == 6) {
-        return NoItemSelected(params) ? ButtonCell() : StatementCell{};
+        return NoItemSelected(params) ? ButtonCell() : SyukeiTableCell{};
     }
     int selected = SuiiSelectedClass(source.dic, params);
     if (selected == 0) {

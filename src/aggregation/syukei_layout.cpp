@@ -2,9 +2,9 @@
 #include "aggregation/syukei_layout.h"
 
 #include "aggregation/syukei_layout_parts.h"
-#include "aggregation/syukei_period.h"
 #include "dic/book_settings.h"
 #include "dic/dic.h"
+#include "store/fiscal_period.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr int kMonthEndSettlement = 31;
 
 std::string MonthText(const Dic& dic, YearMonth month, const std::string& dayText) {
-    return StatementYearText(dic, month.year) + std::to_string(month.month) + "月"_j + dayText;
+    return SyukeiYearText(dic, month.year) + std::to_string(month.month) + "月"_j + dayText;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ const std::string& SyukeiLayoutTexts::CellText(int cell) const {
     return kNone;
 }
 
-SyukeiLayoutTexts SyukeiLayout(const StatementTableSource& source) {
+SyukeiLayoutTexts SyukeiLayout(const SyukeiTableSource& source) {
     SyukeiLayoutTexts texts;
     texts.period = SyukeiPeriodCaption(source);
     switch (source.params.type) {
@@ -59,7 +59,7 @@ SyukeiLayoutTexts SyukeiLayout(const StatementTableSource& source) {
     return texts;
 }
 
-std::string SyukeiPeriodCaption(const StatementTableSource& source) {
+std::string SyukeiPeriodCaption(const SyukeiTableSource& source) {
     const SyukeiParams& params = source.params;
     YearMonth start = params.currentPeriod.start;
     YearMonth end = params.currentPeriod.end;

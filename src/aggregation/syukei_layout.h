@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "aggregation/statement_table_source.h"
+#include "aggregation/syukei_table_source.h"
 
 namespace ledgora {
 
@@ -23,9 +23,9 @@ struct SyukeiLayoutTexts {
 };
 
 // The captions and weights of the window's current table.
-SyukeiLayoutTexts SyukeiLayout(const StatementTableSource& source);
+SyukeiLayoutTexts SyukeiLayout(const SyukeiTableSource& source);
 
 // Cell 0: the period shown, cut at the last month with data; a balance sheet gives its date.
-std::string SyukeiPeriodCaption(const StatementTableSource& source);
+std::string SyukeiPeriodCaption(const SyukeiTableSource& source);
 
 }  // namespace ledgora

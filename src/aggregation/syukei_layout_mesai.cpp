@@ -37,7 +37,7 @@ std::string NameCaption(const SyukeiParams& params) {
     return "科目"_j;
 }
 
-void SisanCaptions(const StatementTableSource& source, SyukeiLayoutTexts& texts) {
+void SisanCaptions(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     const MesaiTable& table = source.results.mesai;
     texts.columnWeights = kSisanWeights;
     texts.header[0] = "合計"_j;
@@ -57,7 +57,7 @@ void SisanCaptions(const StatementTableSource& source, SyukeiLayoutTexts& texts)
     }
 }
 
-void StatementCaptions(const StatementTableSource& source, SyukeiLayoutTexts& texts) {
+void StatementCaptions(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     const SyukeiParams& params = source.params;
     bool soneki = params.kind == kKindSoneki;
     texts.columnWeights = kStatementWeights;
@@ -72,7 +72,7 @@ void StatementCaptions(const StatementTableSource& source, SyukeiLayoutTexts& te
 
 }  // namespace
 
-void MesaiLayout(const StatementTableSource& source, SyukeiLayoutTexts& texts) {
+void MesaiLayout(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     const SyukeiParams& params = source.params;
     texts.title = MesaiTitle(params);
     texts.subtitle = source.dic.GetAtStringByCode(params.item1);

@@ -5,7 +5,7 @@
 
 namespace ledgora {
 
-void MototyoLayout(const StatementTableSource& source, SyukeiLayoutTexts& texts) {
+void MototyoLayout(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     const Dic& dic = source.dic;
     const SyukeiParams& params = source.params;
     texts.title = MototyoTitle(dic, params);

@@ -5,9 +5,9 @@
 
 namespace ledgora {
 
-void SuiiLayout(const StatementTableSource& source, SyukeiLayoutTexts& texts);
-void MesaiLayout(const StatementTableSource& source, SyukeiLayoutTexts& texts);
-void MototyoLayout(const StatementTableSource& source, SyukeiLayoutTexts& texts);
+void SuiiLayout(const SyukeiTableSource& source, SyukeiLayoutTexts& texts);
+void MesaiLayout(const SyukeiTableSource& source, SyukeiLayoutTexts& texts);
+void MototyoLayout(const SyukeiTableSource& source, SyukeiLayoutTexts& texts);
 
 // Totals cell 50 + column as an amount.
 void SetTotalAmount(SyukeiLayoutTexts& texts, int column, double amount);

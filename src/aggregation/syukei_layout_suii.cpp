@@ -15,7 +15,7 @@ bool IsTekiyo(const Dic& dic, int code) {
     return dic.GetAtClassByCode(code) == kClassTekiyo;
 }
 
-std::string Profit(const StatementTableSource& source) {
+std::string Profit(const SyukeiTableSource& source) {
     return ProfitCaption(true, source.statementStructure);
 }
 
@@ -30,12 +30,12 @@ const std::string& SuiiKindTitle(int kind) {
     }
 }
 
-std::string SuiiTitle(const StatementTableSource& source) {
+std::string SuiiTitle(const SyukeiTableSource& source) {
     const std::string& title = SuiiKindTitle(source.params.kind);
     return IsTekiyo(source.dic, source.params.item1) ? "摘要"_j + title : title;
 }
 
-std::string SubtitleLabel(const StatementTableSource& source) {
+std::string SubtitleLabel(const SyukeiTableSource& source) {
     const SyukeiParams& params = source.params;
     if (params.profitColumn != 0) {
         return params.kind == kKindTaisyaku ? "未処分利益"_j : Profit(source);
@@ -52,7 +52,7 @@ std::string SubtitleLabel(const StatementTableSource& source) {
     return ClassName(params.item1Class);
 }
 
-std::string SubtitleNames(const StatementTableSource& source) {
+std::string SubtitleNames(const SyukeiTableSource& source) {
     std::string names = source.dic.GetAtStringByCode(source.params.item1);
     const std::string& second = source.dic.GetAtStringByCode(source.params.item2);
     if (!second.empty()) {
@@ -62,7 +62,7 @@ std::string SubtitleNames(const StatementTableSource& source) {
 }
 
 // The caption of the value of a trend with a selected class.
-std::string SelectedCaption(const StatementTableSource& source, int dicClass) {
+std::string SelectedCaption(const SyukeiTableSource& source, int dicClass) {
     const SyukeiParams& params = source.params;
     bool total = params.item2Class != 0;
     switch (dicClass) {
@@ -82,7 +82,7 @@ std::string SelectedCaption(const StatementTableSource& source, int dicClass) {
     }
 }
 
-void UnselectedHeader(const StatementTableSource& source, SyukeiLayoutTexts& texts) {
+void UnselectedHeader(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     std::array<std::string, 5> captions;
     switch (source.params.kind) {
         case kKindSoneki:
@@ -100,7 +100,7 @@ void UnselectedHeader(const StatementTableSource& source, SyukeiLayoutTexts& tex
     }
 }
 
-void SelectedHeader(const StatementTableSource& source, int dicClass, SyukeiLayoutTexts& texts) {
+void SelectedHeader(const SyukeiTableSource& source, int dicClass, SyukeiLayoutTexts& texts) {
     if (source.params.kind == kKindSisan) {
         texts.header[1] = "合計"_j;
         texts.header[2] = "借方合計"_j;
@@ -111,7 +111,7 @@ void SelectedHeader(const StatementTableSource& source, int dicClass, SyukeiLayo
     texts.header[1] = texts.header[2] = SelectedCaption(source, dicClass);
 }
 
-void UnselectedTotals(const StatementTableSource& source, SyukeiLayoutTexts& texts) {
+void UnselectedTotals(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     const SuiiTable& table = source.results.suii;
     switch (source.params.kind) {
         case kKindSoneki:
@@ -151,7 +151,7 @@ void SelectedSisanTotals(const SuiiTable& table, int dicClass, SyukeiLayoutTexts
     }
 }
 
-void SelectedTotals(const StatementTableSource& source, int dicClass, SyukeiLayoutTexts& texts) {
+void SelectedTotals(const SyukeiTableSource& source, int dicClass, SyukeiLayoutTexts& texts) {
     const SyukeiParams& params = source.params;
     const SuiiTable& table = source.results.suii;
     if (params.kind == kKindSisan) {
@@ -170,7 +170,7 @@ void SelectedTotals(const StatementTableSource& source, int dicClass, SyukeiLayo
 
 }  // namespace
 
-void SuiiLayout(const StatementTableSource& source, SyukeiLayoutTexts& texts) {
+void SuiiLayout(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     const SyukeiParams& params = source.params;
     texts.title = SuiiTitle(source);
     texts.subtitle = SubtitleLabel(source) + SubtitleNames(source);

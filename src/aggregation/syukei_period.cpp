@@ -1,24 +1,19 @@
-// Fiscal years, the whole range of the books and the period a window aggregates.
+// The whole range of the books and the period a window aggregates.
 #include "aggregation/syukei_period.h"
 
 #include <utility>
 
-#include "dic/book_settings.h"
 #include "platform/clock.h"
 #include "store/book.h"
 
 namespace ledgora {
 namespace {
 
-YearMonth At(int year, int month) {
-    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)};
-}
-
 // First and last fiscal year (named by its end) that hold data; both the current fiscal
 // year when the book has no year at all.
 std::pair<int, int> DataFiscalYears(const Book& book, int c, const SyukeiParams& params) {
     if (book.GetYearUpperBound() < 0) {
-        int year = params.currentMonth > c ? params.currentYear + 1 : params.currentYear;
+        int year = FiscalYearContaining(c, params.currentYear, params.currentMonth).end.year;
         return {year, year};
     }
     int first = book.GetFirstYear();
@@ -37,42 +32,6 @@ std::pair<int, int> DataFiscalYears(const Book& book, int c, const SyukeiParams&
 
 }  // namespace
 
-int SettlementMonthOf(const Dic& dic) {
-    std::uint32_t month = BookSettings(dic).Get(Setting::SettlementMonth);
-    return month >= 1 && month <= 12 ? static_cast<int>(month) : 12;
-}
-
-SyukeiPeriod FiscalYear(int settlementMonth, int year) {
-    if (settlementMonth == 12) {
-        return {At(year, 1), At(year, 12)};
-    }
-    return {At(year - 1, settlementMonth + 1), At(year, settlementMonth)};
-}
-
-int DaysOfMonth(int year, int month) {
-    switch (month) {
-        case 2: {
-            bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-            return leap ? 29 : 28;
-        }
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        default:
-            return 31;
-    }
-}
-
-YearMonth PrevMonth(YearMonth point) {
-    return point.month == 1 ? At(point.year - 1, 12) : At(point.year, point.month - 1);
-}
-
-YearMonth NextMonth(YearMonth point) {
-    return point.month == 12 ? At(point.year + 1, 1) : At(point.year, point.month + 1);
-}
-
 void SetWholePeriod(const Book& book, SyukeiParams& params) {
     int c = SettlementMonthOf(book.GetDic());
     params.settlementMonth = static_cast<std::int16_t>(c);
@@ -87,38 +46,33 @@ void SetSogoPeriod(const Book& book, SyukeiParams& params) {
 
 void SetFiscalYearPeriod(const Book& book, SyukeiParams& params) {
     SetWholePeriod(book, params);
-    int c = params.settlementMonth;
-    int year = params.currentMonth > c ? params.currentYear + 1 : params.currentYear;
-    params.currentPeriod = FiscalYear(c, year);
+    params.currentPeriod =
+        FiscalYearContaining(params.settlementMonth, params.currentYear, params.currentMonth);
 }
 
 void SetMonthPeriod(const Book& book, SyukeiParams& params) {
     SetWholePeriod(book, params);
-    YearMonth month = At(params.currentYear, params.currentMonth);
+    YearMonth month = MonthAt(params.currentYear, params.currentMonth);
     params.currentPeriod = {month, month};
 }
 
 YearMonth LastDataMonth(const Book& book) {
     if (book.GetYearUpperBound() < 0) {
-        return At(0, 1);
+        return MonthAt(0, 1);
     }
     int year = book.GetLastYear();
     for (int month = 12; month >= 2; --month) {
         if (!book.IsPeriodEmpty(year, month, month)) {
-            return At(year, month);
+            return MonthAt(year, month);
         }
     }
-    return At(year, 1);
+    return MonthAt(year, 1);
 }
 
 bool IsPriorPeriodBook(const Book& book, int year, int month, const Clock& clock) {
     CalendarDate today = clock.Today();
-    int c = SettlementMonthOf(book.GetDic());
-    if (c == 12) {
-        return year < today.year;
-    }
-    int startYear = today.month > c ? today.year : today.year - 1;
-    return year < startYear || (year == startYear && month <= c);
+    return MonthAt(year, month) <
+           FiscalYearContaining(book.GetDic(), today.year, today.month).start;
 }
 
 namespace {
@@ -144,7 +98,7 @@ void ChooseDetailPeriod(const Book& book, SyukeiParams& params) {
         return;
     }
     YearMonth last = LastDataMonth(book);
-    if (last < At(params.currentYear, params.currentMonth)) {
+    if (last < MonthAt(params.currentYear, params.currentMonth)) {
         params.currentYear = last.year;
         params.currentMonth = last.month;
     }

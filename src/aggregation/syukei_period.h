@@ -1,25 +1,13 @@
-// Aggregation periods: fiscal years, the whole range of the books, the window's period.
+// Aggregation periods: the whole range of the books and the window's period.
 #pragma once
 
+#include "store/fiscal_period.h"
 #include "store/syukei_params.h"
 
 namespace ledgora {
 
 class Book;
 class Clock;
-class Dic;
-
-// Document setting 1 (決算月); a value outside 1..12 is read as the default 12.
-int SettlementMonthOf(const Dic& dic);
-
-// The fiscal year named after the calendar year in which it ends.
-SyukeiPeriod FiscalYear(int settlementMonth, int year);
-
-// The number of days of a calendar month, with the Gregorian leap years.
-int DaysOfMonth(int year, int month);
-
-YearMonth PrevMonth(YearMonth point);
-YearMonth NextMonth(YearMonth point);
 
 // settlementMonth = document setting 1, wholePeriod = first to last fiscal year with data.
 void SetWholePeriod(const Book& book, SyukeiParams& params);

@@ -9,6 +9,7 @@
 #include "aggregation_screen/syukei_run.h"
 #include "aggregation_screen/syukei_state.h"
 #include "store/book.h"
+#include "store/fiscal_period.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
@@ -37,7 +38,7 @@ std::optional<BodyHit> HitBody(const CLedgoraView& view, Point point) {
     if (row < 0 || row >= SyukeiTableRows(view)) {
         return std::nullopt;
     }
-    for (int column = 0; column < kStatementColumns; ++column) {
+    for (int column = 0; column < kSyukeiTableColumns; ++column) {
         const Rect& cell = view.Frame().CellRect(kFirstBodyCell + column);
         if (point.x >= cell.left && point.x < cell.right) {
             return BodyHit{row, column};
@@ -109,7 +110,7 @@ void OpenRowLedger(CLedgoraView& view, const MesaiRow& row, int owner) {
 // The table model marks the rows whose 推 and 元 buttons act.
 void ClickDetailRow(CLedgoraView& view, BodyHit hit) {
     const SyukeiState& state = SyukeiStateOf(view);
-    const StatementRow& shown = state.table.rows[hit.row];
+    const SyukeiTableRow& shown = state.table.rows[hit.row];
     if ((hit.column != kDetailTrendColumn && hit.column != kDetailLedgerColumn) ||
         !shown.cells[hit.column].button) {
         return;

@@ -16,7 +16,7 @@ namespace {
 void CopyRows(CLedgoraView& view, int first, int last) {
     ViewServices& services = view.Services();
     services.host.SetBusyCursor(true);
-    StatementTableSource source = SyukeiSourceOf(view);
+    SyukeiTableSource source = SyukeiSourceOf(view);
     std::string text = SyukeiTableText(MakeSyukeiCopySource(SyukeiStateOf(view).table, source),
                                        first, last, ClipboardSeparator(view.GetBook().GetDic()));
     services.host.SetBusyCursor(false);

@@ -6,7 +6,7 @@
 namespace ledgora {
 
 class CLedgoraView;
-struct StatementCell;
+struct SyukeiTableCell;
 
 class SyukeiPainter {
 public:
@@ -19,7 +19,7 @@ public:
     void DrawLine(int row);
 
 private:
-    void DrawContent(const StatementCell& cell, const Rect& rect);
+    void DrawContent(const SyukeiTableCell& cell, const Rect& rect);
 
     CLedgoraView& view_;
     Canvas& canvas_;

@@ -1,7 +1,7 @@
 // Monthly details and ledgers step by months; yearly ones and monthly trends by years.
 #include "aggregation_screen/syukei_period_step.h"
 
-#include "aggregation/syukei_period.h"
+#include "store/fiscal_period.h"
 
 namespace ledgora {
 namespace {

@@ -22,7 +22,7 @@ void RunSyukeiAndShow(CLedgoraView& view) {
 
 void RelayoutSyukei(CLedgoraView& view) {
     SyukeiState& state = SyukeiStateOf(view);
-    state.table = BuildStatementTable(SyukeiSourceOf(view));
+    state.table = BuildSyukeiTable(SyukeiSourceOf(view));
     int& top = view.State().topRow;
     top = std::clamp(top, 0, std::max(0, SyukeiTableRows(view) - 1));
     view.ApplyLayoutTable(SyukeiLayoutTable(state.table.layout.columnWeights));

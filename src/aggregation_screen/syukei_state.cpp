@@ -13,10 +13,10 @@ const SyukeiState& SyukeiStateOf(const CLedgoraView& view) {
     return static_cast<const SyukeiState&>(*view.ScreenStateOf(kScreenSyukei));
 }
 
-StatementTableSource SyukeiSourceOf(const CLedgoraView& view) {
+SyukeiTableSource SyukeiSourceOf(const CLedgoraView& view) {
     const SyukeiState& state = SyukeiStateOf(view);
-    return MakeStatementTableSource(view.GetBook(), view.Params(), state.results,
-                                    state.statementStructure);
+    return MakeSyukeiTableSource(view.GetBook(), view.Params(), state.results,
+                                 state.statementStructure);
 }
 
 int SyukeiTableRows(const CLedgoraView& view) {

@@ -19,11 +19,11 @@
 #include "app/screen_font.h"
 #include "app/screen_print_source.h"
 #include "app/view_widget.h"
+#include "output/page_setup.h"
+#include "output/report_builder.h"
 #include "platform/prompter.h"
 #include "print/array_print.h"
-#include "print/page_setup.h"
 #include "print/print_job.h"
-#include "print/report_builder.h"
 #include "reports/statement_command.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
@@ -186,6 +186,18 @@ void PrintCommands::PreviewArray(const Book& book) {
     Preview(document);
 }
 
+void PrintCommands::PrintArray(const Book& book, const CMyPrintArray& array, bool preview) {
+    array_ = array;
+    marginsBook_ = &book;
+    ArrayPrint document(array_, ReadPageSetup(book.GetDic()).company);
+    if (preview) {
+        Preview(document);
+    } else {
+        Print(document);
+    }
+    marginsBook_ = nullptr;
+}
+
 void PrintCommands::RunScreenPrint(bool preview) {
     std::unique_ptr<PrintDocument> document = ScreenPrintOf(*frame_.ActiveView());
     if (!document) {
@@ -200,7 +212,9 @@ void PrintCommands::RunScreenPrint(bool preview) {
 }
 
 PageMargins PrintCommands::Margins() const {
-    return MarginsOf(ReadPageSetup(frame_.ActiveView()->Core().GetBook().GetDic()));
+    const Book& book =
+        marginsBook_ != nullptr ? *marginsBook_ : frame_.ActiveView()->Core().GetBook();
+    return MarginsOf(ReadPageSetup(book.GetDic()));
 }
 
 std::optional<int> PrintCommands::LastPageOf(PrintDocument& document) {

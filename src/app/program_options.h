@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "store/syukei_params.h"
+#include "store/fiscal_period.h"
 
 namespace ledgora {
 

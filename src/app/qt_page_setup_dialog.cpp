@@ -14,8 +14,8 @@
 
 #include "app/qt_text.h"
 #include "app/savable_text.h"
+#include "output/page_setup.h"
 #include "platform/prompter.h"
-#include "print/page_setup.h"
 
 namespace ledgora {
 namespace {

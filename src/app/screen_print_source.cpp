@@ -3,9 +3,9 @@
 
 #include "aggregation_screen/syukei_state.h"
 #include "app/view_widget.h"
-#include "print/book_screen_snapshot.h"
-#include "print/page_setup.h"
-#include "print/syukei_screen_snapshot.h"
+#include "output/page_setup.h"
+#include "screen_print/book_screen_snapshot.h"
+#include "screen_print/syukei_screen_snapshot.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
 #include "view/ledgora_view.h"

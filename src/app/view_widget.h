@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/view_host.h"
-#include "store/syukei_params.h"
+#include "store/fiscal_period.h"
 
 class QScrollBar;
 

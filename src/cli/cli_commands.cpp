@@ -1,4 +1,5 @@
-// Command dispatch of ledgora-cli: new, resave, check, dump, report, export, import and print.
+// Command dispatch of ledgora-cli: new, resave, check, dump, report, export, find, import and
+// print.
 #include "cli/cli_commands.h"
 
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "cli/book_dump.h"
 #include "cli/cli_export.h"
+#include "cli/cli_find.h"
 #include "cli/cli_import.h"
 #include "cli/cli_report.h"
 #include "cli/stream_prompter.h"
@@ -100,6 +102,10 @@ int CommandExport(Context& context) {
     return RunExport(context.args, context.out, context.err, context.prompter);
 }
 
+int CommandFind(Context& context) {
+    return RunFind(context.args, context.out, context.err, context.prompter);
+}
+
 int CommandImport(Context& context) {
     return RunImport(context.args, context.out, context.err, context.prompter);
 }
@@ -133,6 +139,11 @@ const std::map<std::string, Command>& Commands() {
         {"export",
          {kOwnArguments, CommandExport, kExportUsage,
           "write the program's text export to OUT and print its proposed name"}},
+        {"find",
+         {kOwnArguments, CommandFind, kFindUsage,
+          "print the lines of every year that match, then their count and total"}},
+}
+
         {"import",
          {kOwnArguments, CommandImport, kImportUsage,
           "read a bank or card statement or a journal into BOOK and print what was added"}},

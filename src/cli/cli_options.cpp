@@ -69,13 +69,19 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ScanCliOptions(
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args,
                                           const std::set<std::string>& allowed,
                                           std::string& error) {
-    if (args.size() < 2 || args[1].starts_with("--")) {
-        error = "missing FILE";
-        return std::nullopt;
-    }
     std::vector<CliOptionRule> rules;
     for (const std::string& name : allowed) {
         rules.push_back({name, true});
+    }
+    return ParseCliOptions(args, rules, error);
+}
+
+std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args,
+                                          const std::vector<CliOptionRule>& rules,
+                                          std::string& error) {
+    if (args.size() < 2 || args[1].starts_with("--")) {
+        error = "missing FILE";
+        return std::nullopt;
     }
     auto scanned = ScanCliOptions(args, rules, error);
     if (!scanned) {

@@ -38,6 +38,11 @@ std::optional<std::vector<std::pair<std::string, std::string>>> ScanCliOptions(
 std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args,
                                           const std::set<std::string>& allowed, std::string& error);
 
+// As above, with the rules saying which options take a value and which are flags.
+std::optional<CliOptions> ParseCliOptions(const std::vector<std::string>& args,
+                                          const std::vector<CliOptionRule>& rules,
+                                          std::string& error);
+
 // A whole decimal number from low to high, or nothing.
 std::optional<int> ParseCliNumber(const std::string& text, int low, int high);
 

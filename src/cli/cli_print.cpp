@@ -9,12 +9,12 @@
 #include "cli/cli_report.h"
 #include "cli/cli_screen.h"
 #include "dic/book_settings.h"
+#include "output/page_setup.h"
+#include "output/report_builder.h"
 #include "platform/clock.h"
 #include "print/array_print.h"
-#include "print/page_setup.h"
-#include "print/report_builder.h"
-#include "print/syukei_screen_snapshot.h"
 #include "reports/statement_command.h"
+#include "screen_print/syukei_screen_snapshot.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
 
@@ -190,8 +190,7 @@ int RunSyukeiScreenPrint(const std::vector<std::string>& args, std::ostream& out
         err << "print: --pdf is not available in this build\n";
         return kExitFailed;
     }
-    auto print = [&](const Book& book, const StatementTable& table,
-                     const StatementTableSource& source) {
+    auto print = [&](const Book& book, const SyukeiTable& table, const SyukeiTableSource& source) {
         PageSetupValues setup = ReadPageSetup(book.GetDic());
         SyukeiScreenSnapshot snapshot = SnapshotOfSyukeiScreen(table, source, setup.graph);
         if (text) {

@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "aggregation/siwaketyo_check.h"
-#include "aggregation/statement_table.h"
 #include "aggregation/syukei.h"
 #include "aggregation/syukei_opening.h"
 #include "aggregation/syukei_period.h"
+#include "aggregation/syukei_table.h"
 #include "cli/cli_options.h"
 #include "reports/statement_structure.h"
 #include "store/ledgora_doc.h"
@@ -182,7 +182,7 @@ void SetCurrentMonth(const Book& book, const ReportOptions& options, SyukeiParam
 // Columns 0..8 of a table line, tab-separated, in UTF-8.
 template <typename TextOf>
 void WriteColumns(TextWriter& out, TextOf textOf) {
-    for (int column = 0; column < kStatementColumns; ++column) {
+    for (int column = 0; column < kSyukeiTableColumns; ++column) {
         if (column > 0) {
             out.Append('\t');
         }
@@ -192,7 +192,7 @@ void WriteColumns(TextWriter& out, TextOf textOf) {
     out.Next();
 }
 
-bool WriteTable(std::ostream& stream, const StatementTable& table) {
+bool WriteTable(std::ostream& stream, const SyukeiTable& table) {
     TextWriter out(StreamSink(stream));
     const SyukeiLayoutTexts& layout = table.layout;
     for (const std::string* caption : {&layout.period, &layout.title, &layout.subtitle}) {
@@ -201,7 +201,7 @@ bool WriteTable(std::ostream& stream, const StatementTable& table) {
     }
     WriteColumns(out,
                  [&layout](int column) -> const std::string& { return layout.header[column]; });
-    for (const StatementRow& row : table.rows) {
+    for (const SyukeiTableRow& row : table.rows) {
         WriteColumns(out,
                      [&row](int column) -> const std::string& { return row.cells[column].text; });
     }
@@ -214,15 +214,14 @@ bool WriteTable(std::ostream& stream, const StatementTable& table) {
 
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
               Prompter& prompter) {
-    return RunReportTable(
-        args, err, prompter,
-        [&](const Book&, const StatementTable& table, const StatementTableSource&) {
-            if (!WriteTable(out, table)) {
-                err << "report: the output could not be written\n";
-                return kExitFailed;
-            }
-            return kExitOk;
-        });
+    return RunReportTable(args, err, prompter,
+                          [&](const Book&, const SyukeiTable& table, const SyukeiTableSource&) {
+                              if (!WriteTable(out, table)) {
+                                  err << "report: the output could not be written\n";
+                                  return kExitFailed;
+                              }
+                              return kExitOk;
+                          });
 }
 
 int RunReportTable(const std::vector<std::string>& args, std::ostream& err, Prompter& prompter,
@@ -249,9 +248,9 @@ int RunReportTable(const std::vector<std::string>& args, std::ostream& err, Prom
     if (!Syukei(book, params, results, prompter)) {
         return kExitFailed;
     }
-    StatementTableSource source =
-        MakeStatementTableSource(book, params, results, HasStatementStructure(book.GetDic()));
-    return use(book, BuildStatementTable(source), source);
+    SyukeiTableSource source =
+        MakeSyukeiTableSource(book, params, results, HasStatementStructure(book.GetDic()));
+    return use(book, BuildSyukeiTable(source), source);
 }
 
 }  // namespace ledgora

@@ -10,8 +10,8 @@ namespace ledgora {
 
 class Book;
 class Prompter;
-struct StatementTable;
-struct StatementTableSource;
+struct SyukeiTable;
+struct SyukeiTableSource;
 
 // The argument synopsis shown in the usage text.
 extern const char* const kReportUsage;
@@ -23,8 +23,8 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
               Prompter& prompter);
 
 // What is done with the table of a report's parameters; returns the exit code.
-using ReportTableUse = std::function<int(const Book& book, const StatementTable& table,
-                                         const StatementTableSource& source)>;
+using ReportTableUse =
+    std::function<int(const Book& book, const SyukeiTable& table, const SyukeiTableSource& source)>;
 
 // RunReport up to the table, which is handed to use instead of being printed.
 int RunReportTable(const std::vector<std::string>& args, std::ostream& err, Prompter& prompter,

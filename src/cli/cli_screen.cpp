@@ -9,7 +9,7 @@
 #include "platform/measuring_canvas.h"
 #include "platform/no_clipboard.h"
 #include "platform/quiet_view_host.h"
-#include "print/book_screen_snapshot.h"
+#include "screen_print/book_screen_snapshot.h"
 #include "screens/view_builder.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"

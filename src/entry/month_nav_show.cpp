@@ -46,7 +46,7 @@ void ShowAtEnd(CLedgoraView& view, int year, int month) {
 // The last data month wins when the books run ahead of today, or when they stopped more
 // than a year before it.
 YearMonth LastMonthToShow(const CLedgoraView& view, const CalendarDate& today) {
-    YearMonth now{static_cast<std::int16_t>(today.year), static_cast<std::int16_t>(today.month)};
+    YearMonth now = MonthAt(today.year, today.month);
     YearMonth last = LastDataMonth(view.GetBook());
     if (last.year > 0 && (last.year < today.year - 1 || now < last)) {
         return last;

@@ -3,29 +3,17 @@
 
 #include <cstdio>
 
-#include "aggregation/syukei_period.h"
 #include "store/book.h"
 #include "text/cp932.h"
 
 namespace ledgora {
 namespace {
 
-YearMonth At(int year, int month) {
-    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)};
-}
-
-// The fiscal year is named after the calendar year in which it ends.
-SyukeiPeriod FiscalYearContaining(const Book& book, int year, int month) {
-    int settlement = SettlementMonthOf(book.GetDic());
-    int named = settlement < 12 && month > settlement ? year + 1 : year;
-    return FiscalYear(settlement, named);
-}
-
 SyukeiPeriod AllYears(const Book& book, int shownYear) {
     if (book.GetYearUpperBound() < 0) {
-        return {At(shownYear, 1), At(shownYear, 12)};
+        return {MonthAt(shownYear, 1), MonthAt(shownYear, 12)};
     }
-    return {At(book.GetFirstYear(), 1), At(book.GetLastYear(), 12)};
+    return {MonthAt(book.GetFirstYear(), 1), MonthAt(book.GetLastYear(), 12)};
 }
 
 const char* KindLetter(ExportKind kind) {
@@ -45,9 +33,9 @@ const char* KindLetter(ExportKind kind) {
 SyukeiPeriod ExportPeriodOf(const Book& book, ExportKind kind, int year, int month) {
     switch (kind) {
         case ExportKind::Month:
-            return {At(year, month), At(year, month)};
+            return {MonthAt(year, month), MonthAt(year, month)};
         case ExportKind::Year:
-            return FiscalYearContaining(book, year, month);
+            return FiscalYearContaining(book.GetDic(), year, month);
         case ExportKind::All:
             break;
     }

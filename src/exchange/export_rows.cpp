@@ -224,6 +224,13 @@ public:
         }
     }
 
+    void WriteLine(const FoundLine& found) {
+        const MonthArray& lines = book_.MonthLines(found.year, found.month);
+        if (found.line >= 0 && static_cast<std::size_t>(found.line) < lines.size()) {
+            WriteRow(DateYears(found.year, found.month), lines[found.line]);
+        }
+    }
+
 private:
     void WriteRow(const DateYears& years, const LineRecord& line) {
         char* out = writer_.Room(names_.RowBound());
@@ -258,6 +265,14 @@ void WriteExportRows(const Book& book, ExportForm form, const SyukeiPeriod& peri
         for (int month = std::max(first, 1); month <= std::min(last, 12); ++month) {
             rows.WriteMonth(year, month);
         }
+    }
+}
+
+void WriteFoundLineRows(const Book& book, ExportForm form, const std::vector<FoundLine>& lines,
+                        TextWriter& writer) {
+    ExportRowWriter rows(book, form, writer);
+    for (const FoundLine& found : lines) {
+        rows.WriteLine(found);
     }
 }
 

@@ -1,13 +1,12 @@
-// Binds the table copy to the statement table model of an aggregation window.
+// Binds the table copy to the aggregation table model of an aggregation window.
 #include "exchange/syukei_copy_source.h"
 
-#include "aggregation/statement_table.h"
 #include "aggregation/suii_syukei.h"
+#include "aggregation/syukei_table.h"
 
 namespace ledgora {
 
-SyukeiCopySource MakeSyukeiCopySource(const StatementTable& table,
-                                      const StatementTableSource& source) {
+SyukeiCopySource MakeSyukeiCopySource(const SyukeiTable& table, const SyukeiTableSource& source) {
     const SyukeiParams& params = source.params;
     bool classSelected = params.type == kTypeSuii && SuiiSelectedClass(source.dic, params) != 0;
     SyukeiCopySource copy;

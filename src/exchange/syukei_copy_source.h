@@ -1,16 +1,15 @@
-// What the clipboard copy reads of an aggregation window: its statement table model.
+// What the clipboard copy reads of an aggregation window: its aggregation table model.
 #pragma once
 
 #include "exchange/syukei_table_text.h"
 
 namespace ledgora {
 
-struct StatementTable;
-struct StatementTableSource;
+struct SyukeiTable;
+struct SyukeiTableSource;
 
 // The copy source of the window's table model, whose type, kind and selected class the
 // table source gives; the model must outlive the returned source.
-SyukeiCopySource MakeSyukeiCopySource(const StatementTable& table,
-                                      const StatementTableSource& source);
+SyukeiCopySource MakeSyukeiCopySource(const SyukeiTable& table, const SyukeiTableSource& source);
 
 }  // namespace ledgora

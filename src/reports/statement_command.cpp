@@ -5,13 +5,13 @@
 #include "reports/corporate_balance_sheet.h"
 #include "reports/corporate_profit_loss.h"
 #include "reports/sole_proprietor_statement.h"
-#include "reports/statement_period.h"
 #include "store/book.h"
+#include "store/fiscal_period.h"
 
 namespace ledgora {
 
 bool BuildStatement(StatementKind kind, StatementContext& context, int shownYear, int shownMonth) {
-    SyukeiPeriod period = StatementPeriod(context.book.GetDic(), shownYear, shownMonth);
+    SyukeiPeriod period = FiscalYearContaining(context.book.GetDic(), shownYear, shownMonth);
     switch (kind) {
         case StatementKind::SoleProfitLoss:
             return BuildSoleProprietorProfitLoss(context, period.start, period.end);

@@ -8,7 +8,7 @@
 #include "print/my_print_array.h"
 #include "reports/statement_rows.h"
 #include "reports/statement_totals.h"
-#include "store/syukei_params.h"
+#include "store/fiscal_period.h"
 
 namespace ledgora {
 

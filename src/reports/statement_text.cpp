@@ -1,9 +1,9 @@
 // Statement captions in code page 932, built from the settlement day and the era setting.
 #include "reports/statement_text.h"
 
-#include "aggregation/syukei_period.h"
 #include "dic/book_settings.h"
 #include "dic/dic.h"
+#include "store/fiscal_period.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
 #include "text/group_digits.h"

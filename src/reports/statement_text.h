@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "store/syukei_params.h"
+#include "store/fiscal_period.h"
 
 namespace ledgora {
 

@@ -45,7 +45,7 @@ std::optional<YearMonth> ParseMonthOption(std::string_view text) {
     if (!year || !month) {
         return std::nullopt;
     }
-    return YearMonth{static_cast<std::int16_t>(*year), static_cast<std::int16_t>(*month)};
+    return MonthAt(*year, *month);
 }
 
 }  // namespace ledgora

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/syukei_params.h"
+#include "store/fiscal_period.h"
 
 namespace ledgora {
 

@@ -1,8 +1,9 @@
 // A window's aggregation parameters: screen mode, book form and what to aggregate over when.
 #pragma once
 
-#include <compare>
 #include <cstdint>
+
+#include "store/fiscal_period.h"
 
 namespace ledgora {
 
@@ -41,20 +42,6 @@ enum SyukeiGranularity : std::int32_t {
     kGranularityMonth = 0,  // 月次
     kGranularityYear = 1,   // 年次
     kGranularitySogo = 2,   // 総合
-};
-
-// A month book: calendar year and month 1..12, ordered by year then month.
-struct YearMonth {
-    std::int16_t year = 0;
-    std::int16_t month = 0;
-    auto operator<=>(const YearMonth&) const = default;
-};
-
-// Start and end month books, both inclusive.
-struct SyukeiPeriod {
-    YearMonth start;
-    YearMonth end;
-    bool operator==(const SyukeiPeriod&) const = default;
 };
 
 struct SyukeiParams {

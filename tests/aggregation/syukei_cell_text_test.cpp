@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "statement_table_fixture.h"
+#include "syukei_table_fixture.h"
 
 namespace ledgora {
 namespace {
@@ -144,8 +144,8 @@ TEST_F(SuiiCells, BarsTakeTheirValueMaximumAndColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Select(c.selection);
-        StatementCell cell = SyukeiCell(f.Source(), c.row, c.column);
-        EXPECT_EQ(cell.kind, StatementCellKind::Bar);
+        SyukeiTableCell cell = SyukeiCell(f.Source(), c.row, c.column);
+        EXPECT_EQ(cell.kind, SyukeiCellKind::Bar);
         EXPECT_EQ(cell.bar, c.bar);
     }
 }
@@ -153,8 +153,8 @@ TEST_F(SuiiCells, BarsTakeTheirValueMaximumAndColour) {
 TEST_F(SuiiCells, DetailButtonOnlyWithoutSelectionAndAmountsRightAligned) {
     Select({kKindSoneki, "", 0, 0, 0, 0});
     EXPECT_TRUE(SyukeiCell(f.Source(), 0, 6).button);
-    StatementCell amount = SyukeiCell(f.Source(), 0, 1);
-    EXPECT_EQ(amount.kind, StatementCellKind::Amount);
+    SyukeiTableCell amount = SyukeiCell(f.Source(), 0, 1);
+    EXPECT_EQ(amount.kind, SyukeiCellKind::Amount);
     EXPECT_EQ(amount.align, TextAlign::Right);
     EXPECT_EQ(amount.color, kBlack);
     Select({kKindSoneki, "食費", 5, 0, 0, 0});
@@ -165,7 +165,7 @@ TEST_F(SuiiCells, MonthsAfterTheLastDataShowOnlyTheirDate) {
     Select({kKindSoneki, "", 0, 0, 0, 0});
     f.lastData = {2026, 3};
     EXPECT_EQ(RowTexts(f.Source(), 1), "2026年 4月||||||||");
-    EXPECT_EQ(SyukeiCell(f.Source(), 1, 4).kind, StatementCellKind::Empty);
+    EXPECT_EQ(SyukeiCell(f.Source(), 1, 4).kind, SyukeiCellKind::Empty);
     EXPECT_FALSE(SyukeiCell(f.Source(), 1, 6).button);
     f.params.granularity = kGranularityYear;
     EXPECT_EQ(RowTexts(f.Source(), 1), "2026年 4月|200|500|-300|||||");
@@ -191,7 +191,7 @@ TEST(SuiiPeriodEndCell, YearLabelsWithAndWithoutEraAndTheYearlyButton) {
         f.params.type = kTypeSuii;
         f.params.granularity = c.granularity;
         f.SuiiRowOf(c.end, {}, {});
-        StatementCell cell = SyukeiCell(f.Source(), 0, 0);
+        SyukeiTableCell cell = SyukeiCell(f.Source(), 0, 0);
         EXPECT_EQ(ToUtf8(cell.text), c.text);
         EXPECT_EQ(cell.align, TextAlign::Center);
         EXPECT_EQ(cell.button, c.button);
@@ -289,9 +289,9 @@ TEST(MesaiCells, AmountsStandOnTheirSideInTheClassOrTheOppositeColour) {
         TableFixture f;
         SetUpMesai(f, c);
         EXPECT_EQ(RowTexts(f.Source(), 0), c.texts);
-        Rgb own = StatementClassColor(std::abs(c.level));
+        Rgb own = SyukeiClassColor(std::abs(c.level));
         for (int column = 0; column < 5; ++column) {
-            StatementCell cell = SyukeiCell(f.Source(), 0, column);
+            SyukeiTableCell cell = SyukeiCell(f.Source(), 0, column);
             char expected = c.colors[column];
             if (expected == '.') {
                 EXPECT_TRUE(cell.text.empty()) << column;
@@ -299,14 +299,14 @@ TEST(MesaiCells, AmountsStandOnTheirSideInTheClassOrTheOppositeColour) {
             }
             EXPECT_EQ(cell.color, expected == 'o' ? kOpposite : own) << column;
             EXPECT_EQ(cell.align,
-                      cell.kind == StatementCellKind::Amount ? TextAlign::Right : TextAlign::Left);
+                      cell.kind == SyukeiCellKind::Amount ? TextAlign::Right : TextAlign::Left);
         }
     }
 }
 
 // "value/maximum colour" of a labelled bar cell, "" for a cell without a bar.
-std::string BarText(const StatementCell& cell) {
-    if (cell.kind != StatementCellKind::Bar) {
+std::string BarText(const SyukeiTableCell& cell) {
+    if (cell.kind != SyukeiCellKind::Bar) {
         return "";
     }
     std::ostringstream text;
@@ -439,19 +439,19 @@ TEST_F(MototyoCells, LedgerTextsAlignedInTheCounterpartColour) {
                                 TextAlign::Left,   TextAlign::Center, TextAlign::Right,
                                 TextAlign::Right,  TextAlign::Right,  TextAlign::Right};
     for (int column = 0; column < 9; ++column) {
-        StatementCell cell = SyukeiCell(f.Source(), 0, column);
+        SyukeiTableCell cell = SyukeiCell(f.Source(), 0, column);
         EXPECT_EQ(cell.align, aligns[column]) << column;
         EXPECT_EQ(cell.color, kRevenue) << column;
-        EXPECT_EQ(cell.kind, column >= 5 ? StatementCellKind::Amount : StatementCellKind::Text);
+        EXPECT_EQ(cell.kind, column >= 5 ? SyukeiCellKind::Amount : SyukeiCellKind::Text);
     }
     EXPECT_EQ(SyukeiCell(f.Source(), 1, 3).color, kBlack);
-    EXPECT_EQ(SyukeiCell(f.Source(), 1, 4).kind, StatementCellKind::Empty);
+    EXPECT_EQ(SyukeiCell(f.Source(), 1, 4).kind, SyukeiCellKind::Empty);
 }
 
 TEST_F(MototyoCells, ProfitAndLossSubjectsHaveNoBalanceColumn) {
     f.params.item1 = static_cast<std::int16_t>(f.Kamoku("食費"));
     f.params.item1Class = kClassExpense;
-    EXPECT_EQ(SyukeiCell(f.Source(), 0, 8).kind, StatementCellKind::Empty);
+    EXPECT_EQ(SyukeiCell(f.Source(), 0, 8).kind, SyukeiCellKind::Empty);
     EXPECT_EQ(SyukeiCellText(f.Source(), 0, 7), "1000");
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "aggregation/mototyo_layout.h"
-#include "statement_table_fixture.h"
+#include "syukei_table_fixture.h"
 
 namespace ledgora {
 namespace {

@@ -1,4 +1,4 @@
-// Fiscal years, whole ranges, the last data month, prior books and the chosen period.
+// Whole ranges, the last data month, prior books and the chosen period.
 #include "aggregation/syukei_period.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,6 @@ namespace ledgora {
 namespace {
 
 using testing::SampleBook;
-
-YearMonth YM(int year, int month) {
-    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)};
-}
 
 // One sale in each listed month book.
 void AddSales(SampleBook& sample, const std::vector<std::pair<int, int>>& months) {
@@ -36,19 +32,6 @@ std::vector<std::pair<int, int>> EveryMonth(int firstYear, int lastYear) {
     return months;
 }
 
-// Period end days follow the Gregorian calendar: 2100 is no leap year, 2000 is one.
-TEST(SyukeiPeriod, DaysOfMonth) {
-    struct Case {
-        int year;
-        int month;
-        int days;
-    } cases[] = {{2024, 2, 29}, {2025, 2, 28}, {2100, 2, 28}, {2000, 2, 29},
-                 {2026, 4, 30}, {2026, 3, 31}, {2026, 12, 31}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(DaysOfMonth(c.year, c.month), c.days) << c.year << "/" << c.month;
-    }
-}
-
 TEST(SyukeiPeriod, WholePeriodFollowsTheSettlementMonth) {
     struct Case {
         const char* name;
@@ -56,11 +39,14 @@ TEST(SyukeiPeriod, WholePeriodFollowsTheSettlementMonth) {
         std::vector<std::pair<int, int>> data;
         SyukeiPeriod expected;
     } cases[] = {
-        {"march, two full years", 3, EveryMonth(2000, 2001), {YM(1999, 4), YM(2002, 3)}},
-        {"march, only april to december", 3, {{2000, 4}, {2000, 12}}, {YM(2000, 4), YM(2001, 3)}},
-        {"march, only january", 3, {{2000, 1}}, {YM(1999, 4), YM(2000, 3)}},
-        {"december", 12, {{2000, 5}, {2001, 7}}, {YM(2000, 1), YM(2001, 12)}},
-        {"no book at all", 12, {}, {YM(2005, 1), YM(2005, 12)}},
+        {"march, two full years", 3, EveryMonth(2000, 2001), {MonthAt(1999, 4), MonthAt(2002, 3)}},
+        {"march, only april to december",
+         3,
+         {{2000, 4}, {2000, 12}},
+         {MonthAt(2000, 4), MonthAt(2001, 3)}},
+        {"march, only january", 3, {{2000, 1}}, {MonthAt(1999, 4), MonthAt(2000, 3)}},
+        {"december", 12, {{2000, 5}, {2001, 7}}, {MonthAt(2000, 1), MonthAt(2001, 12)}},
+        {"no book at all", 12, {}, {MonthAt(2005, 1), MonthAt(2005, 12)}},
     };
     for (const Case& c : cases) {
         SampleBook sample(c.settlementMonth);
@@ -80,9 +66,9 @@ TEST(SyukeiPeriod, FiscalAndMonthPeriodsOfTheCurrentMonth) {
         int settlementMonth, year, month;
         SyukeiPeriod fiscal;
     } cases[] = {
-        {"march, in the settlement month", 3, 2001, 3, {YM(2000, 4), YM(2001, 3)}},
-        {"march, after it", 3, 2001, 4, {YM(2001, 4), YM(2002, 3)}},
-        {"december", 12, 2001, 4, {YM(2001, 1), YM(2001, 12)}},
+        {"march, in the settlement month", 3, 2001, 3, {MonthAt(2000, 4), MonthAt(2001, 3)}},
+        {"march, after it", 3, 2001, 4, {MonthAt(2001, 4), MonthAt(2002, 3)}},
+        {"december", 12, 2001, 4, {MonthAt(2001, 1), MonthAt(2001, 12)}},
     };
     for (const Case& c : cases) {
         SampleBook sample(c.settlementMonth);
@@ -93,23 +79,24 @@ TEST(SyukeiPeriod, FiscalAndMonthPeriodsOfTheCurrentMonth) {
         SetFiscalYearPeriod(sample.book, params);
         EXPECT_EQ(params.currentPeriod, c.fiscal) << c.name;
         SetMonthPeriod(sample.book, params);
-        EXPECT_EQ(params.currentPeriod, (SyukeiPeriod{YM(c.year, c.month), YM(c.year, c.month)}))
+        EXPECT_EQ(params.currentPeriod,
+                  (SyukeiPeriod{MonthAt(c.year, c.month), MonthAt(c.year, c.month)}))
             << c.name;
     }
 }
 
 TEST(SyukeiPeriod, LastDataMonthLooksAtTheLastBookYearOnly) {
     SampleBook none;
-    EXPECT_EQ(LastDataMonth(none.book), YM(0, 1));
+    EXPECT_EQ(LastDataMonth(none.book), MonthAt(0, 1));
 
     SampleBook july;
     AddSales(july, {{2001, 3}, {2001, 7}});
-    EXPECT_EQ(LastDataMonth(july.book), YM(2001, 7));
+    EXPECT_EQ(LastDataMonth(july.book), MonthAt(2001, 7));
 
     SampleBook emptyLastYear;
     AddSales(emptyLastYear, {{2000, 12}});
     emptyLastYear.book.LocateMonthArray(2001, 1);
-    EXPECT_EQ(LastDataMonth(emptyLastYear.book), YM(2001, 1));
+    EXPECT_EQ(LastDataMonth(emptyLastYear.book), MonthAt(2001, 1));
 }
 
 TEST(SyukeiPeriod, PriorPeriodBooksEndedBeforeTodaysFiscalYear) {
@@ -150,57 +137,57 @@ TEST(SyukeiPeriod, AggregationChoosesItsPeriodByTypeAndGranularity) {
          kGranularityMonth,
          2001,
          2,
-         {YM(2000, 4), YM(2001, 3)},
+         {MonthAt(2000, 4), MonthAt(2001, 3)},
          kGranularityMonth,
-         YM(2001, 2)},
+         MonthAt(2001, 2)},
         {"yearly trend covers all years",
          kTypeSuii,
          kGranularityYear,
          2001,
          2,
-         {YM(2000, 4), YM(2002, 3)},
+         {MonthAt(2000, 4), MonthAt(2002, 3)},
          kGranularityYear,
-         YM(2001, 2)},
+         MonthAt(2001, 2)},
         {"whole-range trend becomes yearly",
          kTypeSuii,
          kGranularitySogo,
          2001,
          2,
-         {YM(2000, 4), YM(2002, 3)},
+         {MonthAt(2000, 4), MonthAt(2002, 3)},
          kGranularityYear,
-         YM(2001, 2)},
+         MonthAt(2001, 2)},
         {"monthly detail after the data moves back",
          kTypeMesai,
          kGranularityMonth,
          2001,
          9,
-         {YM(2001, 6), YM(2001, 6)},
+         {MonthAt(2001, 6), MonthAt(2001, 6)},
          kGranularityMonth,
-         YM(2001, 6)},
+         MonthAt(2001, 6)},
         {"monthly ledger within the data stays",
          kTypeMototyo,
          kGranularityMonth,
          2001,
          2,
-         {YM(2001, 2), YM(2001, 2)},
+         {MonthAt(2001, 2), MonthAt(2001, 2)},
          kGranularityMonth,
-         YM(2001, 2)},
+         MonthAt(2001, 2)},
         {"yearly detail",
          kTypeMesai,
          kGranularityYear,
          2001,
          5,
-         {YM(2001, 4), YM(2002, 3)},
+         {MonthAt(2001, 4), MonthAt(2002, 3)},
          kGranularityYear,
-         YM(2001, 5)},
+         MonthAt(2001, 5)},
         {"whole-range detail",
          kTypeMesai,
          kGranularitySogo,
          2001,
          5,
-         {YM(2000, 4), YM(2002, 3)},
+         {MonthAt(2000, 4), MonthAt(2002, 3)},
          kGranularitySogo,
-         YM(2001, 5)},
+         MonthAt(2001, 5)},
     };
     for (const Case& c : cases) {
         SampleBook sample(3);
@@ -213,7 +200,7 @@ TEST(SyukeiPeriod, AggregationChoosesItsPeriodByTypeAndGranularity) {
         ChooseCurrentPeriod(sample.book, params);
         EXPECT_EQ(params.currentPeriod, c.expected) << c.name;
         EXPECT_EQ(params.granularity, c.granularityAfter) << c.name;
-        EXPECT_EQ(YM(params.currentYear, params.currentMonth), c.currentAfter) << c.name;
+        EXPECT_EQ(MonthAt(params.currentYear, params.currentMonth), c.currentAfter) << c.name;
     }
 }
 

@@ -17,17 +17,13 @@
 namespace ledgora::testing {
 namespace {
 
-constexpr YearMonth At(int year, int month) {
-    return {static_cast<std::int16_t>(year), static_cast<std::int16_t>(month)};
-}
-
 // A yearly P&L detail of the middle one of three fiscal years ending in March.
 SyukeiParams MiddleYearDetail() {
     SyukeiParams params;
     SetOpeningSyukeiParams(params);
     params.settlementMonth = 3;
-    params.wholePeriod = {At(2024, 4), At(2027, 3)};
-    params.currentPeriod = {At(2025, 4), At(2026, 3)};
+    params.wholePeriod = {MonthAt(2024, 4), MonthAt(2027, 3)};
+    params.currentPeriod = {MonthAt(2025, 4), MonthAt(2026, 3)};
     params.currentYear = 2025;
     params.currentMonth = 4;
     return params;
@@ -35,7 +31,7 @@ SyukeiParams MiddleYearDetail() {
 
 SyukeiButtonFacts Facts() {
     SyukeiButtonFacts facts;
-    facts.lastDataMonth = At(2026, 11);
+    facts.lastDataMonth = MonthAt(2026, 11);
     facts.rowCount = 6;
     return facts;
 }
@@ -206,12 +202,12 @@ TEST(SyukeiButtons, StyleRules) {
         {"last data month: 翌期 disabled although the books run longer",
          [](SyukeiParams& p, auto&) {
              p.granularity = kGranularityMonth;
-             p.currentPeriod = {At(2026, 11), At(2026, 11)};
+             p.currentPeriod = {MonthAt(2026, 11), MonthAt(2026, 11)};
          },
          {{11, B}, {21, D}, {4, S}}},
         {"last fiscal year: 翌期 disabled",
          [](SyukeiParams& p, auto&) {
-             p.currentPeriod = {At(2026, 4), At(2027, 3)};
+             p.currentPeriod = {MonthAt(2026, 4), MonthAt(2027, 3)};
          },
          {{21, D}}},
         {"摘要推移 switched on", [](SyukeiParams& p, auto&) { p.descriptionTrend = 1; }, {{66, O}}},
@@ -315,73 +311,73 @@ TEST(SyukeiPeriodStep, StepsByTypeAndGranularity) {
         {"monthly detail back",
          kTypeMesai,
          kGranularityMonth,
-         {At(2025, 1), At(2025, 1)},
+         {MonthAt(2025, 1), MonthAt(2025, 1)},
          -1,
          true,
-         At(2024, 12)},
+         MonthAt(2024, 12)},
         {"monthly ledger forward",
          kTypeMototyo,
          kGranularityMonth,
-         {At(2025, 12), At(2025, 12)},
+         {MonthAt(2025, 12), MonthAt(2025, 12)},
          1,
          true,
-         At(2026, 1)},
+         MonthAt(2026, 1)},
         {"monthly detail at the first month",
          kTypeMesai,
          kGranularityMonth,
-         {At(2024, 4), At(2024, 4)},
+         {MonthAt(2024, 4), MonthAt(2024, 4)},
          -1,
          false,
-         At(2025, 4)},
+         MonthAt(2025, 4)},
         {"monthly detail at the last month",
          kTypeMesai,
          kGranularityMonth,
-         {At(2027, 3), At(2027, 3)},
+         {MonthAt(2027, 3), MonthAt(2027, 3)},
          1,
          false,
-         At(2025, 4)},
+         MonthAt(2025, 4)},
         {"yearly detail back",
          kTypeMesai,
          kGranularityYear,
-         {At(2025, 4), At(2026, 3)},
+         {MonthAt(2025, 4), MonthAt(2026, 3)},
          -1,
          true,
-         At(2024, 4)},
+         MonthAt(2024, 4)},
         {"yearly detail in the first year",
          kTypeMesai,
          kGranularityYear,
-         {At(2024, 4), At(2025, 3)},
+         {MonthAt(2024, 4), MonthAt(2025, 3)},
          -1,
          false,
-         At(2025, 4)},
+         MonthAt(2025, 4)},
         {"monthly trend forward",
          kTypeSuii,
          kGranularityMonth,
-         {At(2025, 4), At(2026, 3)},
+         {MonthAt(2025, 4), MonthAt(2026, 3)},
          1,
          true,
-         At(2026, 4)},
+         MonthAt(2026, 4)},
         {"monthly trend in the last year",
          kTypeSuii,
          kGranularityMonth,
-         {At(2026, 4), At(2027, 3)},
+         {MonthAt(2026, 4), MonthAt(2027, 3)},
          1,
          false,
-         At(2025, 4)},
+         MonthAt(2025, 4)},
         {"yearly trend has no step",
          kTypeSuii,
          kGranularityYear,
-         {At(2024, 4), At(2027, 3)},
+         {MonthAt(2024, 4), MonthAt(2027, 3)},
          -1,
          false,
-         At(2025, 4)},
+         MonthAt(2025, 4)},
         {"whole range has no step",
          kTypeMesai,
          kGranularitySogo,
-         {At(2024, 4), At(2027, 3)},
+         {MonthAt(2024, 4), MonthAt(2027, 3)},
          1,
          false,
-         At(2025, 4)},
+         MonthAt(2025, 4)},
     };
     for (const Case& c : cases) {
         SyukeiParams params = MiddleYearDetail();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "aggregation/statement_table_cell.h"
-#include "aggregation_screen/statement_bar_painter.h"
+#include "aggregation/syukei_table_cell.h"
+#include "aggregation_screen/syukei_bar_painter.h"
 #include "aggregation_screen/syukei_painter.h"
 #include "syukei_fixture.h"
 
@@ -95,12 +95,12 @@ TEST(SyukeiDrawing, DetailCellsTakeTheirColoursBackgroundsAndBars) {
         }
         return Rgb{1, 2, 3};
     };
-    EXPECT_EQ(fillOf("収益合計", 0), statement_colors::kTotalRow);
-    EXPECT_EQ(fillOf("当期利益", 1), statement_colors::kTotalRow);
-    EXPECT_EQ(fillOf("食費", 0), statement_colors::kFirstLevelRow);
+    EXPECT_EQ(fillOf("収益合計", 0), syukei_colors::kTotalRow);
+    EXPECT_EQ(fillOf("当期利益", 1), syukei_colors::kTotalRow);
+    EXPECT_EQ(fillOf("食費", 0), syukei_colors::kFirstLevelRow);
     // Without the second level the first-level rows are white and show their share.
     f.ClickCell(6);
-    EXPECT_EQ(fillOf("食費", 0), statement_colors::kWhite);
+    EXPECT_EQ(fillOf("食費", 0), syukei_colors::kWhite);
     Rect food = view.BookCellRect(f.RowOf("食費"), 3);
     std::vector<std::string> texts = f.canvas.TextsIn(food);
     EXPECT_EQ(texts, (std::vector<std::string>{"33.3"}));

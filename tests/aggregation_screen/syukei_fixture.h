@@ -24,7 +24,7 @@ public:
     Book& GetBook() { return doc.GetBook(); }
     CLedgoraView& View() { return *view; }
     SyukeiParams& Params() { return view->Params(); }
-    const StatementTable& Table() { return SyukeiStateOf(*view).table; }
+    const SyukeiTable& Table() { return SyukeiStateOf(*view).table; }
 
     // The parameters the entry screen's 集計 button hands over for January 2026.
     static SyukeiParams Opening() {

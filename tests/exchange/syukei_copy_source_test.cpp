@@ -1,8 +1,8 @@
-// The table copy of an aggregation window, read from its statement table model.
+// The table copy of an aggregation window, read from its aggregation table model.
 #include <gtest/gtest.h>
 
-#include "aggregation/statement_table.h"
 #include "aggregation/syukei.h"
+#include "aggregation/syukei_table.h"
 #include "exchange/syukei_copy_source.h"
 #include "support/book_builder.h"
 #include "support/recording_prompter.h"
@@ -29,8 +29,8 @@ protected:
     std::string CopyAll(char separator) {
         testing::RecordingPrompter prompter;
         EXPECT_TRUE(Syukei(book_, params_, results_, prompter));
-        StatementTableSource source = MakeStatementTableSource(book_, params_, results_, false);
-        StatementTable table = BuildStatementTable(source);
+        SyukeiTableSource source = MakeSyukeiTableSource(book_, params_, results_, false);
+        SyukeiTable table = BuildSyukeiTable(source);
         SyukeiCopySource copy = MakeSyukeiCopySource(table, source);
         return ToUtf8(SyukeiTableText(copy, 0, copy.rowCount - 1, separator));
     }

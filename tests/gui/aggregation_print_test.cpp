@@ -9,7 +9,7 @@
 #include "app/view_widget.h"
 #include "gui/app_fixture.h"
 #include "gui/print_preview.h"
-#include "print/page_setup.h"
+#include "output/page_setup.h"
 #include "shell/command_ids.h"
 #include "text/cp932.h"
 #include "text/group_digits.h"
@@ -28,7 +28,7 @@ protected:
     }
 
     LedgoraViewWidget& Active() { return *Frame().ActiveView(); }
-    const StatementTable& Table() { return SyukeiStateOf(Active().Core()).table; }
+    const SyukeiTable& Table() { return SyukeiStateOf(Active().Core()).table; }
 
     void Click(const Rect& rect) {
         QTest::mouseClick(&Active(), Qt::LeftButton, Qt::NoModifier,
@@ -117,7 +117,7 @@ TEST_F(AggregationPrintTest, PreviewAndPdfOfTheTablesPrintWhatTheWindowShows) {
     printed = PdfText(pdf, dir);
     EXPECT_NE(printed.find(ToUtf8(Table().layout.title)), std::string::npos) << printed;
     EXPECT_NE(printed.find("前期繰越"), std::string::npos);
-    const StatementRow& last = Table().rows.back();
+    const SyukeiTableRow& last = Table().rows.back();
     EXPECT_NE(printed.find(GroupDigits(ToUtf8(last.cells[8].text))), std::string::npos);
     std::string footer = "\n" + std::to_string(expected) + "/" + std::to_string(expected) + "\n";
     EXPECT_NE(printed.find(footer), std::string::npos);

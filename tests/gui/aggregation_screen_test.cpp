@@ -53,10 +53,10 @@ std::string WriteTwoYearBook(const std::string& path) {
 }
 
 // The table as the report prints it: period, title, subtitle, header, rows, totals.
-std::string TableText(const StatementTable& table) {
+std::string TableText(const SyukeiTable& table) {
     auto columns = [](auto textOf) {
         std::string line;
-        for (int column = 0; column < kStatementColumns; ++column) {
+        for (int column = 0; column < kSyukeiTableColumns; ++column) {
             line += (column == 0 ? "" : "\t") + ToUtf8(textOf(column));
         }
         return line + "\n";
@@ -65,7 +65,7 @@ std::string TableText(const StatementTable& table) {
     std::string text =
         ToUtf8(layout.period) + "\n" + ToUtf8(layout.title) + "\n" + ToUtf8(layout.subtitle) + "\n";
     text += columns([&](int c) { return layout.header[c]; });
-    for (const StatementRow& row : table.rows) {
+    for (const SyukeiTableRow& row : table.rows) {
         text += columns([&](int c) { return row.cells[c].text; });
     }
     return text + columns([&](int c) { return layout.totals[c]; });
@@ -135,11 +135,9 @@ protected:
         return ToUtf8(view.Core().Frame().Cell(cell).caption);
     }
     int Style(LedgoraViewWidget& view, int cell) { return view.Core().Frame().Cell(cell).style; }
-    const StatementTable& Table(LedgoraViewWidget& view) {
-        return SyukeiStateOf(view.Core()).table;
-    }
+    const SyukeiTable& Table(LedgoraViewWidget& view) { return SyukeiStateOf(view.Core()).table; }
     int RowNamed(LedgoraViewWidget& view, const std::string& name) {
-        const StatementTable& table = Table(view);
+        const SyukeiTable& table = Table(view);
         for (std::size_t row = 0; row < table.rows.size(); ++row) {
             if (ToUtf8(table.rows[row].cells[0].text) == name) {
                 return static_cast<int>(row);

@@ -173,7 +173,7 @@ TEST_F(DataExchangeTest, AnAggregationTableIsCopiedWhole) {
     EXPECT_FALSE(Enabled(command::kEditCut));
     EXPECT_FALSE(Enabled(command::kExportMonth));
     Trigger(command::kEditCopyAll);
-    const StatementTable& table = SyukeiStateOf(Core()).table;
+    const SyukeiTable& table = SyukeiStateOf(Core()).table;
     QStringList lines = QGuiApplication::clipboard()->text().split("\r\n");
     ASSERT_EQ(lines.size(), static_cast<qsizetype>(table.rows.size()) + 4);
     EXPECT_EQ(lines[0].toStdString(),

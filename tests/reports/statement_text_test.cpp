@@ -1,8 +1,7 @@
-// Statement periods, period and date captions, amounts, indents and row labels.
+// Period and date captions, amounts, indents and row labels.
 #include <gtest/gtest.h>
 
 #include "dic/dic.h"
-#include "reports/statement_period.h"
 #include "reports/statement_rows.h"
 #include "reports/statement_text.h"
 #include "support/fatal_trap.h"
@@ -12,29 +11,7 @@ namespace ledgora {
 namespace {
 
 constexpr int kSettlementDay = 0;
-constexpr int kSettlementMonth = 1;
 constexpr int kEra = 8;
-
-TEST(StatementPeriod, FiscalYearHoldingTheShownBook) {
-    struct Case {
-        const char* name;
-        int settlementMonth, year, month;
-        SyukeiPeriod expected;
-    } cases[] = {
-        {"calendar year", 12, 2024, 7, {{2024, 1}, {2024, 12}}},
-        {"settlement month itself", 3, 2024, 3, {{2023, 4}, {2024, 3}}},
-        {"month after settlement", 3, 2024, 4, {{2024, 4}, {2025, 3}}},
-        {"january before settlement", 3, 2024, 1, {{2023, 4}, {2024, 3}}},
-        {"november settlement, december book", 11, 2024, 12, {{2024, 12}, {2025, 11}}},
-        {"january settlement, january book", 1, 2024, 1, {{2023, 2}, {2024, 1}}},
-        {"month 0 from a file", 0, 2024, 5, {{2024, 1}, {2024, 12}}},
-    };
-    for (const Case& c : cases) {
-        Dic dic;
-        dic.SetSetting(kSettlementMonth, c.settlementMonth);
-        EXPECT_EQ(StatementPeriod(dic, c.year, c.month), c.expected) << c.name;
-    }
-}
 
 TEST(StatementText, PeriodAndDateCaptions) {
     struct Case {
