@@ -142,8 +142,6 @@ const std::map<std::string, Command>& Commands() {
         {"find",
          {kOwnArguments, CommandFind, kFindUsage,
           "print the lines of every year that match, then their count and total"}},
-}
-
         {"import",
          {kOwnArguments, CommandImport, kImportUsage,
           "read a bank or card statement or a journal into BOOK and print what was added"}},

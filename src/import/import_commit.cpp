@@ -66,6 +66,9 @@ int RegisterTekiyo(Book& book, const std::string& name, int kamoku, Prompter& pr
     Dic& dic = book.GetDic();
     bool existed = dic.FindCodeByNameAndClass(name, kClassTekiyo) != 0;
     int code = RegisterItem(dic, name, kClassTekiyo, prompter);
+    if (code != 0 && dic.IsGroupParentByCode(code)) {
+        return 0;
+    }
     if (code != 0 && !existed) {
         InsertAtCodeInShow(dic, TekiyoPathOf(dic, kamoku), kAppend, code);
         dic.MarkChanged();

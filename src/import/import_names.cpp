@@ -27,6 +27,8 @@ ImportNames::ImportNames(const Dic& dic) {
             kamoku_.try_emplace(name, code);
         } else if (dicClass == kClassTekiyo) {
             tekiyo_.try_emplace(name, code);
+        } else if (dicClass == -kClassTekiyo) {
+            tekiyoGroups_.try_emplace(name, code);
         }
     }
 }
@@ -37,6 +39,10 @@ int ImportNames::Kamoku(std::string_view name) const {
 
 int ImportNames::Tekiyo(std::string_view name) const {
     return Find(tekiyo_, name);
+}
+
+bool ImportNames::IsTekiyoGroupName(std::string_view name) const {
+    return Find(tekiyoGroups_, name) != 0;
 }
 
 std::string TekiyoNameOfText(std::string_view text) {

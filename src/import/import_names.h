@@ -19,10 +19,13 @@ public:
     // blanks trimmed; 0 when there is none.
     int Kamoku(std::string_view name) const;
     int Tekiyo(std::string_view name) const;
+    // True when a description group already has the name, so no description can get it.
+    bool IsTekiyoGroupName(std::string_view name) const;
 
 private:
     std::unordered_map<std::string, int> kamoku_;
     std::unordered_map<std::string, int> tekiyo_;
+    std::unordered_map<std::string, int> tekiyoGroups_;
 };
 
 // The name a description made from a statement text gets: blanks trimmed, cut to the limit at

@@ -113,8 +113,8 @@ private:
         if (choice.tekiyo == 0) {
             choice.newTekiyo = TekiyoNameOfText(name);
             choice.tekiyo = names_.Tekiyo(choice.newTekiyo);
-            if (choice.tekiyo != 0) {
-                choice.newTekiyo.clear();
+            if (choice.tekiyo != 0 || names_.IsTekiyoGroupName(choice.newTekiyo)) {
+                choice.newTekiyo.clear();  // a group's name is never a line's description
             }
         }
         return choice;

@@ -189,6 +189,20 @@ TEST_F(StatementImport, CommitPlacesLinesAfterTheirDayAndRegistersDescriptions) 
     EXPECT_EQ(Month(2027, 1), (std::vector<std::string>{"1/4 普通預金/ 4 雑費/新年"}));
 }
 
+TEST_F(StatementImport, AGroupsNameNeverBecomesALinesDescription) {
+    Dic& dic = book_.GetDic();
+    int group = dic.AppendCode();
+    dic.SetAtStringByCode(group, FromUtf8("取引先"));
+    dic.SetAtSignedClassByCode(group, -kClassTekiyo);
+    ImportPlan plan = Plan("日付,内容,金額\n2026/11/1,取引先,-500\n");
+    EXPECT_EQ(plan.lines[0].debitTekiyo, 0);
+    EXPECT_EQ(plan.lines[0].newTekiyo, "");
+    EXPECT_EQ(SummaryLine(Import("日付,内容,金額\n2026/11/1,取引先,-500\n")),
+              "imported 1, duplicates 0, unassigned 1");
+    EXPECT_EQ(SummaryLine(Import("日付,内容,金額\n2026/11/1,取引先,-500\n")),
+              "imported 0, duplicates 1, unassigned 0");
+}
+
 TEST_F(StatementImport, ASettlementDayMovesLateDatesIntoTheNextBook) {
     book_.GetDic().SetSetting(0, 20);
     ImportPlan plan = Plan("日付,内容,金額\n2026/12/20,b,-1\n2026/12/21,a,-1\n");
