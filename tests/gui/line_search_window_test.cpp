@@ -19,6 +19,7 @@
 #include "app_fixture.h"
 #include "book_window.h"
 #include "cli/cli_run.h"
+#include "entry/kinyu_cells.h"
 #include "exchange/clipboard_lines.h"
 #include "exchange/export_rows.h"
 #include "print_preview.h"
@@ -31,8 +32,6 @@
 
 namespace ledgora::testing {
 namespace {
-
-constexpr int kFormButton = 0;
 
 class LineSearchWindowTest : public AppFixture {
 protected:
@@ -102,7 +101,7 @@ TEST_F(LineSearchWindowTest, FindsJumpsFollowsAnEditExportsAndPrints) {
                   kColCreditKamoku)
             << "form " << window_.Core().IsSuitotyoForm();
         Screenshot("shown-" + std::to_string(form));
-        window_.ClickCell(kFormButton);
+        window_.ClickCell(kKinyuFormSwitch);
     }
 
     // An amount typed into the found line shows in the list and its total.
