@@ -11,6 +11,7 @@ namespace ledgora {
 class CLedgoraApp;
 class CMainFrame;
 class FindCommands;
+class ImportCommands;
 class PrintCommands;
 
 class CommandRouter {
@@ -22,6 +23,7 @@ public:
     CommandState State(int command) const;
     void Run(int command);
     FindCommands& Find() { return *find_; }
+    ImportCommands& Import() { return *import_; }
 
 private:
     bool RunProgramCommand(int command);
@@ -31,6 +33,7 @@ private:
     CMainFrame& frame_;
     std::unique_ptr<PrintCommands> print_;
     std::unique_ptr<FindCommands> find_;
+    std::unique_ptr<ImportCommands> import_;
 };
 
 }  // namespace ledgora

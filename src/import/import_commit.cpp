@@ -152,12 +152,12 @@ ImportSummary CommitImport(Book& book, std::vector<ImportLine>& lines, int unass
 ImportSummary SummaryOf(const std::vector<ImportLine>& lines) {
     ImportSummary summary;
     for (const ImportLine& line : lines) {
-        if (line.excluded) {
-            continue;
-        }
-        summary.imported += line.state == ImportState::New || line.state == ImportState::Check;
+        // A duplicate counts as one whether or not it is left out, as the preview leaves it.
         summary.duplicates += line.state == ImportState::Duplicate;
-        summary.unassigned += line.state == ImportState::Check;
+        if (!line.excluded) {
+            summary.imported += line.state == ImportState::New || line.state == ImportState::Check;
+            summary.unassigned += line.state == ImportState::Check;
+        }
     }
     return summary;
 }

@@ -14,6 +14,22 @@ int Find(const std::unordered_map<std::string, int>& names, std::string_view nam
     return found == names.end() ? 0 : found->second;
 }
 
+// The lowest item of the class range whose associative code is the text.
+int ByRenso(const Dic& dic, std::string_view text, int lowClass, int highClass) {
+    std::string code = TrimName(text);
+    if (code.empty()) {
+        return 0;
+    }
+    for (int item = kFirstUserCode; item <= dic.GetUpperBound(); ++item) {
+        int itemClass = dic.GetAtSignedClassByCode(item);
+        if (itemClass >= lowClass && itemClass <= highClass &&
+            dic.GetAtRensoStrByCode(item) == code) {
+            return item;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 ImportNames::ImportNames(const Dic& dic) {
@@ -39,6 +55,16 @@ int ImportNames::Kamoku(std::string_view name) const {
 
 int ImportNames::Tekiyo(std::string_view name) const {
     return Find(tekiyo_, name);
+}
+
+int ImportNames::KamokuByNameOrRenso(const Dic& dic, std::string_view text) const {
+    int code = Kamoku(text);
+    return code != 0 ? code : ByRenso(dic, text, kClassAsset, kClassExpense);
+}
+
+int ImportNames::TekiyoByNameOrRenso(const Dic& dic, std::string_view text) const {
+    int code = Tekiyo(text);
+    return code != 0 ? code : ByRenso(dic, text, kClassTekiyo, kClassTekiyo);
 }
 
 bool ImportNames::IsTekiyoGroupName(std::string_view name) const {

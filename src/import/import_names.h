@@ -21,6 +21,9 @@ public:
     int Tekiyo(std::string_view name) const;
     // True when a description group already has the name, so no description can get it.
     bool IsTekiyoGroupName(std::string_view name) const;
+    // As the entry screen finds an item by what was typed: a name, or an associative code.
+    int KamokuByNameOrRenso(const Dic& dic, std::string_view text) const;
+    int TekiyoByNameOrRenso(const Dic& dic, std::string_view text) const;
 
 private:
     std::unordered_map<std::string, int> kamoku_;
