@@ -10,6 +10,7 @@
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
+#include "app/tax_commands.h"
 #include "app/view_widget.h"
 #include "shell/command_ids.h"
 #include "shell/help_topics.h"
@@ -78,6 +79,7 @@ CommandRouter::CommandRouter(CLedgoraApp& app, CMainFrame& frame)
       frame_(frame),
       print_(std::make_unique<PrintCommands>(app, frame)),
       find_(std::make_unique<FindCommands>(app, frame, *print_)),
+      tax_(std::make_unique<TaxCommands>(app, frame, *print_)),
       import_(std::make_unique<ImportCommands>(app, frame, app.Settings())) {}
 
 CommandRouter::~CommandRouter() = default;
@@ -91,6 +93,9 @@ CommandState CommandRouter::State(int command) const {
     }
     if (print_->Handles(command)) {
         return print_->State(command);
+    }
+    if (tax_->Handles(command)) {
+        return tax_->State(command);
     }
     if (command == command::kEditFind) {
         return find_->State();
@@ -116,6 +121,10 @@ void CommandRouter::Run(int command) {
     }
     if (print_->Handles(command)) {
         print_->Run(command);
+        return;
+    }
+    if (tax_->Handles(command)) {
+        tax_->Run(command);
         return;
     }
     if (command == command::kEditFind) {

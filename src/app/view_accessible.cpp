@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "aggregation/syukei_layout.h"
+#include "aggregation_screen/syukei_state.h"
 #include "app/qt_text.h"
 #include "app/view_accessible_parts.h"
 #include "app/view_widget.h"
@@ -53,8 +55,15 @@ bool ShowsBook(const CLedgoraView& view) {
     return view.ScreenModeNow() == kScreenKinyu || view.ScreenModeNow() == kScreenDicEdit;
 }
 
-// Cells drawn by the book table and the panel are theirs, not buttons or labels.
+bool ShowsTable(const CLedgoraView& view) {
+    return ShowsBook(view) || view.ScreenModeNow() == kScreenSyukei;
+}
+
+// Cells drawn by the table and the panel are theirs, not buttons or labels.
 bool IsPartOfTableOrPanel(const CLedgoraView& view, int cell) {
+    if (view.ScreenModeNow() == kScreenSyukei) {
+        return cell >= kSyukeiCellFirstHeader && cell <= kSyukeiCellScrollBar;
+    }
     if (!ShowsBook(view)) {
         return false;
     }
@@ -124,7 +133,7 @@ private:
     std::vector<QAccessibleInterface*> Parts() const {
         CLedgoraView& view = widget_->Core();
         std::vector<QAccessibleInterface*> parts;
-        if (ShowsBook(view)) {
+        if (ShowsTable(view)) {
             parts.push_back(Table());
         }
         const ScreenFrame& frame = view.Frame();
@@ -161,13 +170,15 @@ ShownState ShownStateOf(CLedgoraView& view) {
     now.mode = view.ScreenModeNow();
     now.year = state.year;
     now.month = state.month;
-    now.lines = view.LineCount();
+    now.lines = view.ScreenModeNow() == kScreenSyukei ? SyukeiTableRows(view) : view.LineCount();
     now.cursorRow = state.cursorRow;
     now.cursorColumn = state.cursorColumn;
     now.topRow = state.topRow;
     now.panelPath = state.dicPath.Current();
     now.panelKind = static_cast<int>(view.CursorKind());
-    now.cursorText = BookCellShownText(view, state.cursorRow, state.cursorColumn);
+    if (ShowsBook(view)) {
+        now.cursorText = BookCellShownText(view, state.cursorRow, state.cursorColumn);
+    }
     for (int cell = 0; cell < kFrameCells; ++cell) {
         now.captions[cell] = FrameCellShownText(view.Frame().Cell(cell));
     }
@@ -184,6 +195,9 @@ void ViewAccessible::SendBookEvents(const ShownState& now) {
     }
     if (now.topRow != last_.topRow) {
         Send(Table(), QAccessible::VisibleDataChanged);
+    }
+    if (!ShowsBook(widget_->Core())) {
+        return;  // an aggregation table has no cursor
     }
     bool moved = now.cursorRow != last_.cursorRow || now.cursorColumn != last_.cursorColumn;
     if ((newMonth || moved) && widget_->hasFocus()) {
@@ -217,7 +231,7 @@ void ViewAccessible::SendFrameEvents(const ShownState& now) {
 
 void ViewAccessible::AfterRefresh() {
     ShownState now = ShownStateOf(widget_->Core());
-    if (ShowsBook(widget_->Core())) {
+    if (ShowsTable(widget_->Core())) {
         SendBookEvents(now);
     }
     SendFrameEvents(now);

@@ -6,10 +6,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "aggregation_screen/syukei_state.h"
 #include "app/qt_text.h"
 #include "app/view_widget.h"
 #include "dic/dic.h"
 #include "store/book.h"
+#include "text/group_digits.h"
 #include "view/book_columns.h"
 #include "view/book_frame_cells.h"
 #include "view/calendar_painter.h"
@@ -35,6 +37,53 @@ QString ShortcutKeys(const std::string& keyLabel) {
         return {};
     }
     return QString::fromUtf8("Shift+") + ToQString(keyLabel.substr(1, keyLabel.size() - 2));
+}
+
+bool IsSyukei(const CLedgoraView& view) {
+    return view.ScreenModeNow() == kScreenSyukei;
+}
+
+// A body cell of an aggregation table, nullptr past its rows or columns.
+const SyukeiTableCell* SyukeiCellAt(CLedgoraView& view, int row, int column) {
+    const SyukeiTable& table = SyukeiStateOf(view).table;
+    if (row < 0 || row >= static_cast<int>(table.rows.size()) || column < 0 ||
+        column >= kSyukeiTableColumns) {
+        return nullptr;
+    }
+    return &table.rows[row].cells[column];
+}
+
+// The table's text of a cell as drawn: amounts grouped by three.
+std::string TableCellText(CLedgoraView& view, int row, int column) {
+    if (!IsSyukei(view)) {
+        return BookCellShownText(view, row, column);
+    }
+    const SyukeiTableCell* cell = SyukeiCellAt(view, row, column);
+    if (cell == nullptr) {
+        return {};
+    }
+    if (cell->button && cell->text.empty()) {
+        // A row button is drawn without a caption; its column's heading (推, 元) names it.
+        return view.Frame().Cell(kCellFirstHeading + column).caption;
+    }
+    return cell->kind == SyukeiCellKind::Amount ? GroupDigits(cell->text) : cell->text;
+}
+
+bool IsTableButton(CLedgoraView& view, int row, int column) {
+    const SyukeiTableCell* cell = IsSyukei(view) ? SyukeiCellAt(view, row, column) : nullptr;
+    return cell != nullptr && cell->button;
+}
+
+// The book's six columns, or the aggregation table's columns up to the last with a width.
+int TableColumns(const CLedgoraView& view) {
+    if (!IsSyukei(view)) {
+        return kScreenColumns;
+    }
+    int columns = kSyukeiTableColumns;
+    while (columns > 0 && view.Frame().CellRect(kCellFirstBook + columns - 1).IsEmpty()) {
+        --columns;
+    }
+    return columns;
 }
 
 bool IsButtonStyle(int style) {
@@ -128,18 +177,23 @@ private:
     int column_;
 };
 
-class BookCell : public ViewAccessibleBase, public QAccessibleTableCellInterface {
+class BookCell : public ViewAccessibleBase,
+                 public QAccessibleTableCellInterface,
+                 public QAccessibleActionInterface {
 public:
     BookCell(LedgoraViewWidget* widget, BookTable* table, int row, int column);
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
+        if (type == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        }
+        if (type == QAccessible::ActionInterface && IsTableButton(Core(), row_, column_)) {
+            return static_cast<QAccessibleActionInterface*>(this);
+        }
+        return nullptr;
     }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? ToQString(BookCellShownText(Core(), row_, column_))
-                                      : QString();
+        return t == QAccessible::Name ? ToQString(TableCellText(Core(), row_, column_)) : QString();
     }
     QRect rect() const override {
         if (!IsShown()) {
@@ -147,25 +201,36 @@ public:
         }
         return ScreenRect(Core().BookCellRect(row_, column_));
     }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    // The 推 and 元 buttons of an aggregation row are buttons inside the table.
+    QAccessible::Role role() const override {
+        return IsTableButton(Core(), row_, column_) ? QAccessible::Button : QAccessible::Cell;
+    }
     QAccessible::State state() const override {
         QAccessible::State state;
-        const ViewState& view = Core().State();
-        state.focusable = true;
-        state.selectable = true;
-        state.focused = IsCursor() && widget_->hasFocus();
-        state.selected = isSelected();
-        state.readOnly = !IsBookCellWritable(Core(), row_, column_);
+        bool book = !IsSyukei(Core());
+        state.focusable = book;
+        state.selectable = book;
+        state.focused = book && IsCursor() && widget_->hasFocus();
+        state.selected = book && isSelected();
+        state.readOnly = !book || !IsBookCellWritable(Core(), row_, column_);
         state.invisible = !IsShown();
         state.offscreen = !IsShown();
-        (void)view;
         return state;
     }
+
+    // QAccessibleActionInterface, for the buttons of aggregation rows
+    QStringList actionNames() const override { return {PressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == PressAction() && IsShown() && IsTableButton(Core(), row_, column_)) {
+            ClickAt(Core().BookCellRect(row_, column_));
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     // QAccessibleTableCellInterface
     bool isSelected() const override {
         const ViewState& view = Core().State();
-        if (!view.HasSelection()) {
+        if (IsSyukei(Core()) || !view.HasSelection()) {
             return false;
         }
         int first = std::min(view.selectionAnchor, view.selectionEnd);
@@ -220,16 +285,16 @@ public:
         if (index < 0 || index >= childCount()) {
             return nullptr;
         }
-        return cellAt(index / kScreenColumns, index % kScreenColumns);
+        return cellAt(index / columnCount(), index % columnCount());
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-        return cell ? cell->rowIndex() * kScreenColumns + cell->columnIndex() : -1;
+        return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         QPoint local = widget_->mapFromGlobal(QPoint(x, y));
         int row = Core().RowAt(local.y());
-        for (int column = 0; column < kScreenColumns; ++column) {
+        for (int column = 0; column < columnCount(); ++column) {
             const Rect& cell = Core().Frame().CellRect(kCellFirstBook + column);
             if (local.x() >= cell.left && local.x() < cell.right && row < rowCount()) {
                 return cellAt(row, column);
@@ -249,18 +314,19 @@ public:
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= rowCount() || column < 0 || column >= kScreenColumns) {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
             return nullptr;
         }
         auto* self = const_cast<BookTable*>(this);
-        return self->cache_.Get(static_cast<long long>(row) * kScreenColumns + column,
-                                [&] { return new BookCell(widget_, self, row, column); });
+        // Keyed by the widest table, so that a cell keeps its part whatever the screen.
+        long long key = static_cast<long long>(row) * kSyukeiTableColumns + column;
+        return self->cache_.Get(key, [&] { return new BookCell(widget_, self, row, column); });
     }
-    int selectedCellCount() const override { return selectedRowCount() * kScreenColumns; }
+    int selectedCellCount() const override { return selectedRowCount() * columnCount(); }
     QList<QAccessibleInterface*> selectedCells() const override {
         QList<QAccessibleInterface*> cells;
         for (int row : selectedRows()) {
-            for (int column = 0; column < kScreenColumns; ++column) {
+            for (int column = 0; column < columnCount(); ++column) {
                 cells.append(cellAt(row, column));
             }
         }
@@ -272,13 +338,15 @@ public:
     QString rowDescription(int row) const override { return QString::number(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
-    int columnCount() const override { return kScreenColumns; }
-    int rowCount() const override { return Core().LineCount(); }
+    int columnCount() const override { return TableColumns(Core()); }
+    int rowCount() const override {
+        return IsSyukei(Core()) ? SyukeiTableRows(Core()) : Core().LineCount();
+    }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override {
         const ViewState& view = Core().State();
         QList<int> rows;
-        if (view.HasSelection()) {
+        if (!IsSyukei(Core()) && view.HasSelection()) {
             int last = std::min(std::max(view.selectionAnchor, view.selectionEnd), rowCount() - 1);
             for (int row = std::min(view.selectionAnchor, view.selectionEnd); row <= last; ++row) {
                 rows.append(row);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "aggregation/syukei_layout.h"
+#include "aggregation_screen/syukei_state.h"
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/view_accessible.h"
@@ -16,6 +18,7 @@
 #include "book_window.h"
 #include "cli/cli_run.h"
 #include "entry/kinyu_cells.h"
+#include "text/cp932.h"
 #include "text/group_digits.h"
 #include "view/ledgora_view.h"
 
@@ -188,6 +191,46 @@ TEST_F(AccessibilityTest, TheTreeReadsAsTheScreenAndFollowsTheCursor) {
     window_.Settle();
     EXPECT_EQ(window_.State().month, 1);
     EXPECT_NE(ChildWith(QAccessible::StaticText, QString::fromUtf8("借方合計")), nullptr);
+    Screenshot();
+}
+
+// An aggregation window reads as a table of its statement, with its headings and row buttons.
+TEST_F(AccessibilityTest, AnAggregationWindowIsATableWithItsRowButtons) {
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    window_.ClickCell(kKinyuSyukei);
+    ASSERT_EQ(Frame().Frames().size(), 2u);
+    window_.widget = &Frame().Frames().back()->View();
+    window_.Settle();
+    ASSERT_EQ(window_.Core().ScreenModeNow(), kScreenSyukei);
+    const SyukeiTable& shown = SyukeiStateOf(window_.Core()).table;
+    QAccessibleInterface* table = ChildWith(QAccessible::Table);
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_EQ(cells->rowCount(), static_cast<int>(shown.rows.size()));
+    ASSERT_GT(cells->rowCount(), 0);
+    EXPECT_EQ(cells->columnDescription(0).toStdString(),
+              ToUtf8(window_.Core().Frame().Cell(kSyukeiCellFirstHeader).caption));
+    QAccessibleInterface* button = nullptr;
+    for (int row = 0; row < cells->rowCount() && button == nullptr; ++row) {
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            const SyukeiTableCell& cell = shown.rows[row].cells[column];
+            QAccessibleInterface* part = cells->cellAt(row, column);
+            if (cell.kind == SyukeiCellKind::Text) {
+                EXPECT_EQ(part->text(QAccessible::Name).toStdString(), ToUtf8(cell.text));
+            }
+            if (cell.button && button == nullptr && !part->state().offscreen) {
+                button = part;
+            }
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    int buttonColumn = button->tableCellInterface()->columnIndex();
+    EXPECT_EQ(button->text(QAccessible::Name), cells->columnDescription(buttonColumn));
+    EXPECT_FALSE(button->text(QAccessible::Name).isEmpty());
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    window_.Settle();
+    EXPECT_EQ(Frame().Frames().size(), 3u);  // the row's trend or ledger window
     Screenshot();
 }
 
