@@ -191,7 +191,10 @@ void ImportWindow::Commit() {
         services_.prompter.Notice("取り込む行がありません。"_j);
         return;
     }
-    CommitImport(book, lines, 0, services_.prompter);
+    {
+        EditStep step(doc_, "明細の取り込み"_j);  // the whole import is one undo step
+        CommitImport(book, lines, 0, services_.prompter);
+    }
     if (services_.imported) {
         services_.imported();
     }

@@ -184,10 +184,11 @@ void WriteAddedLines(const Book& book, const std::vector<ImportLine>& lines, int
 
 const char* const kImportUsage =
     "import BOOK FILE --account NAME|--journal [--columns ROLE=N,...] [--encoding utf-8|cp932] "
-    "[--skip N] [--date-order ymd|newest-first] [--year Y] [--unassigned NAME] [--dry-run]";
+    "[--skip N] [--date-order ymd|newest-first] [--year Y] [--unassigned NAME] [--dry-run] "
+    "[--no-backup]";
 
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-              Prompter& prompter) {
+              Prompter& prompter, bool noBackup) {
     std::string error;
     std::optional<ImportRequest> request = RequestOf(args, error);
     if (!request) {
@@ -232,7 +233,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     ImportSummary summary = CommitImport(book, plan.lines, unassigned, prompter);
     if (request->dryRun) {
         WriteAddedLines(book, plan.lines, unassigned, out);
-    } else if (!doc.OnSaveDocument(request->book, prompter)) {
+    } else if (doc.SetBackupCount(noBackup ? 0 : kDefaultBackupCount);
+               !doc.OnSaveDocument(request->book, prompter)) {
         return kExitFailed;
     }
     out << SummaryLine(summary) << '\n';

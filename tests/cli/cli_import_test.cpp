@@ -155,7 +155,7 @@ TEST_F(CliImport, WrongUsage) {
     std::string usage =
         "usage: ledgora-cli import BOOK FILE --account NAME|--journal [--columns ROLE=N,...] "
         "[--encoding utf-8|cp932] [--skip N] [--date-order ymd|newest-first] [--year Y] "
-        "[--unassigned NAME] [--dry-run]\n";
+        "[--unassigned NAME] [--dry-run] [--no-backup]\n";
     struct Case {
         std::vector<std::string> options;
         const char* error;
