@@ -2,12 +2,14 @@
 // is answered, by its feature or by the notice that the feature is not built yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "aggregation_screen/syukei_input.h"
 #include "dicedit/dicedit_input.h"
 #include "entry/input_fixture.h"
+#include "screens/kinyu_buttons.h"
 #include "view/cell_style.h"
 #include "view/not_built_notice.h"
 #include "view/shortcut_table.h"
@@ -43,6 +45,18 @@ TEST(WiredView, EveryButtonTheEntryScreenShowsIsAnswered) {
                 }
             }
         }
+    }
+}
+
+// A cell named twice in the button table would lose one of its handlers without a word.
+TEST(WiredView, TheButtonTableNamesEachCellOnceAndFillsItsSlot) {
+    InputFixture f;
+    f.Open();
+    std::vector<int> seen;
+    for (const KinyuButton& button : KinyuButtons()) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), button.cell), 0) << "cell " << button.cell;
+        seen.push_back(button.cell);
+        EXPECT_TRUE(f.Input().AnswersButton(button.cell)) << "cell " << button.cell;
     }
 }
 
