@@ -77,7 +77,7 @@ TEST_F(ReportBuilderTest, PeriodTextFollowsSettlementMonthAndDay) {
         book.GetDic().SetSetting(0, static_cast<std::uint32_t>(c.settlementDay));
         book.GetDic().SetSetting(1, static_cast<std::uint32_t>(c.settlementMonth));
         book.GetDic().SetSetting(8, static_cast<std::uint32_t>(c.era));
-        CMyPrintArray array = Build(ReportKind::YearBook, {0, c.year, c.month, false});
+        CMyPrintArray array = Build(ReportKind::YearBook, {kScreenKinyu, c.year, c.month, false});
         EXPECT_EQ(ToUtf8(array.PrintTitle), "仕訳帳");
         EXPECT_EQ(ToUtf8(array.PrintTitleSuffix), c.suffix);
     }
@@ -89,7 +89,7 @@ TEST_F(ReportBuilderTest, JournalListsTheFiscalYearInCalendarOrder) {
         .Lines(2004, 4, {{"4/2", "現金", "", 5000, "売上", ""}, {}, {"4/9", "", "", 70, "", ""}})
         .Lines(2005, 1, {{"1/5", "地代家賃", "", 1234567, "現金", ""}})
         .Lines(2005, 4, {{"4/1", "消耗品費", "", 9, "現金", ""}});
-    CMyPrintArray array = Build(ReportKind::YearBook, {1, 2004, 6, false});
+    CMyPrintArray array = Build(ReportKind::YearBook, {kScreenDicEdit, 2004, 6, false});
     EXPECT_EQ(RowsOf(array), (std::vector<Row>{
                                  {"1", "4/2", "現金", "", "5000", "売上", "", ""},
                                  {"1", "4/9", "", "", "70", "", "", ""},
@@ -106,7 +106,7 @@ TEST_F(ReportBuilderTest, CashBookPutsEachAmountUnderIncomeOrExpense) {
             {{"5/1", "消耗品費", "文具", 300, "現金", ""},
              {"5/2", "現金", "", 5000, "売上", ""},
              {"5/3", "売上", "", 200, "現金", ""}});
-    CMyPrintArray array = Build(ReportKind::YearBook, {0, 2026, 5, true});
+    CMyPrintArray array = Build(ReportKind::YearBook, {kScreenKinyu, 2026, 5, true});
     EXPECT_EQ(ToUtf8(array.PrintTitle), "出納帳");
     EXPECT_EQ(RowsOf(array), (std::vector<Row>{
                                  {"1", "5/1", "消耗品費", "文具", "0", "300", "現金", ""},
@@ -143,7 +143,7 @@ TEST_F(ReportBuilderTest, NonTaxableListsTakeFullWidthAsteriskDescriptions) {
           {"4", "計", "", "", "50000", "0", "50000", ""}}},
     };
     for (const Case& c : cases) {
-        CMyPrintArray array = Build(c.kind, {0, 2026, 6, false});
+        CMyPrintArray array = Build(c.kind, {kScreenKinyu, 2026, 6, false});
         EXPECT_EQ(ToUtf8(array.PrintTitle), c.title);
         EXPECT_EQ(ToUtf8(array.PrintNote), c.note);
         EXPECT_EQ(RowsOf(array), c.rows) << c.title;
@@ -156,12 +156,12 @@ TEST_F(ReportBuilderTest, YearReportsAreRefusedOutsideTheBookScreens) {
         CMyPrintArray array;
         array.Add("1", {"old"});
         RecordingPrompter refused;
-        EXPECT_FALSE(BuildReport(kind, book, {2, 2026, 1, false}, array, refused));
+        EXPECT_FALSE(BuildReport(kind, book, {kScreenSyukei, 2026, 1, false}, array, refused));
         EXPECT_EQ(array.GetUpperBound(), -1);
         EXPECT_EQ(refused.Texts(), std::vector<std::string>{"この画面ではできません。"});
     }
     for (ReportKind kind : {ReportKind::KamokuDic, ReportKind::SiwakeList}) {
-        EXPECT_TRUE(IsReportAvailable(kind, 2));
+        EXPECT_TRUE(IsReportAvailable(kind, kScreenSyukei));
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(ReportBuilderTest, DictionariesListGroupsOneLevelDeepWithoutTemplates) {
     b.Kamoku(ToUtf8(MakeSiwakeText({0, 0, 0, 0, 0, "t"_j, "", 0, ""})), kClassAsset,
              "【仕訳辞書】");
     book.GetDic().FindSyukeiCodes();
-    std::vector<Row> kamoku = RowsOf(Build(ReportKind::KamokuDic, {2, 2026, 1, false}));
+    std::vector<Row> kamoku = RowsOf(Build(ReportKind::KamokuDic, {kScreenSyukei, 2026, 1, false}));
     ASSERT_EQ(kamoku.size(), 7u);
     EXPECT_EQ(kamoku[0][1], "  現金");
     EXPECT_EQ(kamoku[0][3], "資産");
