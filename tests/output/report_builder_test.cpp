@@ -2,6 +2,7 @@
 // template lists and the dictionaries, and the refusal outside the book screens.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
 #include "dic/siwake_text.h"
 #include "output/report_builder.h"
 #include "store/book.h"
@@ -74,9 +75,11 @@ TEST_F(ReportBuilderTest, PeriodTextFollowsSettlementMonthAndDay) {
         {20, 3, 2004, 5, "(自平成16年4月    至平成17年3月)", 1},
     };
     for (const Case& c : cases) {
-        book.GetDic().SetSetting(0, static_cast<std::uint32_t>(c.settlementDay));
-        book.GetDic().SetSetting(1, static_cast<std::uint32_t>(c.settlementMonth));
-        book.GetDic().SetSetting(8, static_cast<std::uint32_t>(c.era));
+        SetSetting(book.GetDic(), Setting::SettlementDay,
+                   static_cast<std::uint32_t>(c.settlementDay));
+        SetSetting(book.GetDic(), Setting::SettlementMonth,
+                   static_cast<std::uint32_t>(c.settlementMonth));
+        SetSetting(book.GetDic(), Setting::EraDisplay, static_cast<std::uint32_t>(c.era));
         CMyPrintArray array = Build(ReportKind::YearBook, {kScreenKinyu, c.year, c.month, false});
         EXPECT_EQ(ToUtf8(array.PrintTitle), "仕訳帳");
         EXPECT_EQ(ToUtf8(array.PrintTitleSuffix), c.suffix);
@@ -84,7 +87,7 @@ TEST_F(ReportBuilderTest, PeriodTextFollowsSettlementMonthAndDay) {
 }
 
 TEST_F(ReportBuilderTest, JournalListsTheFiscalYearInCalendarOrder) {
-    book.GetDic().SetSetting(1, 3);
+    SetSetting(book.GetDic(), Setting::SettlementMonth, 3);
     b.Lines(2004, 3, {{"3/31", "消耗品費", "文具", 100, "現金", ""}})
         .Lines(2004, 4, {{"4/2", "現金", "", 5000, "売上", ""}, {}, {"4/9", "", "", 70, "", ""}})
         .Lines(2005, 1, {{"1/5", "地代家賃", "", 1234567, "現金", ""}})

@@ -9,6 +9,7 @@
 #include "aggregation_screen/syukei_input.h"
 #include "dicedit/dicedit_input.h"
 #include "entry/input_fixture.h"
+#include "entry/kinyu_cells.h"
 #include "screens/kinyu_buttons.h"
 #include "view/cell_style.h"
 #include "view/not_built_notice.h"
@@ -91,7 +92,7 @@ TEST(WiredView, TheTemplateListButtonReachesTheTemplates) {
     EXPECT_EQ(ToUtf8(NotBuiltText()), "この機能はまだ使えません。");
     InputFixture f;
     f.Open();
-    f.ClickCell(16);  // 仕訳一覧 of a book without templates
+    f.ClickCell(kKinyuSiwakeList);  // 仕訳一覧 of a book without templates
     EXPECT_EQ(f.Shown(), std::vector<std::string>{"仕訳辞書が空です。"});
 }
 
