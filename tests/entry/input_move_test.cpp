@@ -16,7 +16,6 @@ using testing::InputFixture;
 using testing::LineRow;
 using Texts = std::vector<std::string>;
 
-
 void AddAccounts(InputFixture& f) {
     f.builder.Kamoku("現金", kClassAsset);
     f.builder.Kamoku("食費", kClassExpense);
