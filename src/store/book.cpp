@@ -55,6 +55,7 @@ Book::YearBook& Book::FindOrCreateYear(int year) {
     }
     YearBook created;
     created.year = year;
+    NoteChange(false);
     return *years_.insert(at, std::move(created));
 }
 
@@ -104,7 +105,7 @@ int Book::GetAt(int year, int month, int line, int column) {
 void Book::SetAt(int year, int month, int line, int column, int value) {
     FieldOrFatal(SelectLine(year, month, line), column, "Book:SetAt:InvalidColumn") =
         static_cast<std::int16_t>(value);
-    modified_ = true;
+    NoteChange();
 }
 
 double Book::GetAmountAt(int year, int month, int line) {
@@ -113,7 +114,7 @@ double Book::GetAmountAt(int year, int month, int line) {
 
 void Book::SetAmountAt(int year, int month, int line, double amount) {
     SelectLine(year, month, line).amount = amount;
-    modified_ = true;
+    NoteChange();
 }
 
 const MonthArray& Book::MonthLines(int year, int month) const {
@@ -172,7 +173,7 @@ bool Book::HasYear(int year) const {
 
 void Book::RemoveYear(int year) {
     std::erase_if(years_, [year](const YearBook& book) { return book.year == year; });
-    modified_ = true;
+    NoteChange();
 }
 
 void Book::ClearModified() {
