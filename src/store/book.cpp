@@ -11,28 +11,12 @@ namespace {
 // A book may hold a million lines, so a line must carry no more than its fields.
 static_assert(sizeof(LineRecord) <= 24);
 
-// The code field behind a code column; nullptr for the date and amount columns.
-std::int16_t* CodeField(LineRecord& line, int column) {
-    switch (column) {
-        case kColDebitKamoku:
-            return &line.debitKamoku;
-        case kColDebitTekiyo:
-            return &line.debitTekiyo;
-        case kColCreditKamoku:
-            return &line.creditKamoku;
-        case kColCreditTekiyo:
-            return &line.creditTekiyo;
-        default:
-            return nullptr;
-    }
-}
-
 // The date or code field of a column, or fatal under the tag for any other column.
 std::int16_t& FieldOrFatal(LineRecord& line, int column, const char* tag) {
     if (column == kColDate) {
         return line.date;
     }
-    std::int16_t* field = CodeField(line, column);
+    std::int16_t* field = LineCodeField(line, column);
     if (field == nullptr) {
         Fatal(tag);
     }
@@ -55,6 +39,9 @@ Book::YearBook& Book::FindOrCreateYear(int year) {
     }
     YearBook created;
     created.year = year;
+    if (recording_.log != nullptr) {
+        recording_.log->changes.push_back({.kind = BookChangeKind::CreateYear, .year = year});
+    }
     NoteChange(false);
     return *years_.insert(at, std::move(created));
 }
@@ -103,8 +90,10 @@ int Book::GetAt(int year, int month, int line, int column) {
 }
 
 void Book::SetAt(int year, int month, int line, int column, int value) {
-    FieldOrFatal(SelectLine(year, month, line), column, "Book:SetAt:InvalidColumn") =
-        static_cast<std::int16_t>(value);
+    std::int16_t& field =
+        FieldOrFatal(SelectLine(year, month, line), column, "Book:SetAt:InvalidColumn");
+    RecordField(year, month, line, column, field, static_cast<std::int16_t>(value));
+    field = static_cast<std::int16_t>(value);
     NoteChange();
 }
 
@@ -113,7 +102,9 @@ double Book::GetAmountAt(int year, int month, int line) {
 }
 
 void Book::SetAmountAt(int year, int month, int line, double amount) {
-    SelectLine(year, month, line).amount = amount;
+    LineRecord& record = SelectLine(year, month, line);
+    RecordAmount(year, month, line, record.amount, amount);
+    record.amount = amount;
     NoteChange();
 }
 
@@ -172,7 +163,18 @@ bool Book::HasYear(int year) const {
 }
 
 void Book::RemoveYear(int year) {
-    std::erase_if(years_, [year](const YearBook& book) { return book.year == year; });
+    auto at = std::find_if(years_.begin(), years_.end(),
+                           [year](const YearBook& book) { return book.year == year; });
+    if (at != years_.end()) {
+        if (recording_.log != nullptr) {
+            recording_.log->changes.push_back(
+                {.kind = BookChangeKind::RemoveYear,
+                 .year = year,
+                 .payload = static_cast<std::uint32_t>(recording_.log->years.size())});
+            recording_.log->years.push_back(std::move(at->months));
+        }
+        years_.erase(at);
+    }
     NoteChange();
 }
 

@@ -34,6 +34,22 @@ struct LineRecord {
     }
 };
 
+// The code field behind a code column; nullptr for the date and amount columns.
+inline std::int16_t* LineCodeField(LineRecord& line, int column) {
+    switch (column) {
+        case kColDebitKamoku:
+            return &line.debitKamoku;
+        case kColDebitTekiyo:
+            return &line.debitTekiyo;
+        case kColCreditKamoku:
+            return &line.creditKamoku;
+        case kColCreditTekiyo:
+            return &line.creditTekiyo;
+        default:
+            return nullptr;
+    }
+}
+
 constexpr int kLineRecordBytes = 18;
 constexpr int kMaxLinesPerMonth = 1000;
 

@@ -72,6 +72,9 @@ TEST(MenuTable, DocumentMenu) {
         "  -",
         "  ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",
         "編集(&E)",
+        "  元に戻す",
+        "  やり直す",
+        "  -",
         "  切り取り(&T)",
         "  ｺﾋﾟｰ(&C)",
         "  貼り付け(&P)",
@@ -204,12 +207,13 @@ TEST(MenuTable, EachAcceleratorKeyReachesItsCommandAndNoOtherKeyIsBound) {
         const char* key;
         int command;
     } cases[] = {
-        {"Ctrl+N", kFileNew},      {"Ctrl+O", kFileOpen},      {"Ctrl+S", kFileSave},
-        {"Ctrl+P", kFilePrint},    {"Ctrl+C", kEditCopy},      {"Ctrl+Ins", kEditCopy},
-        {"Ctrl+X", kEditCut},      {"Shift+Del", kEditCut},    {"Ctrl+V", kEditPaste},
-        {"Shift+Ins", kEditPaste}, {"Ctrl+Z", kEditUndo},      {"Alt+Backspace", kEditUndo},
-        {"F1", kHelpIndex},        {"Shift+F1", kContextHelp}, {"F6", kNextPane},
-        {"Shift+F6", kPrevPane},   {"Ctrl+F", kEditFind},
+        {"Ctrl+N", kFileNew},        {"Ctrl+O", kFileOpen},      {"Ctrl+S", kFileSave},
+        {"Ctrl+P", kFilePrint},      {"Ctrl+C", kEditCopy},      {"Ctrl+Ins", kEditCopy},
+        {"Ctrl+X", kEditCut},        {"Shift+Del", kEditCut},    {"Ctrl+V", kEditPaste},
+        {"Shift+Ins", kEditPaste},   {"Ctrl+Z", kEditUndo},      {"Alt+Backspace", kEditUndo},
+        {"F1", kHelpIndex},          {"Shift+F1", kContextHelp}, {"F6", kNextPane},
+        {"Shift+F6", kPrevPane},     {"Ctrl+F", kEditFind},      {"Ctrl+Y", kEditRedo},
+        {"Ctrl+Shift+Z", kEditRedo},
     };
     std::size_t bound = 0;
     for (const Accelerator& accelerator : Accelerators()) {
