@@ -618,7 +618,7 @@ void KeepingBooksTest::UndoAndRedoEverything() {
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(ToUtf8(FromQString(undo->text())), "元に戻す");
     EXPECT_EQ(BookFileBytes(doc.GetBook()), startBytes_) << steps << " steps";
-    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
+    EXPECT_EQ(Caption(kCellBookMonth), "令和8年3月度");
     Screenshot("undone");
     for (int redone = 0; doc.History().CanRedo() && redone < 1000; ++redone) {
         Trigger(command::kEditRedo);
