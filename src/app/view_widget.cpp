@@ -162,7 +162,7 @@ void LedgoraViewWidget::ShowMonthOnFirstShow(YearMonth month) {
         view_->SetFirstMonth(month);
         return;
     }
-    if (view_->ScreenModeNow() == 0) {
+    if (view_->ScreenModeNow() == kScreenKinyu) {
         ShowMonthAtEnd(*view_, month.year, month.month);
         Invalidate();
     }
