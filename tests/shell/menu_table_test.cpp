@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 
 #include "shell/command_ids.h"
@@ -200,6 +202,29 @@ TEST(MenuTable, DocumentMenu) {
         "  仕訳一覧を印刷",
     };
     EXPECT_EQ(Outline(DocumentMenu()), expected);
+}
+
+// Collects each command's item texts, pop-ups included.
+void CollectCommandTexts(const std::vector<MenuEntry>& entries,
+                         std::map<int, std::set<std::string>>& texts) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.kind == MenuEntry::Kind::Command && entry.command != 0) {
+            texts[entry.command].insert(ToUtf8(entry.text));
+        }
+        CollectCommandTexts(entry.children, texts);
+    }
+}
+
+// Two items that share a command number would run each other's command.
+TEST(MenuTable, EachCommandNumberBelongsToOneItem) {
+    for (const auto* bar : {&NoDocumentMenu(), &DocumentMenu()}) {
+        std::map<int, std::set<std::string>> texts;
+        CollectCommandTexts(*bar, texts);
+        for (const auto& [command, names] : texts) {
+            EXPECT_EQ(names.size(), 1u)
+                << command << " " << *names.begin() << " / " << *names.rbegin();
+        }
+    }
 }
 
 // The command a key reaches through the accelerator table the main window installs; 0 for a
