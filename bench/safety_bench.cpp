@@ -112,8 +112,8 @@ void BM_PlainUndoRedoLoop(benchmark::State& state) {
             for (std::int16_t* field :
                  {&line.debitKamoku, &line.debitTekiyo, &line.creditKamoku, &line.creditTekiyo}) {
                 if (*field == from) {
-                    changes.push_back({field, static_cast<std::int16_t>(from),
-                                       static_cast<std::int16_t>(to)});
+                    changes.push_back(
+                        {field, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to)});
                     *field = static_cast<std::int16_t>(to);
                 }
             }
