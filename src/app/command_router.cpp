@@ -80,7 +80,8 @@ bool IsWindowCommand(int command) {
 
 bool IsDocumentCommand(int command) {
     using namespace command;
-    return command == kFileClose || command == kFileSave || command == kFileSaveAs;
+    return command == kFileClose || command == kFileSave || command == kFileSaveAs ||
+           command == kFileOpenBackup;
 }
 
 }  // namespace
@@ -99,8 +100,15 @@ CommandState CommandRouter::State(int command) const {
     if (IsProgramCommand(command) || FindHelpTopic(command) != nullptr) {
         return {true, false};
     }
-    if (IsDocumentCommand(command) || IsWindowCommand(command)) {
+    if (IsWindowCommand(command)) {
         return {frame_.ActiveFrame() != nullptr, false};
+    }
+    if (IsDocumentCommand(command)) {
+        CChildFrame* frame = frame_.ActiveFrame();
+        // A document without a file has no backups.
+        bool backups = command != command::kFileOpenBackup ||
+                       (frame != nullptr && !frame->Doc().GetPathName().empty());
+        return {frame != nullptr && backups, false};
     }
     if (print_->Handles(command)) {
         return print_->State(command);
@@ -224,6 +232,9 @@ bool CommandRouter::RunDocumentCommand(int command) {
             break;
         case command::kFileSave:
             app_.SaveDocument(doc);
+            break;
+        case command::kFileOpenBackup:
+            app_.OpenBackup(doc);
             break;
         default:
             app_.SaveDocumentAs(doc);
