@@ -17,7 +17,7 @@ public:
     CommandRouter(CLedgoraApp& app, CMainFrame& frame);
     ~CommandRouter();
 
-    // Enabled when something handles the command now; commands of features not built are not.
+    // Enabled when something handles the command now, disabled otherwise.
     CommandState State(int command) const;
     void Run(int command);
 
