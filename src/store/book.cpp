@@ -11,8 +11,11 @@ namespace {
 // A book may hold a million lines, so a line must carry no more than its fields.
 static_assert(sizeof(LineRecord) <= 24);
 
-// The code field behind a code column; nullptr for the date and amount columns.
-std::int16_t* CodeField(LineRecord& line, int column) {
+// The code field behind a code column; nullptr for the date and amount columns. Line is
+// LineRecord for a write and const LineRecord for a read.
+template <class Line>
+auto* CodeField(Line& line, int column) {
+    using Field = decltype(&line.date);
     switch (column) {
         case kColDebitKamoku:
             return &line.debitKamoku;
@@ -23,16 +26,17 @@ std::int16_t* CodeField(LineRecord& line, int column) {
         case kColCreditTekiyo:
             return &line.creditTekiyo;
         default:
-            return nullptr;
+            return static_cast<Field>(nullptr);
     }
 }
 
 // The date or code field of a column, or fatal under the tag for any other column.
-std::int16_t& FieldOrFatal(LineRecord& line, int column, const char* tag) {
+template <class Line>
+auto& FieldOrFatal(Line& line, int column, const char* tag) {
     if (column == kColDate) {
         return line.date;
     }
-    std::int16_t* field = CodeField(line, column);
+    auto* field = CodeField(line, column);
     if (field == nullptr) {
         Fatal(tag);
     }
@@ -87,18 +91,18 @@ LineRecord& Book::SelectLine(int year, int month, int line) {
     return lines[line];
 }
 
+const LineRecord& Book::LineAt(int year, int month, int line) const {
+    const MonthArray& lines = MonthLines(year, month);
+    CheckLine(lines, line);
+    return lines[line];
+}
+
 void Book::LocateMonthArray(int year, int month) {
     SelectMonth(year, month);
 }
 
-int Book::LocateMonthArray(int year, int month, int line) {
-    MonthArray& lines = SelectMonth(year, month);
-    CheckLine(lines, line);
-    return static_cast<int>(lines.size()) - 1;
-}
-
-int Book::GetAt(int year, int month, int line, int column) {
-    return FieldOrFatal(SelectLine(year, month, line), column, "Book:GetAt:InvalidColumn");
+int Book::GetAt(int year, int month, int line, int column) const {
+    return FieldOrFatal(LineAt(year, month, line), column, "Book:GetAt:InvalidColumn");
 }
 
 void Book::SetAt(int year, int month, int line, int column, int value) {
@@ -107,8 +111,8 @@ void Book::SetAt(int year, int month, int line, int column, int value) {
     modified_ = true;
 }
 
-double Book::GetAmountAt(int year, int month, int line) {
-    return SelectLine(year, month, line).amount;
+double Book::GetAmountAt(int year, int month, int line) const {
+    return LineAt(year, month, line).amount;
 }
 
 void Book::SetAmountAt(int year, int month, int line, double amount) {
