@@ -6,6 +6,8 @@
 #include "dic/dic.h"
 #include "samples/sample_dictionary.h"
 #include "store/book.h"
+#include "tax/syohizei_settings.h"
+#include "tax/zei_kubun_table.h"
 
 namespace ledgora {
 namespace {
@@ -74,6 +76,59 @@ private:
     Book& book_;
     const SampleDictionary& dictionary_;
 };
+
+// An item's own tax category; the others keep their class default.
+struct KubunOf {
+    const char* name;
+    int dicClass;
+    ZeiKubun kubun;
+};
+
+void SetKubun(Book& book, const SampleDictionary& dictionary, const std::vector<KubunOf>& items) {
+    for (const KubunOf& item : items) {
+        SetZeiKubun(book.GetDic(), dictionary.Code(item.name, item.dicClass), item.kubun);
+    }
+}
+
+// A small food shop: its goods at the reduced rate, stock counts, taxes and reserves out of
+// scope; registered for invoices with small sales, so it files under the 20 % special rule.
+void SetSoleProprietorTax(Book& book, const SampleDictionary& dictionary) {
+    SetKubun(book, dictionary,
+             {
+                 {"売上", kClassRevenue, ZeiKubun::KazeiUriage8},
+                 {"仕入", kClassExpense, ZeiKubun::KazeiSiire8},
+                 {"期首商品棚卸高", kClassExpense, ZeiKubun::Taisyogai},
+                 {"期末商品棚卸高", kClassExpense, ZeiKubun::Taisyogai},
+                 {"租税公課", kClassExpense, ZeiKubun::Taisyogai},
+                 {"貸倒引当金戻入", kClassExpense, ZeiKubun::Taisyogai},
+                 {"貸倒引当金繰入", kClassExpense, ZeiKubun::Taisyogai},
+                 {"利益処分", kClassExpense, ZeiKubun::Taisyogai},
+             });
+    StoreSyohizeiSettings(book.GetDic(), {KazeiHosiki::NiwariTokurei, 1, false});
+}
+
+// A company under the general rule (no tax settings stored): wages, interest, depreciation,
+// taxes and the appropriation out of scope or non-taxable, fixed assets bought taxable.
+void SetCorporateTax(Book& book, const SampleDictionary& dictionary) {
+    SetKubun(book, dictionary,
+             {
+                 {"建物", kClassAsset, ZeiKubun::KazeiSiire10},
+                 {"車両運搬具", kClassAsset, ZeiKubun::KazeiSiire10},
+                 {"器具備品", kClassAsset, ZeiKubun::KazeiSiire10},
+                 {"ソフトウェア", kClassAsset, ZeiKubun::KazeiSiire10},
+                 {"給料手当", kClassExpense, ZeiKubun::Taisyogai},
+                 {"租税公課", kClassExpense, ZeiKubun::Taisyogai},
+                 {"減価償却費", kClassExpense, ZeiKubun::Taisyogai},
+                 {"受取利息", kClassRevenue, ZeiKubun::HikazeiUriage},
+                 {"支払利息", kClassExpense, ZeiKubun::HikazeiSiire},
+                 {"固定資産売却益", kClassRevenue, ZeiKubun::Taisyogai},
+                 {"固定資産売却損", kClassExpense, ZeiKubun::Taisyogai},
+                 {"法人税等", kClassExpense, ZeiKubun::Taisyogai},
+                 {"別途積立金取崩額", kClassRevenue, ZeiKubun::Taisyogai},
+                 {"配当金", kClassExpense, ZeiKubun::Taisyogai},
+                 {"利益準備金積立額", kClassExpense, ZeiKubun::Taisyogai},
+             });
+}
 
 void FinishSample(Book& book) {
     book.GetDic().SetSetting(kSettingDataMark, kDataMarkRenso);
@@ -202,6 +257,7 @@ std::unique_ptr<Book> MakeSoleProprietorSample() {
     SampleDictionary dictionary(book->GetDic());
     AddTree(dictionary, kCodeKamokuRoot, SoleProprietorAccounts());
     AddTree(dictionary, kCodeTekiyoRoot, SoleProprietorDescriptions());
+    SetSoleProprietorTax(*book, dictionary);
     LineWriter writer(*book, dictionary);
     writer.Post(1, {1, "普通預金", kClassAsset, "", 2000000, "元入金", kClassCapital, ""});
     writer.Post(1, {1, "現金", kClassAsset, "", 100000, "元入金", kClassCapital, ""});
@@ -222,6 +278,7 @@ std::unique_ptr<Book> MakeCorporateSample() {
     SampleDictionary dictionary(book->GetDic());
     AddTree(dictionary, kCodeKamokuRoot, CorporateAccounts());
     AddTree(dictionary, kCodeTekiyoRoot, CorporateDescriptions());
+    SetCorporateTax(*book, dictionary);
     LineWriter writer(*book, dictionary);
     writer.Post(1, {1, "普通預金", kClassAsset, "", 10000000, "資本金", kClassCapital, ""});
     for (int month = 1; month <= 11; ++month) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "aggregation/syukei_cell_text.h"
+#include "aggregation/syukei_layout.h"
 #include "dic/account_class.h"
 #include "dic/dic.h"
 #include "text/cp932.h"
@@ -174,10 +175,10 @@ bool HasLedgerButton(const SyukeiTableSource& source, const MesaiRow& row) {
 
 SyukeiTableCell MesaiCell(const SyukeiTableSource& source, int index, int column) {
     MesaiLine line = LineOf(source, index);
-    if (column == 6) {
+    if (column == kMesaiColumnSuii) {
         return HasTrendButton(source, line.row) ? ButtonCell() : SyukeiTableCell{};
     }
-    if (column == 7) {
+    if (column == kMesaiColumnMototyo) {
         return HasLedgerButton(source, line.row) ? ButtonCell() : SyukeiTableCell{};
     }
     SyukeiTableCell cell = ValueCell(source, line, column);

@@ -6,6 +6,7 @@
 
 #include "aggregation/mototyo_layout.h"
 #include "aggregation/mototyo_syukei.h"
+#include "aggregation/syukei_layout.h"
 #include "dic/dic.h"
 #include "store/line_record.h"
 #include "text/amount_text.h"
@@ -14,11 +15,8 @@
 namespace ledgora {
 namespace {
 
-constexpr int kFirstAmountColumn = 5;
-constexpr int kLastColumn = 8;
-
 TextAlign AlignOf(int column) {
-    if (column >= kFirstAmountColumn) {
+    if (column >= kMototyoColumnFirstAmount) {
         return TextAlign::Right;
     }
     return IsMototyoCellCentred(column) ? TextAlign::Center : TextAlign::Left;
@@ -30,7 +28,7 @@ void SetCellText(SyukeiTableCell& cell, int column, std::string_view text, Rgb c
     if (text.empty()) {
         return;
     }
-    cell.kind = column >= kFirstAmountColumn ? SyukeiCellKind::Amount : SyukeiCellKind::Text;
+    cell.kind = column >= kMototyoColumnFirstAmount ? SyukeiCellKind::Amount : SyukeiCellKind::Text;
     cell.text.assign(text);
     cell.align = AlignOf(column);
     cell.color = color;
@@ -60,7 +58,7 @@ std::string_view KamokuName(const Dic& dic, int code) {
 }  // namespace
 
 SyukeiTableCell MototyoCell(const SyukeiTableSource& source, int index, int column) {
-    if (column < 0 || column > kLastColumn) {
+    if (column < 0 || column > kMototyoColumnLast) {
         return {};
     }
     const MototyoTable& table = source.results.mototyo;
@@ -71,7 +69,7 @@ SyukeiTableCell MototyoCell(const SyukeiTableSource& source, int index, int colu
     }
     SyukeiTableCell cell = TextCell(std::move(text), AlignOf(column),
                                     SyukeiClassColor(MototyoRowClass(source.dic, row)));
-    if (column >= kFirstAmountColumn) {
+    if (column >= kMototyoColumnFirstAmount) {
         cell.kind = SyukeiCellKind::Amount;
     }
     return cell;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "aggregation/suii_syukei.h"
+#include "aggregation/syukei_layout.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -114,14 +115,14 @@ SyukeiTableCell SelectedCell(const SyukeiTableSource& source, const SuiiRow& row
 
 SyukeiTableCell SuiiCell(const SyukeiTableSource& source, int index, int column) {
     const SuiiRow& row = source.results.suii.Row(index);
-    if (column == 0) {
+    if (column == kSuiiColumnPeriod) {
         return PeriodEndCell(source, row);
     }
     if (IsAfterData(source, row)) {
         return {};
     }
     const SyukeiParams& params = source.params;
-    if (column == 6) {
+    if (column == kSuiiColumnMesai) {
         return NoItemSelected(params) ? ButtonCell() : SyukeiTableCell{};
     }
     int selected = SuiiSelectedClass(source.dic, params);

@@ -22,20 +22,20 @@ std::string MonthText(const Dic& dic, YearMonth month, const std::string& dayTex
 const std::string& SyukeiLayoutTexts::CellText(int cell) const {
     static const std::string kNone;
     switch (cell) {
-        case 0:
+        case kSyukeiCellPeriod:
             return period;
-        case 10:
+        case kSyukeiCellTitle:
             return title;
-        case 20:
+        case kSyukeiCellSubtitle:
             return subtitle;
         default:
             break;
     }
-    if (cell >= 30 && cell <= 39) {
-        return header[cell - 30];
+    if (cell >= kSyukeiCellFirstHeader && cell <= kSyukeiCellLastHeader) {
+        return header[cell - kSyukeiCellFirstHeader];
     }
-    if (cell >= 50 && cell <= 59) {
-        return totals[cell - 50];
+    if (cell >= kSyukeiCellFirstTotals && cell <= kSyukeiCellLastTotals) {
+        return totals[cell - kSyukeiCellFirstTotals];
     }
     return kNone;
 }

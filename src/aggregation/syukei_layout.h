@@ -9,6 +9,31 @@
 
 namespace ledgora {
 
+// The aggregation screen's cells around its table, numbered row × 10 + column; its buttons
+// are in aggregation_screen/syukei_buttons.h.
+enum SyukeiFrameCell : int {
+    kSyukeiCellPeriod = 0,
+    kSyukeiCellTitle = 10,
+    kSyukeiCellSubtitle = 20,
+    kSyukeiCellFirstHeader = 30,  // one cell per table column, 30..39
+    kSyukeiCellLastHeader = 39,
+    kSyukeiCellFirstBody = 40,  // the table's rows, one cell per table column
+    kSyukeiCellScrollBar = 49,
+    kSyukeiCellFirstTotals = 50,  // one cell per table column, 50..59
+    kSyukeiCellLastTotals = 59,
+    kSyukeiCellPrompt = 90,
+};
+
+// Table columns with a fixed role, by the table that has them.
+enum SyukeiColumn : int {
+    kSuiiColumnPeriod = 0,          // 決算年月, a trend row's period
+    kSuiiColumnMesai = 6,           // 明細 of a trend row
+    kMesaiColumnSuii = 6,           // 推 of a detail row
+    kMesaiColumnMototyo = 7,        // 元 of a detail row
+    kMototyoColumnFirstAmount = 5,  // a ledger's amounts: debit, credit, balances
+    kMototyoColumnLast = 8,
+};
+
 struct SyukeiLayoutTexts {
     std::string period;                   // cell 0
     std::string title;                    // cell 10

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "aggregation/syukei_layout.h"
 #include "aggregation/syukei_period.h"
 #include "aggregation_screen/syukei_click.h"
 #include "aggregation_screen/syukei_new_window.h"
@@ -15,11 +16,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kFirstBodyCell = 40;
-constexpr int kTrendPeriodColumn = 0;   // 決算年月
-constexpr int kTrendDetailColumn = 6;   // 明細
-constexpr int kDetailTrendColumn = 6;   // 推
-constexpr int kDetailLedgerColumn = 7;  // 元
 constexpr int kNetProfitCode = 3;
 constexpr int kClassTotalCode = 0;
 constexpr int kClassCapital = 3;
@@ -30,7 +26,7 @@ struct BodyHit {
 };
 
 std::optional<BodyHit> HitBody(const CLedgoraView& view, Point point) {
-    const Rect& band = view.Frame().CellRect(kFirstBodyCell);
+    const Rect& band = view.Frame().CellRect(kSyukeiCellFirstBody);
     if (point.y < band.top || point.y >= band.bottom) {
         return std::nullopt;
     }
@@ -39,7 +35,7 @@ std::optional<BodyHit> HitBody(const CLedgoraView& view, Point point) {
         return std::nullopt;
     }
     for (int column = 0; column < kSyukeiTableColumns; ++column) {
-        const Rect& cell = view.Frame().CellRect(kFirstBodyCell + column);
+        const Rect& cell = view.Frame().CellRect(kSyukeiCellFirstBody + column);
         if (point.x >= cell.left && point.x < cell.right) {
             return BodyHit{row, column};
         }
@@ -58,7 +54,7 @@ void ClickTrendRow(CLedgoraView& view, BodyHit hit) {
     SyukeiParams& params = view.Params();
     const SuiiRow& row = SyukeiStateOf(view).results.suii.Row(hit.row);
     bool yearly = params.granularity == kGranularityYear;
-    if (hit.column == kTrendDetailColumn) {
+    if (hit.column == kSuiiColumnMesai) {
         bool inData = yearly || !(YearMonth{row.year, row.month} > LastDataMonth(view.GetBook()));
         if (!inData || params.item1 != 0 || params.item2Class != 0) {
             return;
@@ -70,7 +66,7 @@ void ClickTrendRow(CLedgoraView& view, BodyHit hit) {
         }
         params.type = kTypeMesai;
         RunSyukeiAndShow(view);
-    } else if (hit.column == kTrendPeriodColumn && yearly) {
+    } else if (hit.column == kSuiiColumnPeriod && yearly) {
         CentreOnFiscalYear(params, row);
         params.granularity = kGranularityMonth;
         RunSyukeiAndShow(view);
@@ -111,14 +107,14 @@ void OpenRowLedger(CLedgoraView& view, const MesaiRow& row, int owner) {
 void ClickDetailRow(CLedgoraView& view, BodyHit hit) {
     const SyukeiState& state = SyukeiStateOf(view);
     const SyukeiTableRow& shown = state.table.rows[hit.row];
-    if ((hit.column != kDetailTrendColumn && hit.column != kDetailLedgerColumn) ||
+    if ((hit.column != kMesaiColumnSuii && hit.column != kMesaiColumnMototyo) ||
         !shown.cells[hit.column].button) {
         return;
     }
     const SyukeiParams& params = view.Params();
     const MesaiRow& row = state.results.mesai.rows[hit.row];
     int owner = OwningFirstLevelCode(state.results.mesai, {params.level1, params.level2}, hit.row);
-    if (hit.column == kDetailTrendColumn) {
+    if (hit.column == kMesaiColumnSuii) {
         OpenRowTrend(view, row, owner);
     } else {
         OpenRowLedger(view, row, owner);

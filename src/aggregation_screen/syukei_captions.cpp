@@ -1,6 +1,7 @@
 // Rebuilt on every refresh; a cell is drawn again only when its caption or style changed.
 #include "aggregation_screen/syukei_captions.h"
 
+#include "aggregation/syukei_layout.h"
 #include "aggregation/syukei_period.h"
 #include "aggregation_screen/syukei_state.h"
 #include "dic/book_settings.h"
@@ -11,26 +12,21 @@
 namespace ledgora {
 namespace {
 
-constexpr int kHeaderCell = 30;
-constexpr int kBodyCell = 40;
-constexpr int kTotalsCell = 50;
-constexpr int kPromptCell = 90;
-
 bool IsDicCode(const Dic& dic, int code) {
     return code > 0 && code <= dic.GetUpperBound();
 }
 
 void SetTableCaptions(ScreenFrame& frame, const SyukeiLayoutTexts& layout) {
-    frame.SetCaption(0, layout.period, kStylePlain);
-    frame.SetCaption(10, layout.title, kStylePlain);
-    frame.SetCaption(20, layout.subtitle, kStylePlain);
+    frame.SetCaption(kSyukeiCellPeriod, layout.period, kStylePlain);
+    frame.SetCaption(kSyukeiCellTitle, layout.title, kStylePlain);
+    frame.SetCaption(kSyukeiCellSubtitle, layout.subtitle, kStylePlain);
     for (int column = 0; column < kFrameColumns; ++column) {
-        frame.SetCaption(kHeaderCell + column, layout.header[column], kStyleHeading);
-        frame.SetCaption(kBodyCell + column, "", kStyleLabel);
+        frame.SetCaption(kSyukeiCellFirstHeader + column, layout.header[column], kStyleHeading);
+        frame.SetCaption(kSyukeiCellFirstBody + column, "", kStyleLabel);
         int totalsStyle = layout.totalsAmount[column] ? kStyleAmount : kStyleHeading;
-        frame.SetCaption(kTotalsCell + column, layout.totals[column], totalsStyle);
+        frame.SetCaption(kSyukeiCellFirstTotals + column, layout.totals[column], totalsStyle);
     }
-    frame.SetCaption(kPromptCell, "", kStyleRedButton);
+    frame.SetCaption(kSyukeiCellPrompt, "", kStyleRedButton);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "aggregation/syukei_layout.h"
 #include "aggregation_screen/syukei_captions.h"
 #include "aggregation_screen/syukei_layout_table.h"
 #include "aggregation_screen/syukei_painter.h"
@@ -13,12 +14,6 @@
 #include "view/refresh_steps.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kFirstBodyCell = 40;
-constexpr int kScrollBarCell = 49;
-
-}  // namespace
 
 void SyukeiScreen::OnFirstShow() {
     RunSyukeiAndShow(view_);
@@ -33,8 +28,8 @@ void SyukeiScreen::Enter() {
 }
 
 Rect SyukeiScreen::BodyArea() const {
-    const Rect& first = view_.Frame().CellRect(kFirstBodyCell);
-    const Rect& bar = view_.Frame().CellRect(kScrollBarCell);
+    const Rect& first = view_.Frame().CellRect(kSyukeiCellFirstBody);
+    const Rect& bar = view_.Frame().CellRect(kSyukeiCellScrollBar);
     return {first.left, first.top, bar.left, first.bottom};
 }
 

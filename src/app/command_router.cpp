@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/child_frame.h"
+#include "app/find_commands.h"
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
@@ -72,7 +73,10 @@ bool IsDocumentCommand(int command) {
 }  // namespace
 
 CommandRouter::CommandRouter(CLedgoraApp& app, CMainFrame& frame)
-    : app_(app), frame_(frame), print_(std::make_unique<PrintCommands>(app, frame)) {}
+    : app_(app),
+      frame_(frame),
+      print_(std::make_unique<PrintCommands>(app, frame)),
+      find_(std::make_unique<FindCommands>(app, frame, *print_)) {}
 
 CommandRouter::~CommandRouter() = default;
 
@@ -85,6 +89,9 @@ CommandState CommandRouter::State(int command) const {
     }
     if (print_->Handles(command)) {
         return print_->State(command);
+    }
+    if (command == command::kEditFind) {
+        return find_->State();
     }
     std::optional<ViewCommand> viewCommand = ViewCommandOf(command);
     LedgoraViewWidget* view = frame_.ActiveView();
@@ -104,6 +111,10 @@ void CommandRouter::Run(int command) {
     }
     if (print_->Handles(command)) {
         print_->Run(command);
+        return;
+    }
+    if (command == command::kEditFind) {
+        find_->Run();
         return;
     }
     if (std::optional<ViewCommand> viewCommand = ViewCommandOf(command)) {

@@ -10,6 +10,7 @@ namespace ledgora {
 
 class CLedgoraApp;
 class CMainFrame;
+class FindCommands;
 class PrintCommands;
 
 class CommandRouter {
@@ -20,6 +21,7 @@ public:
     // Enabled when something handles the command now, disabled otherwise.
     CommandState State(int command) const;
     void Run(int command);
+    FindCommands& Find() { return *find_; }
 
 private:
     bool RunProgramCommand(int command);
@@ -28,6 +30,7 @@ private:
     CLedgoraApp& app_;
     CMainFrame& frame_;
     std::unique_ptr<PrintCommands> print_;
+    std::unique_ptr<FindCommands> find_;
 };
 
 }  // namespace ledgora

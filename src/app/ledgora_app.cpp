@@ -8,6 +8,7 @@
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
+#include "app/find_commands.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/qt_clipboard.h"
@@ -240,6 +241,7 @@ void CLedgoraApp::OnWindowDestroyed(CChildFrame& frame) {
     }
     mainFrame_->RemoveFrame(&frame);
     if (mainFrame_->FramesOf(doc).empty()) {
+        mainFrame_->Find().DocumentClosed(doc);
         documents_.Remove(doc);
     }
     mainFrame_->DocumentsChanged();
@@ -296,6 +298,9 @@ void CLedgoraApp::SendChangeNotice(const LedgoraViewWidget& sender, int notice, 
         if (&frame->View() != &sender || includeSelf) {
             frame->View().Core().OnChangeNotice(notice);
         }
+    }
+    if (notice == kNoticeBooksChanged) {
+        mainFrame_->Find().BooksChanged(doc);
     }
 }
 

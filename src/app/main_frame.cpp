@@ -12,6 +12,7 @@
 
 #include "app/child_frame.h"
 #include "app/command_router.h"
+#include "app/find_commands.h"
 #include "app/ledgora_app.h"
 #include "app/menu_bar_builder.h"
 #include "app/program_icon.h"
@@ -115,6 +116,10 @@ void CMainFrame::CreateWindowCycling() {
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     connect(previous, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
     addActions({next, previous});
+}
+
+FindCommands& CMainFrame::Find() {
+    return router_->Find();
 }
 
 QAction* CMainFrame::Action(int command) const {

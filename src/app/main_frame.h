@@ -18,6 +18,7 @@ class CChildFrame;
 class CLedgoraApp;
 class CLedgoraDoc;
 class CommandRouter;
+class FindCommands;
 class LedgoraViewWidget;
 
 class CMainFrame : public QMainWindow {
@@ -46,6 +47,8 @@ public:
     void ScheduleCommandUpdate();
     void UpdateCommandStates();
     QAction* Action(int command) const;
+    // The line search and its result windows.
+    FindCommands& Find();
 
     // A missing placement shows the window maximized.
     void ApplyPlacement(const std::optional<WindowPlacement>& placement);

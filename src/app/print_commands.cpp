@@ -186,6 +186,18 @@ void PrintCommands::PreviewArray(const Book& book) {
     Preview(document);
 }
 
+void PrintCommands::PrintArray(const Book& book, const CMyPrintArray& array, bool preview) {
+    array_ = array;
+    marginsBook_ = &book;
+    ArrayPrint document(array_, ReadPageSetup(book.GetDic()).company);
+    if (preview) {
+        Preview(document);
+    } else {
+        Print(document);
+    }
+    marginsBook_ = nullptr;
+}
+
 void PrintCommands::RunScreenPrint(bool preview) {
     std::unique_ptr<PrintDocument> document = ScreenPrintOf(*frame_.ActiveView());
     if (!document) {
@@ -200,7 +212,9 @@ void PrintCommands::RunScreenPrint(bool preview) {
 }
 
 PageMargins PrintCommands::Margins() const {
-    return MarginsOf(ReadPageSetup(frame_.ActiveView()->Core().GetBook().GetDic()));
+    const Book& book =
+        marginsBook_ != nullptr ? *marginsBook_ : frame_.ActiveView()->Core().GetBook();
+    return MarginsOf(ReadPageSetup(book.GetDic()));
 }
 
 std::optional<int> PrintCommands::LastPageOf(PrintDocument& document) {

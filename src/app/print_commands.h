@@ -29,6 +29,8 @@ public:
     bool Handles(int command) const;
     CommandState State(int command) const;
     void Run(int command);
+    // Prints or previews a report table of the book, with the book's page setup.
+    void PrintArray(const Book& book, const CMyPrintArray& array, bool preview);
 
 private:
     void RunReport(int command);
@@ -52,6 +54,8 @@ private:
     CMyPrintArray array_;
     // The named amounts of the last statement and where its revenue parents start.
     StatementState statement_;
+    // The book whose margins a print takes when it is not the active window's.
+    const Book* marginsBook_ = nullptr;
 };
 
 }  // namespace ledgora

@@ -6,12 +6,10 @@
 namespace ledgora {
 namespace {
 
-constexpr int kNameColumn = 0;
-constexpr int kAmountColumn = 3;
-constexpr int kRensoColumn = 6;
-constexpr int kSetumeiColumn = 7;
-constexpr std::array<int, 3> kSetumeiView{kNameColumn, kSetumeiColumn, kRensoColumn};
-constexpr std::array<int, 6> kSiwakeView{0, 1, 2, kAmountColumn, 4, 5};
+constexpr std::array<int, 3> kSetumeiView{kSiwakeListName, kSiwakeListSetumei, kSiwakeListRenso};
+constexpr std::array<int, 6> kSiwakeView{kSiwakeListName,         kSiwakeListFirstKamoku,
+                                         kSiwakeListFirstTekiyo,  kSiwakeListAmount,
+                                         kSiwakeListSecondKamoku, kSiwakeListSecondTekiyo};
 
 }  // namespace
 
@@ -53,19 +51,19 @@ QVariant SiwakeListModel::data(const QModelIndex& index, int role) const {
     }
     int source = SourceColumn(index.column());
     if (role == Qt::TextAlignmentRole) {
-        Qt::Alignment horizontal = source == kAmountColumn ? Qt::AlignRight : Qt::AlignLeft;
+        Qt::Alignment horizontal = source == kSiwakeListAmount ? Qt::AlignRight : Qt::AlignLeft;
         return QVariant::fromValue(horizontal | Qt::AlignVCenter);
     }
     if (role != Qt::DisplayRole) {
         return {};
     }
     const SiwakeListRow& row = request_.rows[static_cast<std::size_t>(index.row())];
-    if (row.heading && viewMode_ == kSiwakeListViewSiwake && source != kNameColumn) {
+    if (row.heading && viewMode_ == kSiwakeListViewSiwake && source != kSiwakeListName) {
         return dashes_[static_cast<std::size_t>(index.column())];
     }
     QString text = ToQString(row.texts[static_cast<std::size_t>(source)]);
     // The name's padding lines names up in a fixed-pitch list; here it would only be elided.
-    if (source == kNameColumn) {
+    if (source == kSiwakeListName) {
         while (text.endsWith(QChar(0x3000)) || text.endsWith(' ')) {
             text.chop(1);
         }
@@ -79,17 +77,17 @@ QVariant SiwakeListModel::headerData(int section, Qt::Orientation orientation, i
     }
     int source = SourceColumn(section);
     switch (source) {
-        case kNameColumn:
+        case kSiwakeListName:
             return ToQString(request_.nameHeading);
-        case kAmountColumn:
+        case kSiwakeListAmount:
             return ToQString(request_.amountHeading);
-        case kRensoColumn:
+        case kSiwakeListRenso:
             return ToQString(request_.rensoHeading);
-        case kSetumeiColumn:
+        case kSiwakeListSetumei:
             return ToQString(request_.setumeiHeading);
         default:
             return ToQString(request_.itemHeadings[static_cast<std::size_t>(
-                source < kAmountColumn ? source - 1 : source - 2)]);
+                source < kSiwakeListAmount ? source - 1 : source - 2)]);
     }
 }
 

@@ -1,4 +1,4 @@
-// Command dispatch of ledgora-cli: new, resave, check, dump, report, export, find and print.
+// Command dispatch of ledgora-cli: new, resave, check, dump, report, export, find, print and tax.
 #include "cli/cli_commands.h"
 
 #include <functional>
@@ -7,9 +7,11 @@
 #include <stdexcept>
 
 #include "cli/book_dump.h"
+#include "cli/cli_check_notes.h"
 #include "cli/cli_export.h"
 #include "cli/cli_find.h"
 #include "cli/cli_report.h"
+#include "cli/cli_tax.h"
 #include "cli/stream_prompter.h"
 #include "platform/fatal.h"
 #include "store/ledgora_doc.h"
@@ -75,6 +77,7 @@ int CommandCheck(Context& context) {
         return kExitFailed;
     }
     doc.GetBook().SetSyukeiSequence();
+    WriteTaxSettingNotes(doc.GetBook().GetDic(), context.out);
     return kExitOk;
 }
 
@@ -109,6 +112,11 @@ int CommandPrint(Context& context) {
                     context.platform.writePdf);
 }
 
+int CommandTax(Context& context) {
+    return RunTax(context.args, context.out, context.err, context.prompter,
+                  context.platform.writePdf);
+}
+
 int CommandReport(Context& context) {
     return RunReport(context.args, context.out, context.err, context.prompter);
 }
@@ -125,7 +133,9 @@ const std::map<std::string, Command>& Commands() {
         {"new", {1, CommandNew, "new FILE", "write a new data file"}},
         {"resave",
          {2, CommandResave, "resave IN OUT", "open IN as the program does and save it as OUT"}},
-        {"check", {1, CommandCheck, "check FILE", "read FILE and rebuild its aggregation order"}},
+        {"check",
+         {1, CommandCheck, "check FILE",
+          "read FILE, rebuild its aggregation order and note ignored tax settings"}},
         {"dump", {1, CommandDump, "dump FILE", "print the whole book as JSON"}},
         {"report",
          {kOwnArguments, CommandReport, kReportUsage,
@@ -139,6 +149,9 @@ const std::map<std::string, Command>& Commands() {
         {"print",
          {kOwnArguments, CommandPrint, kPrintUsage,
           "lay out a print as the program does and write its pages or its table"}},
+        {"tax",
+         {kOwnArguments, CommandTax, kTaxUsage,
+          "the consumption tax summary (消費税集計表) of the fiscal year holding a month"}},
     };
     return commands;
 }

@@ -44,6 +44,10 @@ enum class TextSetting : int {
     ShortcutsKinyu = 29,    // shortcut keys of the entry screen
     ShortcutsSyukei = 30,   // of the aggregation screen
     ShortcutsDicEdit = 31,  // of the edit screen
+    // Beyond the associative codes' range (100 + code stays below 1109): settings of features
+    // the original reader carries as plain texts and writes back unchanged.
+    ZeiKubun = 1200,          // the 税区分 of accounts and descriptions, "code:category,…"
+    SyohizeiSettings = 1201,  // the document's consumption tax settings, "key:value,…"
 };
 
 // Typed reads of a document's settings.

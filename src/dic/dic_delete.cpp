@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "dic/code_values.h"
 #include "dic/dic.h"
 #include "dic/dic_code_use.h"
 #include "dic/dic_path.h"
@@ -64,6 +65,7 @@ bool DeleteCode(Dic& dic, int code, const DicCodeUse& use, bool show, Prompter& 
     dic.SetAtSignedClassByCode(code, kClassBlank);
     dic.SetAtGroupParentByCode(code, 0);
     dic.SetAtCObByCode(code, std::nullopt);
+    ForgetCodeValues(dic, code);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "dic/code_values.h"
 #include "dic/dic.h"
 #include "platform/prompter.h"
 #include "text/cp932.h"
@@ -52,6 +53,7 @@ int RegisterItem(Dic& dic, const std::string& name, int dicClass, Prompter& prom
     dic.SetAtSignedClassByCode(code, dicClass);
     dic.SetAtGroupParentByCode(code, 0);
     dic.SetAtCObByCode(code, std::nullopt);
+    ForgetCodeValues(dic, code);
     dic.MarkChanged();
     return code;
 }

@@ -1,6 +1,7 @@
 // The edit buttons show the active function and 連続 pressed, unusable ones disabled.
 #include "dicedit/dicedit_captions.h"
 
+#include "dicedit/dicedit_cells.h"
 #include "dicedit/dicedit_state.h"
 #include "store/book.h"
 #include "text/cp932.h"
@@ -8,25 +9,17 @@
 #include "view/ledgora_view.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kFirstLowerButton = 60;
-constexpr int kLastLowerButton = 79;
-constexpr int kPanelTitleCell = 70;
-constexpr int kPromptCell = 90;
-
-}  // namespace
 
 void DicEditCaptions::Update() {
     bookCaptions_();
     ClearLowerButtons();
     UpdateEditButtons();
-    view_.Frame().SetCaption(kPromptCell, Prompt(), kStylePlain);
+    view_.Frame().SetCaption(kCellPrompt, Prompt(), kStylePlain);
 }
 
 void DicEditCaptions::ClearLowerButtons() {
-    for (int cell = kFirstLowerButton; cell <= kLastLowerButton; ++cell) {
-        if (cell != kPanelTitleCell) {
+    for (int cell = kDicEditFirstButton; cell <= kDicEditLastButton; ++cell) {
+        if (cell != kCellPanelTitle) {
             view_.Frame().SetCaption(cell, "", kStylePlain);
         }
     }
@@ -38,15 +31,16 @@ void DicEditCaptions::UpdateEditButtons() {
     const Dic& dic = view_.GetBook().GetDic();
     bool tekiyo = view_.CursorKind() == ColumnKind::Tekiyo;
     bool inGroup = dic.IsGroupParentByCode(view_.State().dicPath.Current());
-    frame.SetCaption(60, "辞書編集"_j, kStyleOn);
-    frame.SetCaption(61, tekiyo ? "摘要登録"_j : "科目登録"_j,
+    frame.SetCaption(kDicEditMode, "辞書編集"_j, kStyleOn);
+    frame.SetCaption(kDicEditToroku, tekiyo ? "摘要登録"_j : "科目登録"_j,
                      view_.IsSiwakeDicShown() ? kStyleDisabled : FunctionStyle(kEditToroku));
-    frame.SetCaption(62, "変更"_j, FunctionStyle(kEditChange));
-    frame.SetCaption(63, "連続"_j, edit.Renzoku ? kStyleOn : kStyleButton);
-    frame.SetCaption(64, "ﾍﾙﾌﾟ"_j, kStyleButton);
-    frame.SetCaption(65, "削除"_j, FunctionStyle(kEditDelete));
-    frame.SetCaption(66, "一括削除"_j, inGroup ? FunctionStyle(kEditGroupDelete) : kStyleDisabled);
-    frame.SetCaption(71, "移動"_j, FunctionStyle(kEditMove));
+    frame.SetCaption(kDicEditChange, "変更"_j, FunctionStyle(kEditChange));
+    frame.SetCaption(kDicEditRenzoku, "連続"_j, edit.Renzoku ? kStyleOn : kStyleButton);
+    frame.SetCaption(kDicEditHelp, "ﾍﾙﾌﾟ"_j, kStyleButton);
+    frame.SetCaption(kDicEditDelete, "削除"_j, FunctionStyle(kEditDelete));
+    frame.SetCaption(kDicEditGroupDelete, "一括削除"_j,
+                     inGroup ? FunctionStyle(kEditGroupDelete) : kStyleDisabled);
+    frame.SetCaption(kDicEditMove, "移動"_j, FunctionStyle(kEditMove));
 }
 
 int DicEditCaptions::FunctionStyle(int function) const {

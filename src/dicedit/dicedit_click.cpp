@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "dicedit/dicedit_cells.h"
 #include "dicedit/dicedit_help.h"
 #include "dicedit/dicedit_input.h"
 #include "dicedit/dicedit_mode.h"
@@ -22,23 +23,9 @@
 namespace ledgora {
 namespace {
 
-enum EditCell : int {
-    kCellEditMode = 60,
-    kCellToroku = 61,
-    kCellChange = 62,
-    kCellRenzoku = 63,
-    kCellHelp = 64,
-    kCellDelete = 65,
-    kCellGroupDelete = 66,
-    kCellUpGroup = 70,
-    kCellMove = 71,
-};
-
-constexpr std::array<int, 9> kEditButtons{kCellEditMode,    kCellToroku,  kCellChange,
-                                          kCellRenzoku,     kCellHelp,    kCellDelete,
-                                          kCellGroupDelete, kCellUpGroup, kCellMove};
-
-constexpr int kFirstHeadingCell = 30;
+constexpr std::array<int, 9> kEditButtons{kDicEditMode,        kDicEditToroku,  kDicEditChange,
+                                          kDicEditRenzoku,     kDicEditHelp,    kDicEditDelete,
+                                          kDicEditGroupDelete, kDicEditUpGroup, kDicEditMove};
 
 // Switching 連続 off also ends the active function.
 void ToggleRenzoku(CLedgoraView& view) {
@@ -154,31 +141,31 @@ bool DicEditClicker::ButtonClick(Point point) {
 void DicEditClicker::RunButton(int cell) {
     DicEditState& edit = DicEditStateOf(view_);
     switch (cell) {
-        case kCellEditMode:
+        case kDicEditMode:
             ToggleEditMode(view_);
             return;
-        case kCellToroku:
+        case kDicEditToroku:
             SelectEditFunction(view_, kEditToroku);
             return;
-        case kCellChange:
+        case kDicEditChange:
             SelectEditFunction(view_, kEditChange);
             return;
-        case kCellDelete:
+        case kDicEditDelete:
             SelectEditFunction(view_, kEditDelete);
             return;
-        case kCellMove:
+        case kDicEditMove:
             SelectEditFunction(view_, kEditMove);
             return;
-        case kCellHelp:
+        case kDicEditHelp:
             view_.Services().prompter.Notice(DicEditHelpText(edit.EditFunction, edit.Renzoku));
             return;
-        case kCellRenzoku:
+        case kDicEditRenzoku:
             ToggleRenzoku(view_);
             return;
-        case kCellGroupDelete:
+        case kDicEditGroupDelete:
             RunGroupDelete(view_);
             return;
-        case kCellUpGroup:
+        case kDicEditUpGroup:
             if (UpGroup(view_)) {
                 edit.EditFunction = kEditNone;
             }
@@ -190,7 +177,7 @@ void DicEditClicker::RunButton(int cell) {
 }
 
 void DicEditClicker::OtherClick(Point point) {
-    if (point.y < view_.Frame().CellRect(kFirstHeadingCell).top) {
+    if (point.y < view_.Frame().CellRect(kCellFirstHeading).top) {
         view_.Services().prompter.Notice(
             "辞書を編集中です。編集を終了するには辞書編集ボタンを押してください。"_j);
     }

@@ -2,6 +2,7 @@
 #include "dicedit/dicedit_shortcuts.h"
 
 #include "dic/book_settings.h"
+#include "dicedit/dicedit_cells.h"
 #include "dicedit/dicedit_input.h"
 #include "view/shortcut_keys.h"
 
@@ -14,14 +15,14 @@ constexpr ShortcutTable kDicEditShortcuts{
     "ERACMBHD",
     "辞書編集画面のＳＨＩＦＴ＋英字および数字のショートカットキーの指定",
     {{
-        {"辞書編集ボタン", 60},
-        {"科目登録/摘要登録ボタン", 61},
-        {"辞書名ボタン", 70},
-        {"変更ボタン", 62},
-        {"移動ボタン", 71},
-        {"連続ボタン", 63},
-        {"ヘルプボタン", 64},
-        {"削除ボタン", 65},
+        {"辞書編集ボタン", kDicEditMode},
+        {"科目登録/摘要登録ボタン", kDicEditToroku},
+        {"辞書名ボタン", kDicEditUpGroup},
+        {"変更ボタン", kDicEditChange},
+        {"移動ボタン", kDicEditMove},
+        {"連続ボタン", kDicEditRenzoku},
+        {"ヘルプボタン", kDicEditHelp},
+        {"削除ボタン", kDicEditDelete},
     }},
     IdentityShortcutOrder(),
 };

@@ -9,13 +9,12 @@
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
 #include "view/dic_panel_groups.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kLeftKamokuColumn = 1;
 
 int DicSwitchOf(const CLedgoraView& view) {
     return BookSettings(view.GetBook().GetDic()).DicSwitch();
@@ -82,7 +81,7 @@ int SwitchAccount(const CLedgoraView& view, int dicSwitch, bool left) {
 void SelectKamokuDictionary(CLedgoraView& view) {
     ResetPath(view, kCodeKamokuRoot);
     int dicSwitch = DicSwitchOf(view);
-    bool left = view.State().cursorColumn == kLeftKamokuColumn;
+    bool left = view.State().cursorColumn == kScreenKamoku;
     if (dicSwitch == kDicSwitchSiwake) {
         int siwake = view.GetBook().GetDic().SiwakeDicCode();
         if (left && siwake != 0) {
@@ -130,7 +129,7 @@ void SwitchDictionary(CLedgoraView& view) {
 
 void PressDicSwitch(CLedgoraView& view, int value) {
     int column = view.State().cursorColumn;
-    if (column != 0 && column != kLeftKamokuColumn) {
+    if (column != 0 && column != kScreenKamoku) {
         view.Services().prompter.Notice(
             "この欄ではできません。\n\n解説：\n辞書の切替は日付欄または左側の科目欄で行ってください。"_j);
         return;

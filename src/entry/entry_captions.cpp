@@ -7,6 +7,7 @@
 #include "dic/book_settings.h"
 #include "entry/dictionary_switch.h"
 #include "entry/entry_state.h"
+#include "entry/kinyu_cells.h"
 #include "entry/prompt_line.h"
 #include "entry/totals_row.h"
 #include "store/book.h"
@@ -18,8 +19,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kPromptCell = 90;
-
 struct FixedCaption {
     int cell;
     const char* utf8;
@@ -27,14 +26,35 @@ struct FixedCaption {
 
 // Buttons whose captions never change; their styles may (see the navigation rules).
 constexpr FixedCaption kFixedCaptions[] = {
-    {1, "先月"},     {2, "集計"},      {3, "今月"},      {4, "前年"},      {5, "収支複写"},
-    {6, "現金収支"}, {7, "帳簿削除"},  {11, "翌月"},     {12, "元帳"},     {13, "終月"},
-    {14, "翌年"},    {15, "日付整列"}, {16, "仕訳一覧"}, {60, "辞書編集"}, {62, "仕訳"},
-    {63, "仕入"},    {64, "←"},        {65, "→"},        {66, "空白"},     {67, "複写"},
-    {71, "売上"},    {72, "経費"},     {73, "改行"},     {74, "空行削除"}, {75, "天"},
-    {76, "地"},      {77, "検索"},     {78, "一括置換"},
+    {kKinyuPrevMonth, "先月"},
+    {kKinyuSyukei, "集計"},
+    {kKinyuThisMonth, "今月"},
+    {kKinyuPrevYear, "前年"},
+    {kKinyuSyusiFukusya, "収支複写"},
+    {kKinyuGenkinSyusi, "現金収支"},
+    {kKinyuDeleteYearBook, "帳簿削除"},
+    {kKinyuNextMonth, "翌月"},
+    {kKinyuMototyo, "元帳"},
+    {kKinyuLastMonth, "終月"},
+    {kKinyuNextYear, "翌年"},
+    {kKinyuSortByDate, "日付整列"},
+    {kKinyuSiwakeList, "仕訳一覧"},
+    {kKinyuEditMode, "辞書編集"},
+    {kKinyuSwitchSiwake, "仕訳"},
+    {kKinyuSwitchSiire, "仕入"},
+    {kKinyuLeft, "←"},
+    {kKinyuRight, "→"},
+    {kKinyuBlank, "空白"},
+    {kKinyuCopy, "複写"},
+    {kKinyuSwitchUriage, "売上"},
+    {kKinyuSwitchKeihi, "経費"},
+    {kKinyuNewLine, "改行"},
+    {kKinyuRemoveBlankLines, "空行削除"},
+    {kKinyuTop, "天"},
+    {kKinyuBottom, "地"},
+    {kKinyuSearch, "検索"},
+    {kKinyuReplace, "一括置換"},
 };
-
 constexpr std::array<const char*, 6> kJournalHeadings{"月日", "借方科目", "借方摘要",
                                                       "金額", "貸方科目", "貸方摘要"};
 constexpr std::array<const char*, 6> kSuitotyoHeadings{"月日", "科目", "摘要",
@@ -63,7 +83,7 @@ void EntryCaptions::Update() {
     UpdateLowerButtons();
     UpdateSwitches();
     UpdatePanelTitle();
-    view_.Frame().SetCaption(kPromptCell, PromptText(view_), kStylePlain);
+    view_.Frame().SetCaption(kCellPrompt, PromptText(view_), kStylePlain);
 }
 
 // Cells without a role stay empty; the fixed captions are set back in their default style.
@@ -81,16 +101,17 @@ void EntryCaptions::UpdateUpperButtons() {
     ScreenFrame& frame = view_.Frame();
     const ViewState& state = view_.State();
     const Dic& dic = view_.GetBook().GetDic();
-    frame.SetCaption(0, view_.IsSuitotyoForm() ? "出納帳"_j : "仕訳帳"_j, kStyleButton);
+    frame.SetCaption(kKinyuFormSwitch, view_.IsSuitotyoForm() ? "出納帳"_j : "仕訳帳"_j,
+                     kStyleButton);
     std::string month =
         YearText(state.year, BookSettings(dic).ShowsEra()) + std::to_string(state.month) + "月度"_j;
-    frame.SetCaption(10, month, kStyleButton);
+    frame.SetCaption(kKinyuCreateYearBook, month, kStyleButton);
     std::string settlement = std::to_string(BookSettings(dic).SettlementDay()) + "日決算"_j;
-    frame.SetCaption(17, settlement, kStyleButton);
+    frame.SetCaption(kKinyuSettlementDay, settlement, kStyleButton);
     bool suitotyo = view_.IsSuitotyoForm();
     const SyukeiParams& params = view_.Params();
-    frame.Cell(5).style = OnStyle(suitotyo && params.SyusiFukusya != 0);
-    frame.Cell(6).style = OnStyle(suitotyo && params.GenkinSyusi != 0);
+    frame.Cell(kKinyuSyusiFukusya).style = OnStyle(suitotyo && params.SyusiFukusya != 0);
+    frame.Cell(kKinyuGenkinSyusi).style = OnStyle(suitotyo && params.GenkinSyusi != 0);
 }
 
 // Month and year buttons are disabled at the ends of the books.
@@ -100,16 +121,17 @@ void EntryCaptions::UpdateNavigationStyles() {
     const Book& book = view_.GetBook();
     bool firstYear = state.year <= book.GetFirstYear();
     bool lastYear = state.year >= book.GetLastYear();
-    frame.Cell(1).style = EnabledStyle(firstYear && state.month == 1);
-    frame.Cell(4).style = EnabledStyle(firstYear);
-    frame.Cell(11).style = EnabledStyle(lastYear && state.month == 12);
-    frame.Cell(14).style = EnabledStyle(lastYear);
+    frame.Cell(kKinyuPrevMonth).style = EnabledStyle(firstYear && state.month == 1);
+    frame.Cell(kKinyuPrevYear).style = EnabledStyle(firstYear);
+    frame.Cell(kKinyuNextMonth).style = EnabledStyle(lastYear && state.month == 12);
+    frame.Cell(kKinyuNextYear).style = EnabledStyle(lastYear);
 }
 
 void EntryCaptions::UpdateHeadings() {
     const auto& headings = view_.IsSuitotyoForm() ? kSuitotyoHeadings : kJournalHeadings;
     for (int column = 0; column < kScreenColumns; ++column) {
-        view_.Frame().SetCaption(30 + column, Cp932(headings[column]), kStyleHeading);
+        view_.Frame().SetCaption(kCellFirstHeading + column, Cp932(headings[column]),
+                                 kStyleHeading);
     }
 }
 
@@ -122,24 +144,25 @@ void EntryCaptions::UpdateLowerButtons() {
     } else if (view_.CursorKind() == ColumnKind::Tekiyo) {
         registerCaption = &"摘要登録"_j;
     }
-    frame.SetCaption(61, *registerCaption, kStyleButton);
+    frame.SetCaption(kKinyuRegister, *registerCaption, kStyleButton);
     if (state.searchItem != 0) {
         const Dic& dic = view_.GetBook().GetDic();
         bool known = state.searchItem > 0 && state.searchItem <= dic.GetUpperBound();
-        frame.SetCaption(68, known ? dic.GetAtStringByCode(state.searchItem) : std::string(),
+        frame.SetCaption(kKinyuSearchItem,
+                         known ? dic.GetAtStringByCode(state.searchItem) : std::string(),
                          kStyleBlueButton);
     }
-    frame.Cell(77).style = OnStyle(state.searchMode);
-    frame.Cell(78).style = OnStyle(state.replaceMode);
+    frame.Cell(kKinyuSearch).style = OnStyle(state.searchMode);
+    frame.Cell(kKinyuReplace).style = OnStyle(state.replaceMode);
 }
 
 void EntryCaptions::UpdateSwitches() {
     ScreenFrame& frame = view_.Frame();
     auto dicSwitch = BookSettings(view_.GetBook().GetDic()).DicSwitch();
-    frame.Cell(62).style = OnStyle(dicSwitch == kDicSwitchSiwake);
-    frame.Cell(71).style = OnStyle(dicSwitch == kDicSwitchUriage);
-    frame.Cell(63).style = OnStyle(dicSwitch == kDicSwitchSiire);
-    frame.Cell(72).style = OnStyle(dicSwitch == kDicSwitchKeihi);
+    frame.Cell(kKinyuSwitchSiwake).style = OnStyle(dicSwitch == kDicSwitchSiwake);
+    frame.Cell(kKinyuSwitchUriage).style = OnStyle(dicSwitch == kDicSwitchUriage);
+    frame.Cell(kKinyuSwitchSiire).style = OnStyle(dicSwitch == kDicSwitchSiire);
+    frame.Cell(kKinyuSwitchKeihi).style = OnStyle(dicSwitch == kDicSwitchKeihi);
 }
 
 void EntryCaptions::UpdatePanelTitle() {
@@ -157,7 +180,7 @@ void EntryCaptions::UpdatePanelTitle() {
         case ColumnKind::Tekiyo:
             break;
         case ColumnKind::None:
-            view_.Frame().SetCaption(70, "", style);
+            view_.Frame().SetCaption(kCellPanelTitle, "", style);
             return;
     }
     if (title == nullptr) {
@@ -168,7 +191,7 @@ void EntryCaptions::UpdatePanelTitle() {
             title = &dic.GetAtStringByCode(path.Current());
         }
     }
-    view_.Frame().SetCaption(70, *title, style);
+    view_.Frame().SetCaption(kCellPanelTitle, *title, style);
 }
 
 }  // namespace ledgora

@@ -8,8 +8,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kKamokuColumn = 1;
-
 void ShowFoundMonth(CLedgoraView& view, const BookPosition& found) {
     const ViewState& state = view.State();
     if (found.year != state.year || found.month != state.month) {
@@ -36,7 +34,7 @@ bool ShowBookPosition(CLedgoraView& view, const BookPosition& position) {
     ViewState& state = view.State();
     state.cursorRow = position.line;
     int column = view.BookToScreenCol(position.line, position.column);
-    state.cursorColumn = column == kNoColumn ? kKamokuColumn : column;
+    state.cursorColumn = column == kNoColumn ? kScreenKamoku : column;
     if (position.line < state.topRow || position.line > view.LastVisibleRow()) {
         state.topRow = position.line;
         view.RequestBookRedraw(state.topRow);

@@ -14,6 +14,7 @@
 #include "store/book.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
 #include "view/dic_panel_groups.h"
 #include "view/input_chars.h"
 #include "view/ledgora_view.h"
@@ -21,7 +22,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kLeftKamokuColumn = 1;
 // Larger than any shown list, so that a long number names no item.
 constexpr int kPositionCap = 100000;
 
@@ -56,7 +56,7 @@ int RensoPosition(CLedgoraView& view, const std::string& text) {
 // the left account column, where templates are entered.
 void OpenGroupItem(CLedgoraView& view, int code) {
     if (code == view.GetBook().GetDic().SiwakeDicCode() &&
-        view.State().cursorColumn != kLeftKamokuColumn) {
+        view.State().cursorColumn != kScreenKamoku) {
         view.Services().prompter.Notice("仕訳辞書は左側の科目欄でのみ開けます。"_j);
         return;
     }
@@ -114,7 +114,7 @@ bool CommitItem(InputDispatch& input) {
     if (number || !IsRensoInput(view)) {
         position = NumberPosition(view, text);
     } else if (view.IsSiwakeDicShown()) {
-        if (state.cursorColumn == kLeftKamokuColumn && !text.empty() &&
+        if (state.cursorColumn == kScreenKamoku && !text.empty() &&
             input.Handlers().siwakeKinyuByRenso) {
             input.Handlers().siwakeKinyuByRenso(text);
         }

@@ -8,6 +8,7 @@
 #include "entry/item_commit.h"
 #include "entry/item_register.h"
 #include "entry/item_right_click.h"
+#include "entry/kinyu_cells.h"
 #include "entry/panel_input.h"
 #include "view/dic_panel_groups.h"
 #include "view/ledgora_view.h"
@@ -15,22 +16,19 @@
 namespace ledgora {
 namespace {
 
-constexpr int kCellRegister = 61;
-constexpr int kCellUpGroup = 70;
-
 struct SwitchButton {
     int cell;
     int value;
 };
 
 constexpr std::array<SwitchButton, 4> kSwitchButtons{{
-    {62, kDicSwitchSiwake},
-    {71, kDicSwitchUriage},
-    {63, kDicSwitchSiire},
-    {72, kDicSwitchKeihi},
+    {kKinyuSwitchSiwake, kDicSwitchSiwake},
+    {kKinyuSwitchUriage, kDicSwitchUriage},
+    {kKinyuSwitchSiire, kDicSwitchSiire},
+    {kKinyuSwitchKeihi, kDicSwitchKeihi},
 }};
 
-// Cell 70 names the shown group; below the root it leads back up.
+// The panel title names the shown group; below the root it leads back up.
 void UpGroupButton(CLedgoraView& view) {
     ColumnKind kind = view.CursorKind();
     if (kind == ColumnKind::Kamoku || kind == ColumnKind::Tekiyo) {
@@ -46,8 +44,8 @@ void InstallItemEntry(InputDispatch& input) {
     handlers.commitItem = [&input] { return CommitItem(input); };
     handlers.panelItemClick = [&input](Point point) { PanelItemClick(input, point); };
     handlers.rightButton = [&input](Point point) { RightClickMenu(input, point); };
-    handlers.buttons[kCellRegister] = [&input] { RegisterButton(input); };
-    handlers.buttons[kCellUpGroup] = [&view] { UpGroupButton(view); };
+    handlers.buttons[kKinyuRegister] = [&input] { RegisterButton(input); };
+    handlers.buttons[kKinyuUpGroup] = [&view] { UpGroupButton(view); };
     for (const SwitchButton& button : kSwitchButtons) {
         int value = button.value;
         handlers.buttons[button.cell] = [&view, value] { PressDicSwitch(view, value); };

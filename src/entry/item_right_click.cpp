@@ -10,6 +10,7 @@
 #include "entry/item_register.h"
 #include "platform/prompter.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
 #include "view/ledgora_view.h"
 #include "view/panel_position.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kMenuToroku = 0;
 constexpr int kMenuChange = 1;
-constexpr int kLeftKamokuColumn = 1;
 constexpr int kAskSameSiwake = 1;
 
 const std::string& GeneralGuide() {
@@ -138,7 +138,7 @@ void RightClickTorokuTekiyo(InputDispatch& input, Point point) {
 void RightClickTorokuSiwake(InputDispatch& input, Point point) {
     CLedgoraView& view = input.View();
     const std::string* problem = nullptr;
-    if (view.State().cursorColumn != kLeftKamokuColumn) {
+    if (view.State().cursorColumn != kScreenKamoku) {
         problem = &"カーソルを左側の科目欄へ移動してください。\n"_j;
     } else if (!view.IsSiwakeDicShown()) {
         problem = &"仕訳辞書を表示してください。\n"_j;

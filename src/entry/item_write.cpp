@@ -10,12 +10,12 @@
 #include "store/book.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kCashBookKamokuColumn = 1;
 constexpr int kConfirmKeyNone = 0;
 
 bool IsTekiyoBookColumn(int bookColumn) {
@@ -55,7 +55,7 @@ bool IsHeading(const Dic& dic, int code) {
 // Assets and expenses are debited; the cash book's own account column shows whichever side
 // holds the account, so an account written on the wrong side turns the line over.
 bool NeedsSideSwap(CLedgoraView& view, const ItemCell& cell, int code) {
-    if (!view.IsSuitotyoForm() || view.State().cursorColumn != kCashBookKamokuColumn || code == 0) {
+    if (!view.IsSuitotyoForm() || view.State().cursorColumn != kScreenKamoku || code == 0) {
         return false;
     }
     int dicClass = view.GetBook().GetDic().GetAtClassByCode(code);

@@ -9,12 +9,10 @@
 namespace ledgora {
 namespace {
 
-constexpr int kFirstBookCell = 40;
-
 // The screen column whose column cell holds the point's x, or kNoColumn.
 int ColumnAt(const CLedgoraView& view, Point point) {
     for (int column = 0; column < kScreenColumns; ++column) {
-        const Rect& cell = view.Frame().CellRect(kFirstBookCell + column);
+        const Rect& cell = view.Frame().CellRect(kCellFirstBook + column);
         if (point.x >= cell.left && point.x < cell.right) {
             return column;
         }

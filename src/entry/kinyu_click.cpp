@@ -8,6 +8,7 @@
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_book_click.h"
 #include "entry/kinyu_book_ends.h"
+#include "entry/kinyu_cells.h"
 #include "entry/kinyu_form_switch.h"
 #include "entry/kinyu_mismatch_help.h"
 #include "entry/kinyu_new_window.h"
@@ -18,24 +19,17 @@
 namespace ledgora {
 namespace {
 
-enum EntryCell : int {
-    kCellFormSwitch = 0,
-    kCellSyukei = 2,
-    kCellMototyo = 12,
-    kCellSettlementDay = 17,
-    kCellMismatch = 50,
-    kCellLeft = 64,
-    kCellRight = 65,
-    kCellBlank = 66,
-    kCellCopy = 67,
-    kCellNewLine = 73,
-    kCellTop = 75,
-    kCellBottom = 76,
-};
-
 // The buttons of the two upper rows and of the two lower rows, in the order they are tested.
-constexpr std::array<int, 15> kUpperButtons{2, 7, 0, 6, 5, 12, 10, 1, 14, 4, 11, 13, 3, 15, 17};
-constexpr std::array<int, 14> kLowerButtons{75, 76, 74, 68, 77, 78, 60, 61, 71, 63, 72, 62, 16, 70};
+constexpr std::array<int, 15> kUpperButtons{
+    kKinyuSyukei,       kKinyuDeleteYearBook, kKinyuFormSwitch,     kKinyuGenkinSyusi,
+    kKinyuSyusiFukusya, kKinyuMototyo,        kKinyuCreateYearBook, kKinyuPrevMonth,
+    kKinyuNextYear,     kKinyuPrevYear,       kKinyuNextMonth,      kKinyuLastMonth,
+    kKinyuThisMonth,    kKinyuSortByDate,     kKinyuSettlementDay};
+constexpr std::array<int, 14> kLowerButtons{
+    kKinyuTop,          kKinyuBottom,      kKinyuRemoveBlankLines, kKinyuSearchItem,
+    kKinyuSearch,       kKinyuReplace,     kKinyuEditMode,         kKinyuRegister,
+    kKinyuSwitchUriage, kKinyuSwitchSiire, kKinyuSwitchKeihi,      kKinyuSwitchSiwake,
+    kKinyuSiwakeList,   kKinyuUpGroup};
 
 }  // namespace
 
@@ -59,14 +53,14 @@ bool KinyuClicker::EditingClick(Point point) {
         return true;
     }
     static constexpr std::array<std::pair<int, int>, 3> kKeyButtons{
-        {{kCellLeft, kVkLeft}, {kCellRight, kVkRight}, {kCellNewLine, kVkReturn}}};
+        {{kKinyuLeft, kVkLeft}, {kKinyuRight, kVkRight}, {kKinyuNewLine, kVkReturn}}};
     for (auto [cell, key] : kKeyButtons) {
         if (view_.IsCellHit(cell, point)) {
             input_.KinyuInput(key);
             return true;
         }
     }
-    for (int cell : {kCellCopy, kCellBlank}) {
+    for (int cell : {kKinyuCopy, kKinyuBlank}) {
         if (view_.IsCellHit(cell, point)) {
             RunButton(cell);
             return true;
@@ -108,9 +102,9 @@ bool KinyuClicker::BookOrPanelClick(Point point) {
 }
 
 bool KinyuClicker::LowerButtonClick(Point point) {
-    bool mismatchShown = view_.Frame().Cell(kCellMismatch).style == kStyleRedButton;
-    if (mismatchShown && view_.IsCellHit(kCellMismatch, point)) {
-        RunButton(kCellMismatch);
+    bool mismatchShown = view_.Frame().Cell(kKinyuMismatch).style == kStyleRedButton;
+    if (mismatchShown && view_.IsCellHit(kKinyuMismatch, point)) {
+        RunButton(kKinyuMismatch);
         return true;
     }
     for (int cell : kLowerButtons) {
@@ -124,8 +118,8 @@ bool KinyuClicker::LowerButtonClick(Point point) {
 
 bool KinyuClicker::Answers(int cell) const {
     static constexpr std::array<int, 10> kOwnButtons{
-        kCellFormSwitch, kCellSyukei, kCellMototyo, kCellSettlementDay, kCellMismatch,
-        kCellTop,        kCellBottom, kCellLeft,    kCellRight,         kCellNewLine};
+        kKinyuFormSwitch, kKinyuSyukei, kKinyuMototyo, kKinyuSettlementDay, kKinyuMismatch,
+        kKinyuTop,        kKinyuBottom, kKinyuLeft,    kKinyuRight,         kKinyuNewLine};
     for (int own : kOwnButtons) {
         if (own == cell) {
             return true;
@@ -136,25 +130,25 @@ bool KinyuClicker::Answers(int cell) const {
 
 void KinyuClicker::RunButton(int cell) {
     switch (cell) {
-        case kCellFormSwitch:
+        case kKinyuFormSwitch:
             SwitchBookForm(view_);
             return;
-        case kCellSyukei:
+        case kKinyuSyukei:
             OpenSyukeiWindow(view_);
             return;
-        case kCellMototyo:
+        case kKinyuMototyo:
             OpenMototyoWindow(view_, false);
             return;
-        case kCellSettlementDay:
+        case kKinyuSettlementDay:
             AskSettlementDay(view_);
             return;
-        case kCellMismatch:
+        case kKinyuMismatch:
             view_.Services().prompter.Notice(MismatchHelpText(view_.IsSuitotyoForm()));
             return;
-        case kCellTop:
+        case kKinyuTop:
             ShowBookTop(view_);
             return;
-        case kCellBottom:
+        case kKinyuBottom:
             ShowBookBottom(view_);
             return;
         default:

@@ -10,8 +10,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kFirstBookCell = 40;
-
 bool InSelection(int row, int anchor, int end) {
     if (end == kNoSelection) {
         return false;
@@ -40,7 +38,7 @@ bool ScrollsAtEdge(CLedgoraView& view, int row) {
 int SelectionEndAt(const CLedgoraView& view, int row, int y) {
     const ViewState& state = view.State();
     int lineHeight = view.Metrics().lineHeight;
-    int offset = y - view.Frame().CellRect(kFirstBookCell).top - (row - state.topRow) * lineHeight;
+    int offset = y - view.Frame().CellRect(kCellFirstBook).top - (row - state.topRow) * lineHeight;
     int half = lineHeight / 2;
     if (row > state.selectionAnchor) {
         return offset >= half ? row : row - 1;

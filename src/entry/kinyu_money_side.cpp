@@ -2,14 +2,10 @@
 #include "entry/kinyu_money_side.h"
 
 #include "store/book.h"
+#include "view/book_columns.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kMoneySideColumn = 5;
-
-}  // namespace
 
 int MoneySideCode(CLedgoraView& view) {
     const ViewState& state = view.State();
@@ -21,7 +17,7 @@ int MoneySideCode(CLedgoraView& view) {
         return 0;
     }
     int above = state.cursorRow - 1;
-    int column = view.ScreenToBookCol(above, kMoneySideColumn);
+    int column = view.ScreenToBookCol(above, kScreenMoneySide);
     if (column == kNoColumn) {
         return 0;
     }

@@ -8,16 +8,12 @@
 #include "entry/kinyu_money_side.h"
 #include "entry/kinyu_new_line.h"
 #include "store/book.h"
+#include "view/book_columns.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kLastColumn = 5;
-constexpr int kKamokuColumn = 1;
-constexpr int kTekiyoColumn = 2;
-constexpr int kIncomeColumn = 3;
-constexpr int kExpenseColumn = 4;
 constexpr int kFlagsCreditTekiyo = 2;
 constexpr int kFlagsBothTekiyo = 3;
 
@@ -37,7 +33,7 @@ void KinyuNextCell::Run() {
     if (FillsMoneySide(passed)) {
         return;
     }
-    if (passed >= kLastColumn) {
+    if (passed >= kScreenLast) {
         NewLineStep(input_);
         return;
     }
@@ -45,7 +41,7 @@ void KinyuNextCell::Run() {
 }
 
 bool KinyuNextCell::RemovesEmptyLine() {
-    if (!view_.IsSuitotyoForm() || column_ != kKamokuColumn || !IsEmptyLine(row_)) {
+    if (!view_.IsSuitotyoForm() || column_ != kScreenKamoku || !IsEmptyLine(row_)) {
         return false;
     }
     bool onlyLine = view_.LineCount() == 1;
@@ -72,9 +68,9 @@ bool KinyuNextCell::FinishesTemplateLine() {
     int flags = state.tekiyoKinyuFlags;
     bool asksCredit = flags == kFlagsCreditTekiyo || flags == kFlagsBothTekiyo;
     if (!view_.IsSuitotyoForm() && asksCredit) {
-        bool toCredit = (column_ == kTekiyoColumn && Amount() != 0) || column_ == kIncomeColumn;
+        bool toCredit = (column_ == kScreenTekiyo && Amount() != 0) || column_ == kScreenIncome;
         if (toCredit) {
-            MoveCursorTo(view_, row_, kLastColumn);
+            MoveCursorTo(view_, row_, kScreenLast);
         }
         return toCredit;
     }
@@ -89,7 +85,7 @@ bool KinyuNextCell::FinishesTemplateLine() {
 // expense line passes its empty "収入" cell, and a line whose amount is set passes "支出".
 int KinyuNextCell::PassedColumn() const {
     int passed = column_;
-    bool fromKamoku = (column_ == kKamokuColumn || column_ == kExpenseColumn) &&
+    bool fromKamoku = (column_ == kScreenKamoku || column_ == kScreenExpense) &&
                       view_.KindOfColumn(column_) == ColumnKind::Kamoku;
     if (fromKamoku && BookSettings(view_.GetBook().GetDic()).SkipsTekiyo()) {
         ++passed;
@@ -99,10 +95,10 @@ int KinyuNextCell::PassedColumn() const {
     }
     const ViewState& state = view_.State();
     bool expenseLine = view_.GetBook().GetKamokuSideAt(state.year, state.month, row_) == 0;
-    if (passed == kTekiyoColumn && expenseLine) {
+    if (passed == kScreenTekiyo && expenseLine) {
         ++passed;
     }
-    if (passed == kIncomeColumn && Amount() != 0) {
+    if (passed == kScreenIncome && Amount() != 0) {
         ++passed;
     }
     return passed;
@@ -111,7 +107,7 @@ int KinyuNextCell::PassedColumn() const {
 bool KinyuNextCell::FillsMoneySide(int passed) {
     const SyukeiParams& params = view_.Params();
     bool modeOn = params.GenkinSyusi != 0 || params.SyusiFukusya != 0;
-    if (!view_.IsSuitotyoForm() || !modeOn || passed != kExpenseColumn) {
+    if (!view_.IsSuitotyoForm() || !modeOn || passed != kScreenExpense) {
         return false;
     }
     const ViewState& state = view_.State();

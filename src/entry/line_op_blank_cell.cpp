@@ -16,14 +16,12 @@
 namespace ledgora {
 namespace {
 
-constexpr int kKamokuColumn = 1;
-
 bool IsOwnKamokuCell(CLedgoraView& view) {
     const ViewState& state = view.State();
-    if (!view.IsSuitotyoForm() || state.cursorColumn != kKamokuColumn) {
+    if (!view.IsSuitotyoForm() || state.cursorColumn != kScreenKamoku) {
         return false;
     }
-    int column = view.ScreenToBookCol(state.cursorRow, kKamokuColumn);
+    int column = view.ScreenToBookCol(state.cursorRow, kScreenKamoku);
     return view.GetBook().GetAt(state.year, state.month, state.cursorRow, column) != 0;
 }
 

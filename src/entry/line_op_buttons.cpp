@@ -6,6 +6,7 @@
 
 #include "entry/input_dispatch.h"
 #include "entry/kinyu_blank_lines.h"
+#include "entry/kinyu_cells.h"
 #include "entry/line_op_blank_cell.h"
 #include "entry/line_op_copy.h"
 #include "entry/line_op_money_modes.h"
@@ -31,10 +32,10 @@ struct InputButton {
 };
 
 constexpr InputButton kInputButtons[] = {
-    {5, ToggleSyusiFukusya},
-    {6, ToggleGenkinSyusi},
-    {66, BlankCell},
-    {67, CopyFromAbove},
+    {kKinyuSyusiFukusya, ToggleSyusiFukusya},
+    {kKinyuGenkinSyusi, ToggleGenkinSyusi},
+    {kKinyuBlank, BlankCell},
+    {kKinyuCopy, CopyFromAbove},
 };
 
 void RemoveBlankLinesButton(CLedgoraView& view) {
@@ -42,11 +43,16 @@ void RemoveBlankLinesButton(CLedgoraView& view) {
 }
 
 constexpr ViewButton kViewButtons[] = {
-    {1, PrevMonth},       {3, ShowToday},
-    {4, PrevYear},        {7, DeleteYearBook},
-    {10, CreateYearBook}, {11, NextMonth},
-    {13, ShowLast},       {14, NextYear},
-    {15, SortByDate},     {74, RemoveBlankLinesButton},
+    {kKinyuPrevMonth, PrevMonth},
+    {kKinyuThisMonth, ShowToday},
+    {kKinyuPrevYear, PrevYear},
+    {kKinyuDeleteYearBook, DeleteYearBook},
+    {kKinyuCreateYearBook, CreateYearBook},
+    {kKinyuNextMonth, NextMonth},
+    {kKinyuLastMonth, ShowLast},
+    {kKinyuNextYear, NextYear},
+    {kKinyuSortByDate, SortByDate},
+    {kKinyuRemoveBlankLines, RemoveBlankLinesButton},
 };
 
 }  // namespace

@@ -10,12 +10,11 @@
 #include "platform/prompter.h"
 #include "store/book.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kMoneySideColumn = 5;
 
 void StoreModes(CLedgoraView& view) {
     const SyukeiParams& params = view.Params();
@@ -35,7 +34,7 @@ bool HasOneSide(CLedgoraView& view) {
 // The mode just switched on gives the cursor's "収支科目" its money side at once.
 void FillCursorMoneySide(InputDispatch& input) {
     CLedgoraView& view = input.View();
-    if (view.State().cursorColumn != kMoneySideColumn || !HasOneSide(view)) {
+    if (view.State().cursorColumn != kScreenMoneySide || !HasOneSide(view)) {
         return;
     }
     view.State().inputBuffer.clear();

@@ -6,6 +6,7 @@
 #include "entry/bulk_replace.h"
 #include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
+#include "entry/kinyu_cells.h"
 #include "entry/search_next.h"
 #include "platform/prompter.h"
 #include "store/book.h"
@@ -14,10 +15,6 @@
 
 namespace ledgora {
 namespace {
-
-constexpr int kCellSearchItem = 68;
-constexpr int kCellSearch = 77;
-constexpr int kCellReplace = 78;
 
 // Searching and replacing work on the item columns only; elsewhere the user is told so.
 bool InItemColumn(CLedgoraView& view) {
@@ -96,9 +93,9 @@ void SetSearchItem(CLedgoraView& view, int code) {
 void InstallSearch(InputDispatch& input) {
     CLedgoraView& view = input.View();
     KinyuHandlers& handlers = input.Handlers();
-    handlers.buttons[kCellSearchItem] = [&view] { ResetSearchItem(view); };
-    handlers.buttons[kCellSearch] = [&view] { SearchButton(view); };
-    handlers.buttons[kCellReplace] = [&view] { ReplaceButton(view); };
+    handlers.buttons[kKinyuSearchItem] = [&view] { ResetSearchItem(view); };
+    handlers.buttons[kKinyuSearch] = [&view] { SearchButton(view); };
+    handlers.buttons[kKinyuReplace] = [&view] { ReplaceButton(view); };
     handlers.setSearchItem = [&view](int code) { TakeChosenItem(view, code); };
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "entry/kinyu_cells.h"
 #include "entry/month_totals.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
@@ -12,33 +13,25 @@
 namespace ledgora {
 namespace {
 
-constexpr int kMismatchCell = 50;
-constexpr int kLeftLabelCell = 51;
-constexpr int kLeftAmountCell = 52;
-constexpr int kRightAmountCell = 53;
-constexpr int kRightLabelCell = 54;
-constexpr int kPositionCell = 55;
-constexpr int kLastMismatchColumn = 2;
-
 void SetAmounts(ScreenFrame& frame, double left, double right, int style) {
-    frame.SetCaption(kLeftAmountCell, AmountText(left), style);
-    frame.SetCaption(kRightAmountCell, AmountText(right), style);
+    frame.SetCaption(kKinyuLeftAmount, AmountText(left), style);
+    frame.SetCaption(kKinyuRightAmount, AmountText(right), style);
 }
 
 void SetLabels(ScreenFrame& frame, const std::string& left, const std::string& right) {
-    frame.SetCaption(kLeftLabelCell, left, kStyleHeading);
-    frame.SetCaption(kRightLabelCell, right, kStyleHeading);
+    frame.SetCaption(kKinyuLeftLabel, left, kStyleHeading);
+    frame.SetCaption(kKinyuRightLabel, right, kStyleHeading);
 }
 
 void ShowMismatch(ScreenFrame& frame, const MonthTotals& totals) {
-    frame.SetCaption(kMismatchCell, std::to_string(totals.mismatchLine + 1) + "行目で不一致"_j,
+    frame.SetCaption(kKinyuMismatch, std::to_string(totals.mismatchLine + 1) + "行目で不一致"_j,
                      kStyleRedButton);
     SetLabels(frame, "借方合計"_j, "貸方合計"_j);
     SetAmounts(frame, totals.subDebit, totals.subCredit, kStyleRedAmount);
 }
 
 void ShowTotals(ScreenFrame& frame, const MonthTotals& totals, bool suitotyoForm) {
-    frame.SetCaption(kMismatchCell, "", kStylePlain);
+    frame.SetCaption(kKinyuMismatch, "", kStylePlain);
     if (suitotyoForm) {
         SetLabels(frame, "収益合計"_j, "費用合計"_j);
         SetAmounts(frame, totals.revenue, totals.expense, kStyleAmount);
@@ -56,7 +49,7 @@ void UpdateTotalsRow(CLedgoraView& view) {
     MonthTotals totals =
         ComputeMonthTotals(book.MonthLines(state.year, state.month), book.GetDic());
     ScreenFrame& frame = view.Frame();
-    bool inLeftColumns = state.cursorColumn >= 0 && state.cursorColumn <= kLastMismatchColumn;
+    bool inLeftColumns = state.cursorColumn >= 0 && state.cursorColumn <= kScreenTekiyo;
     if (totals.IsUnbalanced() && inLeftColumns) {
         ShowMismatch(frame, totals);
     } else {
@@ -64,7 +57,7 @@ void UpdateTotalsRow(CLedgoraView& view) {
     }
     std::string position =
         std::to_string(state.cursorRow + 1) + " / " + std::to_string(view.LineCount());
-    frame.SetCaption(kPositionCell, position, kStyleHeading);
+    frame.SetCaption(kKinyuRowPosition, position, kStyleHeading);
 }
 
 }  // namespace ledgora

@@ -71,4 +71,16 @@ std::string ClipboardLinesText(const Book& book, int year, int month, int first,
     return text;
 }
 
+std::string FoundLinesClipboardText(const Book& book, const std::vector<FoundLine>& lines,
+                                    char separator) {
+    std::string text;
+    for (const FoundLine& found : lines) {
+        const MonthArray& month = book.MonthLines(found.year, found.month);
+        if (static_cast<std::size_t>(found.line) < month.size()) {
+            AppendClipboardLine(text, book.GetDic(), month[found.line], separator);
+        }
+    }
+    return text;
+}
+
 }  // namespace ledgora

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "store/line_record.h"
+#include "store/line_search.h"
 
 namespace ledgora {
 
@@ -21,5 +23,10 @@ void AppendClipboardLine(std::string& out, const Dic& dic, const LineRecord& lin
 // outside the month is a broken caller contract.
 std::string ClipboardLinesText(const Book& book, int year, int month, int first, int last,
                                char separator);
+
+// The texts of found lines of a search, in the list's order; a line the books no longer hold
+// gives no text.
+std::string FoundLinesClipboardText(const Book& book, const std::vector<FoundLine>& lines,
+                                    char separator);
 
 }  // namespace ledgora

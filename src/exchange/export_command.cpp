@@ -1,8 +1,11 @@
 // The steps of an export between the menu and the file.
 #include "exchange/export_command.h"
 
+#include <functional>
+
 #include "dic/book_settings.h"
 #include "exchange/export_file_writer.h"
+#include "exchange/export_rows.h"
 #include "platform/prompter.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
@@ -22,6 +25,23 @@ void OfferFolder(CLedgoraDoc& doc, const std::string& folder, Prompter& prompter
         SetTextSetting(dic, TextSetting::ExportFolder, stored);
         doc.SetModifiedFlag(true);
     }
+}
+
+// The save dialog with the proposed name, the file, the folder question, then the rows.
+bool ExportToChosenFile(CLedgoraDoc& doc, const std::string& name,
+                        const std::function<void(TextWriter&)>& writeRows, Dialogs& dialogs,
+                        Prompter& prompter) {
+    const Book& book = doc.GetBook();
+    std::optional<std::string> path = dialogs.SaveFile(ExportDialogRequest(book.GetDic(), name));
+    if (!path || path->empty()) {
+        return false;
+    }
+    ExportFileWriter writer;
+    if (!writer.Open(*path, prompter)) {
+        return false;
+    }
+    OfferFolder(doc, ExportFolderOf(*path), prompter);
+    return writer.Write(writeRows, prompter);
 }
 
 }  // namespace
@@ -44,17 +64,18 @@ std::string ExportFolderOf(const std::string& path) {
 bool RunTextExport(CLedgoraDoc& doc, const ExportRequest& request, Dialogs& dialogs,
                    Prompter& prompter) {
     const Book& book = doc.GetBook();
-    std::string name = ExportProposedName(book, request);
-    std::optional<std::string> path = dialogs.SaveFile(ExportDialogRequest(book.GetDic(), name));
-    if (!path || path->empty()) {
-        return false;
-    }
-    ExportFileWriter writer;
-    if (!writer.Open(*path, prompter)) {
-        return false;
-    }
-    OfferFolder(doc, ExportFolderOf(*path), prompter);
-    return writer.Write([&](TextWriter& rows) { WriteExport(book, request, rows); }, prompter);
+    return ExportToChosenFile(
+        doc, ExportProposedName(book, request),
+        [&](TextWriter& rows) { WriteExport(book, request, rows); }, dialogs, prompter);
+}
+
+bool RunFoundLinesExport(CLedgoraDoc& doc, const std::vector<FoundLine>& lines, ExportForm form,
+                         Dialogs& dialogs, Prompter& prompter) {
+    const Book& book = doc.GetBook();
+    std::string name = form == ExportForm::Siwaketyo ? "仕訳帳検索結果"_j : "出納帳検索結果"_j;
+    return ExportToChosenFile(
+        doc, name, [&](TextWriter& rows) { WriteFoundLineRows(book, form, lines, rows); }, dialogs,
+        prompter);
 }
 
 }  // namespace ledgora

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "exchange/text_export.h"
 #include "platform/dialogs.h"
+#include "store/line_search.h"
 
 namespace ledgora {
 
@@ -24,5 +26,10 @@ std::string ExportFolderOf(const std::string& path);
 // nothing; true when the file was written.
 bool RunTextExport(CLedgoraDoc& doc, const ExportRequest& request, Dialogs& dialogs,
                    Prompter& prompter);
+
+// The same steps for the found lines of a search, in the list's order, proposing
+// "仕訳帳検索結果" or "出納帳検索結果" by the form.
+bool RunFoundLinesExport(CLedgoraDoc& doc, const std::vector<FoundLine>& lines, ExportForm form,
+                         Dialogs& dialogs, Prompter& prompter);
 
 }  // namespace ledgora

@@ -4,17 +4,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "aggregation/syukei_layout.h"
 #include "store/syukei_params.h"
 #include "text/cp932.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kCellPeriod = 0;
-constexpr int kCellTitle = 10;
-constexpr int kCellSubtitle = 20;
-constexpr int kCellHeader = 30;
-constexpr int kCellTotals = 50;
 
 SyukeiCopyColumns Columns(int count, std::initializer_list<int> quoted) {
     SyukeiCopyColumns columns;
@@ -44,8 +39,9 @@ void AppendField(std::string& out, const std::string& text, bool quote) {
 
 // The period, the title and, when there is one, the subtitle, joined by "："; one field.
 void AppendTitleLine(std::string& out, const SyukeiCopySource& source, char separator) {
-    std::string title = source.caption(kCellPeriod) + "："_j + source.caption(kCellTitle);
-    std::string subtitle = source.caption(kCellSubtitle);
+    std::string title =
+        source.caption(kSyukeiCellPeriod) + "："_j + source.caption(kSyukeiCellTitle);
+    std::string subtitle = source.caption(kSyukeiCellSubtitle);
     if (!subtitle.empty()) {
         title += "："_j + subtitle;
     }
@@ -87,7 +83,8 @@ std::string SyukeiTableText(const SyukeiCopySource& source, int first, int last,
             AppendTitleLine(text, source, separator);
             AppendLine(
                 text, columns.count, separator,
-                [&](int column) { return source.caption(kCellHeader + column); }, always);
+                [&](int column) { return source.caption(kSyukeiCellFirstHeader + column); },
+                always);
         }
         AppendLine(
             text, columns.count, separator,
@@ -95,7 +92,8 @@ std::string SyukeiTableText(const SyukeiCopySource& source, int first, int last,
         if (row == source.rowCount - 1) {
             AppendLine(
                 text, columns.count, separator,
-                [&](int column) { return source.caption(kCellTotals + column); }, quoted);
+                [&](int column) { return source.caption(kSyukeiCellFirstTotals + column); },
+                quoted);
         }
     }
     return text;

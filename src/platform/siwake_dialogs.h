@@ -45,6 +45,18 @@ constexpr int kSiwakeListColumns = 8;
 constexpr int kSiwakeListViewSetumei = 0;  // 仕訳名, 説明, 連想コード
 constexpr int kSiwakeListViewSiwake = 1;   // 仕訳名, the items and 金額
 
+// The text columns of a template list row.
+enum SiwakeListColumn : int {
+    kSiwakeListName = 0,
+    kSiwakeListFirstKamoku = 1,  // the side the book form shows first
+    kSiwakeListFirstTekiyo = 2,
+    kSiwakeListAmount = 3,
+    kSiwakeListSecondKamoku = 4,
+    kSiwakeListSecondTekiyo = 5,
+    kSiwakeListRenso = 6,
+    kSiwakeListSetumei = 7,
+};
+
 struct SiwakeListRow {
     std::array<std::string, kSiwakeListColumns> texts;
     // A heading row: the item columns are drawn as dashes across the column.

@@ -11,12 +11,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kFormCell = 0;
-constexpr int kMonthCell = 10;
-constexpr int kHeadingCell = 30;
-constexpr int kTotalsCell = 50;
-constexpr int kRowPositionColumn = 5;
-
 BookScreenSnapshot::Cell CellOf(CLedgoraView& view, int line, int screenColumn) {
     const ViewState& state = view.State();
     Book& book = view.GetBook();
@@ -48,12 +42,12 @@ BookScreenSnapshot SnapshotOfBookScreen(CLedgoraView& view) {
     const ScreenFrame& frame = view.Frame();
     BookScreenSnapshot snapshot;
     snapshot.title =
-        frame.Cell(kFormCell).caption + "（"_j + frame.Cell(kMonthCell).caption + "）"_j;
+        frame.Cell(kCellBookForm).caption + "（"_j + frame.Cell(kCellBookMonth).caption + "）"_j;
     snapshot.suitotyo = view.IsSuitotyoForm();
     for (int column = 0; column < kBookScreenColumns; ++column) {
-        snapshot.headings[column] = frame.Cell(kHeadingCell + column).caption;
-        if (column != kRowPositionColumn) {
-            const FrameCell& totals = frame.Cell(kTotalsCell + column);
+        snapshot.headings[column] = frame.Cell(kCellFirstHeading + column).caption;
+        if (kCellFirstTotals + column != kCellRowPosition) {
+            const FrameCell& totals = frame.Cell(kCellFirstTotals + column);
             snapshot.totals[column] = totals.caption;
             snapshot.totalsAmount[column] = totals.style == kStyleAmount;
         }

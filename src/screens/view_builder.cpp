@@ -8,15 +8,11 @@
 #include "entry/entry_captions.h"
 #include "entry/input_dispatch.h"
 #include "entry/input_wiring.h"
+#include "entry/kinyu_cells.h"
 #include "entry/number_dialog.h"
 #include "templates/templates_wiring.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kCellEditMode = 60;
-
-}  // namespace
 
 std::unique_ptr<CLedgoraView> BuildView(CLedgoraDoc& doc, ViewServices services) {
     auto built = std::make_unique<CLedgoraView>(doc, services);
@@ -29,7 +25,7 @@ std::unique_ptr<CLedgoraView> BuildView(CLedgoraDoc& doc, ViewServices services)
         view, [&view] { return AskNumber(view.Services(), kNumberSettlementMonth); });
     // "辞書編集" leads from the entry screen into the edit screen; the template dialog the edit
     // screen opens is the entry screen's template concern, read when it is needed.
-    entry.Handlers().buttons[kCellEditMode] = [&view] { ToggleEditMode(view); };
+    entry.Handlers().buttons[kKinyuEditMode] = [&view] { ToggleEditMode(view); };
     edit.hooks.siwakeChange = [&entry](int position) {
         if (entry.Handlers().siwakeChange) {
             entry.Handlers().siwakeChange(position);

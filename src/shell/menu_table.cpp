@@ -55,7 +55,8 @@ MenuEntry EditMenu() {
     return Popup("編集(&E)"_j,
                  {Item(kEditCut, "切り取り(&T)"_j), Item(kEditCopy, "ｺﾋﾟｰ(&C)"_j),
                   Item(kEditPaste, "貼り付け(&P)"_j), Separator(), Item(kEditCopyAll, "全てｺﾋﾟｰ"_j),
-                  Separator(), Check(kEditTabForm, "TAB形式"_j), Check(kEditCsvForm, "CSV形式"_j)});
+                  Separator(), Item(kEditFind, "仕訳の検索..."_j), Separator(),
+                  Check(kEditTabForm, "TAB形式"_j), Check(kEditCsvForm, "CSV形式"_j)});
 }
 
 MenuEntry OptionMenu() {
@@ -147,6 +148,7 @@ const std::vector<Accelerator>& Accelerators() {
         {kEditCut, {"Ctrl+X", "Shift+Del"}},
         {kEditPaste, {"Ctrl+V", "Shift+Ins"}},
         {kEditUndo, {"Ctrl+Z", "Alt+Backspace"}},
+        {kEditFind, {"Ctrl+F"}},
         {kHelpIndex, {"F1"}},
         {kContextHelp, {"Shift+F1"}},
         {kNextPane, {"F6"}},

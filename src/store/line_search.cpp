@@ -130,8 +130,10 @@ std::vector<FoundLine> FindLines(const Book& book, const LineSearchConditions& c
     }
     // Book order is date order except where a settlement day or the user's own order mixes
     // dates within and across months.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const FoundLine& a, const FoundLine& b) { return a.date < b.date; });
+    auto byDate = [](const FoundLine& a, const FoundLine& b) { return a.date < b.date; };
+    if (!std::is_sorted(found.begin(), found.end(), byDate)) {
+        std::stable_sort(found.begin(), found.end(), byDate);
+    }
     return found;
 }
 

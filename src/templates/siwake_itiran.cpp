@@ -12,13 +12,13 @@
 #include "templates/siwake_kinyu.h"
 #include "templates/siwake_list_rows.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
 #include "view/ledgora_view.h"
 #include "view/panel_painter.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kLeftKamokuColumn = 1;
 constexpr int kAgain = 0;
 constexpr int kDone = 1;
 
@@ -48,7 +48,7 @@ void KeepPlace(CLedgoraView& view, const SiwakeListPlace& place) {
 int SiwakeItiran(InputDispatch& input) {
     CLedgoraView& view = input.View();
     Prompter& prompter = view.Services().prompter;
-    if (view.State().cursorColumn > kLeftKamokuColumn) {
+    if (view.State().cursorColumn > kScreenKamoku) {
         prompter.Notice(
             "仕訳一覧はこの欄ではできません。\n\n解説：\n日付欄か左側の科目欄へカーソルを移動してやりなおしてください。"_j);
         return kDone;

@@ -11,16 +11,12 @@
 #include "templates/siwake_codes.h"
 #include "text/byte_rules.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kLeftKamokuColumn = 1;
-constexpr int kTekiyoColumn = 2;
-constexpr int kAmountColumn = 3;
-constexpr int kExpenseColumn = 4;
-constexpr int kCreditTekiyoColumn = 5;
 constexpr int kIncomeSide = 1;
 
 bool IsHeading(const SiwakeFields& fields) {
@@ -96,21 +92,21 @@ int StopColumn(CLedgoraView& view, const SiwakeFields& fields) {
     bool noAmount = fields.amount == 0;
     if (!view.IsSuitotyoForm()) {
         if (IsDebitKinyu(flags)) {
-            return kTekiyoColumn;
+            return kScreenTekiyo;
         }
         if (noAmount) {
-            return kAmountColumn;
+            return kScreenAmount;
         }
-        return flags == kKinyuCredit ? kCreditTekiyoColumn : 0;
+        return flags == kKinyuCredit ? kScreenCreditTekiyo : 0;
     }
     const ViewState& state = view.State();
     bool income =
         view.GetBook().GetKamokuSideAt(state.year, state.month, state.cursorRow) == kIncomeSide;
     if (income ? IsCreditKinyu(flags) : IsDebitKinyu(flags)) {
-        return kTekiyoColumn;
+        return kScreenTekiyo;
     }
     if (noAmount) {
-        return income ? kAmountColumn : kExpenseColumn;
+        return income ? kScreenAmount : kScreenExpense;
     }
     return 0;
 }
@@ -121,11 +117,11 @@ void SteerCursor(InputDispatch& input, const SiwakeFields& fields) {
     entry.fromTemplate = true;
     entry.tekiyoKinyuFlags = fields.TekiyoKinyuFlags;
     int row = view.State().cursorRow;
-    MoveCursorTo(view, row, kTekiyoColumn);
+    MoveCursorTo(view, row, kScreenTekiyo);
     int stop = StopColumn(view, fields);
     if (stop == 0) {
         input.KinyuMove(kVkRight);
-    } else if (stop != kTekiyoColumn) {
+    } else if (stop != kScreenTekiyo) {
         MoveCursorTo(view, row, stop);
     }
 }
@@ -151,7 +147,7 @@ void SiwakeKinyu(InputDispatch& input, int position) {
 void SiwakeKinyuByRenso(InputDispatch& input, const std::string& renso) {
     CLedgoraView& view = input.View();
     Prompter& prompter = view.Services().prompter;
-    if (view.State().cursorColumn != kLeftKamokuColumn) {
+    if (view.State().cursorColumn != kScreenKamoku) {
         prompter.Notice("この欄では連想コードは使えません。"_j);
         return;
     }

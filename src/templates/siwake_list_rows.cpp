@@ -14,10 +14,6 @@ constexpr std::size_t kNameBytes = 16;
 constexpr int kBlock = 5;
 constexpr int kIncomeSide = 1;
 
-enum Column { kName, kFirstKamoku, kFirstTekiyo, kAmount, kSecondKamoku, kSecondTekiyo };
-constexpr int kRensoColumn = 6;
-constexpr int kSetumeiColumn = 7;
-
 std::string ItemName(const Dic& dic, int code) {
     return code == 0 ? std::string() : dic.GetAtStringByCode(code);
 }
@@ -40,15 +36,15 @@ SiwakeListRow RowOf(const Book& book, const SiwakeFields& fields, bool suitotyoF
         amount = (creditFirst ? "+" : "-") + amount;
     }
     SiwakeListRow row;
-    row.texts[kName] = PadSiwakeName(fields.name);
-    row.texts[kFirstKamoku] = creditFirst ? creditKamoku : debitKamoku;
-    row.texts[kFirstTekiyo] = creditFirst ? creditTekiyo : debitTekiyo;
-    row.texts[kAmount] = amount;
-    row.texts[kSecondKamoku] = creditFirst ? debitKamoku : creditKamoku;
-    row.texts[kSecondTekiyo] = creditFirst ? debitTekiyo : creditTekiyo;
-    row.texts[kRensoColumn] = fields.renso;
+    row.texts[kSiwakeListName] = PadSiwakeName(fields.name);
+    row.texts[kSiwakeListFirstKamoku] = creditFirst ? creditKamoku : debitKamoku;
+    row.texts[kSiwakeListFirstTekiyo] = creditFirst ? creditTekiyo : debitTekiyo;
+    row.texts[kSiwakeListAmount] = amount;
+    row.texts[kSiwakeListSecondKamoku] = creditFirst ? debitKamoku : creditKamoku;
+    row.texts[kSiwakeListSecondTekiyo] = creditFirst ? debitTekiyo : creditTekiyo;
+    row.texts[kSiwakeListRenso] = fields.renso;
     row.heading = StartsWithBytes(fields.name, "【"_j);
-    row.texts[kSetumeiColumn] = row.heading ? "■"_j + fields.setumei : fields.setumei;
+    row.texts[kSiwakeListSetumei] = row.heading ? "■"_j + fields.setumei : fields.setumei;
     return row;
 }
 

@@ -17,13 +17,12 @@
 #include "templates/siwake_codes.h"
 #include "templates/siwake_toroku_dialog.h"
 #include "text/cp932.h"
+#include "view/book_columns.h"
 #include "view/dic_panel_groups.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kLeftKamokuColumn = 1;
 
 struct LineCodes {
     int debitKamoku = 0;
@@ -125,7 +124,7 @@ int PreparePosition(InputDispatch& input, int ask, int position) {
 void SiwakeToroku(InputDispatch& input, int ask, int position) {
     CLedgoraView& view = input.View();
     Prompter& prompter = view.Services().prompter;
-    if (view.State().cursorColumn != kLeftKamokuColumn) {
+    if (view.State().cursorColumn != kScreenKamoku) {
         prompter.Notice(
             "この欄では仕訳登録できません。\n\n解説：\n左側の科目欄へカーソルを移動してやりなおしてください。"_j);
         return;
@@ -179,10 +178,10 @@ void SiwakeTorokuAuto(InputDispatch& input, int row) {
         return;
     }
     view.RequestLineRedraw(row);
-    MoveCursorTo(view, row, kLeftKamokuColumn);
+    MoveCursorTo(view, row, kScreenKamoku);
     ViewState& state = view.State();
     state.previousCursorRow = row;
-    state.previousCursorColumn = kLeftKamokuColumn;
+    state.previousCursorColumn = kScreenKamoku;
     SiwakeToroku(input, 0, 0);
     view.ForcePanelSwitch();
 }

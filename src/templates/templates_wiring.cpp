@@ -2,20 +2,16 @@
 #include "templates/templates_wiring.h"
 
 #include "entry/input_dispatch.h"
+#include "entry/kinyu_cells.h"
 #include "templates/siwake_itiran.h"
 #include "templates/siwake_kinyu.h"
 #include "templates/siwake_toroku.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kCellSiwakeList = 16;
-
-}  // namespace
 
 void InstallTemplates(InputDispatch& input) {
     KinyuHandlers& handlers = input.Handlers();
-    handlers.buttons[kCellSiwakeList] = [&input] { SiwakeItiranLoop(input); };
+    handlers.buttons[kKinyuSiwakeList] = [&input] { SiwakeItiranLoop(input); };
     handlers.siwakeKinyu = [&input](int position) { SiwakeKinyu(input, position); };
     handlers.siwakeKinyuByRenso = [&input](const std::string& renso) {
         SiwakeKinyuByRenso(input, renso);

@@ -7,19 +7,11 @@
 
 #include "dic/book_settings.h"
 #include "store/ledgora_doc.h"
+#include "view/book_frame_cells.h"
 #include "view/shortcut_dialog.h"
 #include "view/shortcut_keys.h"
 
 namespace ledgora {
-namespace {
-
-constexpr int kBookScrollBarCell = 49;
-constexpr int kPanelScrollBarCell = 89;
-constexpr int kFirstBookCell = 40;
-constexpr int kFirstPanelCell = 80;
-constexpr int kKeypadAnchorCell = 43;
-
-}  // namespace
 
 CLedgoraView::CLedgoraView(CLedgoraDoc& doc, ViewServices services)
     : doc_(doc), services_(services) {}
@@ -280,8 +272,8 @@ void CLedgoraView::ComputeMetrics(const Canvas& surface) {
 void CLedgoraView::Layout() {
     frame_.Layout(client_, table_, metrics_.lineHeight, metrics_.charUnit);
     frame_.InvalidateAll();
-    const Rect& bookBar = frame_.CellRect(kBookScrollBarCell);
-    const Rect& panelBar = frame_.CellRect(kPanelScrollBarCell);
+    const Rect& bookBar = frame_.CellRect(kCellBookScrollBar);
+    const Rect& panelBar = frame_.CellRect(kCellPanelScrollBar);
     services_.host.PlaceScrollBar(ScrollBarId::Book, bookBar);
     services_.host.ShowScrollBar(ScrollBarId::Book, !bookBar.IsEmpty());
     services_.host.PlaceScrollBar(ScrollBarId::Panel, panelBar);
@@ -291,7 +283,7 @@ void CLedgoraView::Layout() {
 
 // The keypad reaches a quarter of cell 43's width beyond it on both sides, over the panel.
 void CLedgoraView::ComputeKeypadRect() {
-    const Rect& anchor = frame_.CellRect(kKeypadAnchorCell);
+    const Rect& anchor = frame_.CellRect(kCellKeypadAnchor);
     int reach = anchor.Width() / 4;
     Rect panel = PanelArea();
     keypad_ = {anchor.left - reach + 1, panel.top + 1, anchor.right + reach, panel.bottom - 2};
@@ -304,15 +296,15 @@ int CLedgoraView::LineCount() const {
 }
 
 int CLedgoraView::RowAt(int y) const {
-    return state_.topRow + (y - frame_.CellRect(kFirstBookCell).top) / metrics_.lineHeight;
+    return state_.topRow + (y - frame_.CellRect(kCellFirstBook).top) / metrics_.lineHeight;
 }
 
 int CLedgoraView::VisibleRows() const {
-    return std::max(1, frame_.CellRect(kFirstBookCell).Height() / metrics_.lineHeight);
+    return std::max(1, frame_.CellRect(kCellFirstBook).Height() / metrics_.lineHeight);
 }
 
 int CLedgoraView::VisiblePanelRows() const {
-    return std::max(1, frame_.CellRect(kFirstPanelCell).Height() / metrics_.lineHeight);
+    return std::max(1, frame_.CellRect(kCellFirstPanel).Height() / metrics_.lineHeight);
 }
 
 int CLedgoraView::StartColumn() const {
@@ -320,8 +312,8 @@ int CLedgoraView::StartColumn() const {
 }
 
 Rect CLedgoraView::BookCellRect(int row, int column) const {
-    const Rect& cell = frame_.CellRect(kFirstBookCell + column);
-    int top = frame_.CellRect(kFirstBookCell).top + (row - state_.topRow) * metrics_.lineHeight;
+    const Rect& cell = frame_.CellRect(kCellFirstBook + column);
+    int top = frame_.CellRect(kCellFirstBook).top + (row - state_.topRow) * metrics_.lineHeight;
     return {cell.left, top, cell.right, top + metrics_.lineHeight};
 }
 

@@ -8,6 +8,7 @@
 #include "platform/view_host.h"
 #include "store/syukei_params.h"
 #include "view/book_columns.h"
+#include "view/book_frame_cells.h"
 #include "view/layout_table.h"
 #include "view/screen_display.h"
 #include "view/screen_frame.h"
@@ -126,8 +127,8 @@ public:
     // 1 when the option "日付欄を通過する" is on, else 0.
     int StartColumn() const;
     bool IsCellHit(int cell, Point point) const { return frame_.IsCellHit(cell, point); }
-    Rect BookArea() const { return frame_.Span(40, 48); }
-    Rect PanelArea() const { return frame_.Span(80, 84); }
+    Rect BookArea() const { return frame_.Span(kCellFirstBook, kCellLastBook); }
+    Rect PanelArea() const { return frame_.Span(kCellFirstPanel, kCellLastPanel); }
     const Rect& KeypadRect() const { return keypad_; }
     // The band of a book line in screen column cell 40 + column.
     Rect BookCellRect(int row, int column) const;

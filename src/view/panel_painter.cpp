@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "view/book_frame_cells.h"
 #include "view/calendar_painter.h"
 #include "view/cell_text.h"
 #include "view/frame_cell_painter.h"
@@ -14,7 +15,6 @@
 namespace ledgora {
 namespace {
 
-constexpr int kFirstPanelCell = 80;
 constexpr int kNameRightMargin = 5;
 
 void DrawFace(Canvas& canvas, const Rect& rect, PanelItemFace face) {
@@ -72,9 +72,9 @@ void PanelPainter::DrawPanelRow(int row) {
 }
 
 Rect PanelPainter::PanelCellRect(int row, int column) const {
-    const Rect& cell = view_.Frame().CellRect(kFirstPanelCell + column);
+    const Rect& cell = view_.Frame().CellRect(kCellFirstPanel + column);
     int lineHeight = view_.Metrics().lineHeight;
-    int top = view_.Frame().CellRect(kFirstPanelCell).top + row * lineHeight;
+    int top = view_.Frame().CellRect(kCellFirstPanel).top + row * lineHeight;
     return {cell.left, top, cell.right, top + lineHeight};
 }
 

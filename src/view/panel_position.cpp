@@ -1,17 +1,16 @@
 // Panel positions count five to a row from the panel's scroll row.
 #include "view/panel_position.h"
 
+#include "view/book_frame_cells.h"
 #include "view/ledgora_view.h"
 #include "view/panel_painter.h"
 
 namespace ledgora {
 namespace {
 
-constexpr int kFirstPanelCell = 80;
-
 int PanelColumnAt(const CLedgoraView& view, Point point) {
     for (int column = 0; column < kPanelColumns; ++column) {
-        if (view.Frame().CellRect(kFirstPanelCell + column).Contains(point)) {
+        if (view.Frame().CellRect(kCellFirstPanel + column).Contains(point)) {
             return column;
         }
     }

@@ -6,6 +6,8 @@
 
 #include "amount_fixture.h"
 
+#include "view/book_columns.h"
+
 namespace ledgora {
 namespace {
 
@@ -13,9 +15,6 @@ using testing::InputFixture;
 using testing::LineFields;
 using testing::LineRow;
 using Texts = std::vector<std::string>;
-
-constexpr int kIncomeColumn = 3;
-constexpr int kExpenseColumn = 4;
 
 // The line as a row of names, for reading which side each account went to.
 LineRow NamesOf(InputFixture& f) {
@@ -52,43 +51,43 @@ TEST(AmountCashBook, TheOtherColumnTurnsTheLineOver) {
     } cases[] = {
         {"expense typed under income",
          testing::Expense(800),
-         kIncomeColumn,
+         kScreenIncome,
          "800\r",
          {true},
          {"", "現金", "", 800, "食費", "昼食"},
-         kIncomeColumn,
+         kScreenIncome,
          {overwrite800}},
         {"income typed under expense asks nothing without an amount",
          testing::Income(0),
-         kExpenseColumn,
+         kScreenExpense,
          "300\r",
          {},
          {"", "給与", "昼食", 300, "現金", ""},
-         kExpenseColumn,
+         kScreenExpense,
          {}},
         {"an operator under the other column is dropped",
          testing::Expense(800),
-         kIncomeColumn,
+         kScreenIncome,
          "+5\r",
          {true},
          {"", "現金", "", 5, "食費", "昼食"},
-         kIncomeColumn,
+         kScreenIncome,
          {"+記号は無視します。", overwrite800}},
         {"a calculation in the line's own column",
          testing::Expense(800),
-         kExpenseColumn,
+         kScreenExpense,
          "+200\r",
          {},
          {"", "食費", "昼食", 1000, "現金", ""},
-         kExpenseColumn,
+         kScreenExpense,
          {}},
         {"income column of an income line",
          testing::Income(800),
-         kIncomeColumn,
+         kScreenIncome,
          "*3\r",
          {},
          {"", "現金", "", 2400, "給与", "昼食"},
-         kIncomeColumn,
+         kScreenIncome,
          {}},
     };
     for (const Case& c : cases) {
@@ -116,12 +115,12 @@ TEST(AmountCashBook, RefusedOnTheOtherColumnKeepsTheSides) {
     };
     for (const Case& c : cases) {
         InputFixture f;
-        testing::OpenOnLine(f, true, kIncomeColumn, testing::Expense(800));
+        testing::OpenOnLine(f, true, kScreenIncome, testing::Expense(800));
         std::vector<LineFields> before = testing::MonthFields(f);
         testing::Answer(f, c.answers);
         f.Type(c.typed);
         EXPECT_EQ(testing::MonthFields(f), before) << c.name;
-        EXPECT_EQ(f.State().cursorColumn, kIncomeColumn) << c.name;
+        EXPECT_EQ(f.State().cursorColumn, kScreenIncome) << c.name;
         EXPECT_EQ(f.Shown(), c.wantShown) << c.name;
         EXPECT_TRUE(f.prompter.AllAnswered()) << c.name;
     }

@@ -7,14 +7,14 @@
 
 #include "item_fixture.h"
 
+#include "entry/kinyu_cells.h"
+
 namespace ledgora {
 namespace {
 
 using testing::ItemAnswer;
 using testing::ItemFixture;
 using Texts = std::vector<std::string>;
-
-constexpr int kRegisterButton = 61;
 
 struct RegisterCase {
     const char* name;
@@ -65,7 +65,7 @@ TEST(ItemRegister, TheButtonRegistersAtTheFirstPlaceAndWritesTheItem) {
         f.Open(c.suitotyoForm);
         f.Cursor(0, c.column);
         f.dialogs.AnswerItem(c.answer);
-        f.ClickCell(kRegisterButton);
+        f.ClickCell(kKinyuRegister);
         ASSERT_EQ(f.dialogs.itemRequests.size(), 1u);
         EXPECT_EQ(f.dialogs.itemRequests[0].dialogId, c.dialogId);
         int code = f.Code(c.answer.name.c_str(), c.dicClass);
@@ -89,7 +89,7 @@ TEST(ItemRegister, ANewAccountIsKnownAtOnceAsTheSwitchesSpecialCode) {
     f.Open(false);
     f.Cursor(0, 1);
     f.dialogs.AnswerItem(ItemAnswer{"現金", "", kClassAsset});
-    f.ClickCell(kRegisterButton);
+    f.ClickCell(kKinyuRegister);
     EXPECT_EQ(f.GetDic().GenkinCode(), f.Code("現金", kClassAsset));
 }
 
@@ -99,7 +99,7 @@ TEST(ItemRegister, AGroupOpensAndItsChildIsRegisteredInsideAndWritten) {
     f.Open(false);
     f.Cursor(0, 1);
     f.dialogs.AnswerItem(ItemAnswer{"普通預金", "F", kClassAsset, true});
-    f.ClickCell(kRegisterButton);
+    f.ClickCell(kKinyuRegister);
     int group = f.Code("普通預金", kClassAsset);
     ASSERT_NE(group, 0);
     EXPECT_TRUE(f.GetDic().IsGroupParentByCode(group));
@@ -108,7 +108,7 @@ TEST(ItemRegister, AGroupOpensAndItsChildIsRegisteredInsideAndWritten) {
     EXPECT_EQ(f.State().cursorColumn, 1);
 
     f.dialogs.AnswerItem(ItemAnswer{"駅前銀行", "1"});
-    f.ClickCell(kRegisterButton);
+    f.ClickCell(kKinyuRegister);
     ASSERT_EQ(f.dialogs.itemRequests.size(), 2u);
     EXPECT_EQ(f.dialogs.itemRequests[1].dialogId, kItemDialogPlain);
     EXPECT_EQ(ToUtf8(f.dialogs.itemRequests[1].namePrompt),
@@ -129,7 +129,7 @@ TEST(ItemRegister, AnItemAlreadyShownIsWrittenWithANotice) {
     f.Open(false);
     f.Cursor(0, 1);
     f.dialogs.AnswerItem(ItemAnswer{"現金", "", kClassAsset});
-    f.ClickCell(kRegisterButton);
+    f.ClickCell(kKinyuRegister);
     EXPECT_EQ(f.Shown(), Texts{"(現金)はすでに表示中の辞書にあります。"});
     EXPECT_EQ(f.GetDic().GetShowUpperBound(kCodeKamokuRoot), 1);
     EXPECT_EQ(f.CodeAt(0, kColDebitKamoku), cash);
@@ -146,7 +146,7 @@ TEST(ItemRegister, AWrongAssociativeCodeReopensTheDialogWithWhatWasTyped) {
     f.dialogs.AnswerItem(ItemAnswer{"交通費", "a-1", kClassExpense});
     f.dialogs.AnswerItem(ItemAnswer{"交通費", "s", kClassExpense});
     f.dialogs.AnswerItem(std::nullopt);
-    f.ClickCell(kRegisterButton);
+    f.ClickCell(kKinyuRegister);
     EXPECT_EQ(f.Shown(), (Texts{"連想コードが不正です。連想コードは半角の英字・数字・カナからなる"
                                 "文字列でなければなりません。",
                                 "同じ連想コードがすでにあります。"}));
@@ -202,7 +202,7 @@ TEST(ItemRegister, RefusalsChangeNothing) {
         if (c.column == 1 && c.answers.empty()) {
             f.dialogs.AnswerItem(std::nullopt);
         }
-        f.ClickCell(kRegisterButton);
+        f.ClickCell(kKinyuRegister);
         EXPECT_EQ(f.Shown(), c.shown);
         EXPECT_TRUE(f.dialogs.AllAnswered());
         EXPECT_EQ(f.BookBytes(), before);
@@ -222,8 +222,8 @@ TEST(ItemRegister, WithTheTemplateDictionaryShownTheButtonRegistersTheLine) {
     };
     f.Cursor(0, 1);
     ASSERT_TRUE(f.View().IsSiwakeDicShown());
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kRegisterButton).caption), "仕訳登録");
-    f.ClickCell(kRegisterButton);
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuRegister).caption), "仕訳登録");
+    f.ClickCell(kKinyuRegister);
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 0}}));
     EXPECT_TRUE(f.dialogs.itemRequests.empty());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry/entry_state.h"
+#include "entry/kinyu_cells.h"
 #include "input_fixture.h"
 #include "view/cell_style.h"
 
@@ -12,10 +13,6 @@ namespace ledgora::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-constexpr int kCellSearchItem = 68;
-constexpr int kCellSearch = 77;
-constexpr int kCellReplace = 78;
 
 const char* const kChosen =
     "検索項目(交通費)が設定されました。\n\n検索ボタンを押すと仕訳帳を検索します。"
@@ -47,7 +44,7 @@ public:
     }
     // Search mode, then the item clicked in the cursor's dictionary.
     void ChooseSearchItem(const std::string& name) {
-        f.ClickCell(kCellSearch);
+        f.ClickCell(kKinyuSearch);
         ClickItem(name);
     }
     struct Place {
@@ -71,27 +68,27 @@ TEST_F(SearchReplaceTest, SearchStepsThroughTheYearsAndAsksBeforeWrapping) {
                     {{"3/1", "現金", "", 100, "売上"}, {"3/2", "現金", "", 300, "交通費"}});
     f.Open(false);
     f.Cursor(0, 1);
-    f.ClickCell(kCellSearch);
+    f.ClickCell(kKinyuSearch);
     EXPECT_TRUE(Entry().searchMode);
     EXPECT_EQ(ToUtf8(f.View().Frame().Cell(90).caption),
               "検索する項目をクリックするか、検索ボタンを押してください。");
-    EXPECT_EQ(f.View().Frame().Cell(kCellSearch).style, kStyleOn);
+    EXPECT_EQ(f.View().Frame().Cell(kKinyuSearch).style, kStyleOn);
     ClickItem("交通費");
     EXPECT_EQ(f.Shown(), Texts{kChosen});
     EXPECT_FALSE(Entry().searchMode);
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kCellSearchItem).caption), "交通費");
-    EXPECT_EQ(f.View().Frame().Cell(kCellSearchItem).keyLabel, "(W)");
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuSearchItem).caption), "交通費");
+    EXPECT_EQ(f.View().Frame().Cell(kKinyuSearchItem).keyLabel, "(W)");
     EXPECT_EQ(f.CodeAt(0, 1), f.builder.KamokuCode("現金"));  // the line is not changed
 
-    f.ClickCell(kCellSearch);
+    f.ClickCell(kKinyuSearch);
     EXPECT_EQ(Where(), (Place{2004, 3, 1, 4}));
     f.prompter.AnswerYes();
-    f.ClickCell(kCellSearch);
+    f.ClickCell(kKinyuSearch);
     EXPECT_EQ(Where(), (Place{2003, 11, 0, 1}));
-    f.ClickCell(kCellSearch);  // forward again, no question
+    f.ClickCell(kKinyuSearch);  // forward again, no question
     EXPECT_EQ(Where(), (Place{2004, 3, 1, 4}));
     f.prompter.AnswerNo();
-    f.ClickCell(kCellSearch);
+    f.ClickCell(kKinyuSearch);
     EXPECT_EQ(Where(), (Place{2004, 3, 1, 4}));
     EXPECT_EQ(f.Shown(), (Texts{kChosen, kWrap, kWrap}));
     EXPECT_TRUE(f.prompter.AllAnswered());
@@ -104,11 +101,11 @@ TEST_F(SearchReplaceTest, TheCashBookCannotShowTheMoneySideDescription) {
     f.Cursor(1, 2);
     ChooseSearchItem("バス");
     f.prompter.AnswerYes();
-    f.ClickCell(kCellSearch);
+    f.ClickCell(kKinyuSearch);
     EXPECT_EQ(Where(), (Place{2004, 3, 0, 1}));
     // The found cell is shown on the income line: the cursor goes under 摘要.
     f.Cursor(0, 2);
-    f.ClickCell(kCellSearch);
+    f.ClickCell(kKinyuSearch);
     EXPECT_EQ(Where(), (Place{2004, 3, 1, 2}));
     Texts shown = f.Shown();
     ASSERT_EQ(shown.size(), 3U);
@@ -121,21 +118,21 @@ TEST_F(SearchReplaceTest, ButtonsAnswerOutsideTheItemColumnsAndWithoutASearchIte
     f.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}});
     f.Open(false);
     f.Cursor(0, 0);
-    f.ClickCell(kCellSearch);
-    f.ClickCell(kCellReplace);
+    f.ClickCell(kKinyuSearch);
+    f.ClickCell(kKinyuReplace);
     f.Cursor(0, 1);
-    f.ClickCell(kCellReplace);
+    f.ClickCell(kKinyuReplace);
     EXPECT_TRUE(Entry().searchMode);
-    f.ClickCell(kCellSearch);  // pressed again: search mode off
+    f.ClickCell(kKinyuSearch);  // pressed again: search mode off
     EXPECT_FALSE(Entry().searchMode);
     ChooseSearchItem("旅費交通費");
-    f.ClickCell(kCellSearch);
-    f.ClickCell(kCellReplace);
+    f.ClickCell(kKinyuSearch);
+    f.ClickCell(kKinyuReplace);
     EXPECT_TRUE(Entry().replaceMode);
     EXPECT_EQ(ToUtf8(f.View().Frame().Cell(90).caption), "置換する項目をクリックしてください。");
-    f.ClickCell(kCellReplace);  // pressed again: replace mode off
+    f.ClickCell(kKinyuReplace);  // pressed again: replace mode off
     EXPECT_FALSE(Entry().replaceMode);
-    f.ClickCell(kCellSearchItem);
+    f.ClickCell(kKinyuSearchItem);
     EXPECT_EQ(Entry().searchItem, 0);
     EXPECT_TRUE(Entry().searchMode);
     EXPECT_EQ(
@@ -157,7 +154,7 @@ TEST_F(SearchReplaceTest, BulkReplaceRewritesEveryYearAndCountsTheFields) {
     f.Open(false);
     f.Cursor(0, 1);
     ChooseSearchItem("交通費");
-    f.ClickCell(kCellReplace);
+    f.ClickCell(kKinyuReplace);
     f.prompter.AnswerYes();
     f.prompter.AnswerYes();
     ClickItem("売上");  // a revenue account for an expense account: both are accounts
@@ -215,7 +212,7 @@ TEST_F(SearchReplaceTest, RefusedReplacementsLeaveTheBookAsItWas) {
         bool tekiyo = std::string(c.searchItem) == "バス";
         g.Cursor(0, tekiyo ? 2 : 1);
         t.ChooseSearchItem(c.searchItem);
-        g.ClickCell(kCellReplace);
+        g.ClickCell(kKinyuReplace);
         g.Cursor(0, c.replacementColumn);
         for (bool answer : c.answers) {
             answer ? g.prompter.AnswerYes() : g.prompter.AnswerNo();

@@ -17,6 +17,7 @@
 #include "app_fixture.h"
 #include "book_window.h"
 #include "cli/cli_commands.h"
+#include "entry/kinyu_cells.h"
 #include "exchange/clipboard_lines.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
@@ -31,7 +32,6 @@ namespace {
 using Texts = std::vector<std::string>;
 
 constexpr int kNextMonth = 11;
-constexpr int kSyukeiButton = 2;
 constexpr int kYear = 2026;
 
 // The sample book in a window on its March 2026, with the system clipboard.
@@ -165,7 +165,7 @@ TEST_F(DataExchangeTest, ALargeForeignTextOnTheClipboardIsRefusedAtItsFirstLine)
 
 TEST_F(DataExchangeTest, AnAggregationTableIsCopiedWhole) {
     ASSERT_NO_FATAL_FAILURE(OpenSample());
-    window_.ClickCell(kSyukeiButton);
+    window_.ClickCell(kKinyuSyukei);
     ASSERT_EQ(Frame().Frames().size(), 2u);
     Use(Frame().Frames()[1]->View());
     ASSERT_EQ(Core().ScreenModeNow(), kScreenSyukei);

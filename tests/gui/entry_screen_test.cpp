@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "entry/kinyu_cells.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
@@ -21,7 +22,6 @@ namespace {
 using Texts = std::vector<std::string>;
 
 constexpr int kSettingSuitotyoForm = 11;
-constexpr int kFormButton = 0;
 constexpr int kMonthCaption = 10;
 constexpr int kFirstHeading = 30;
 constexpr int kPanelTitle = 70;
@@ -96,15 +96,15 @@ TEST_F(EntryScreenTest, ANewBookOpensOnTodaysMonthInTheCashBookAndSwitchesToTheJ
     EXPECT_EQ(State().year, 2026);
     EXPECT_EQ(State().month, 3);
     EXPECT_EQ(Caption(kMonthCaption), "令和8年3月度");
-    EXPECT_EQ(Caption(kFormButton), "出納帳");
+    EXPECT_EQ(Caption(kKinyuFormSwitch), "出納帳");
     EXPECT_EQ(Headings(), (Texts{"月日", "科目", "摘要", "収入", "支出", "収支科目"}));
     EXPECT_EQ(DateAt(0), Date(3, 18));
     Screenshot("cash-book");
 
-    ClickCell(kFormButton);
+    ClickCell(kKinyuFormSwitch);
     EXPECT_FALSE(Core().IsSuitotyoForm());
     EXPECT_EQ(view_->Doc().GetBook().GetDic().GetSetting(kSettingSuitotyoForm), 0u);
-    EXPECT_EQ(Caption(kFormButton), "仕訳帳");
+    EXPECT_EQ(Caption(kKinyuFormSwitch), "仕訳帳");
     EXPECT_EQ(Caption(kMonthCaption), "令和8年3月度");
     EXPECT_EQ(Headings(), (Texts{"月日", "借方科目", "借方摘要", "金額", "貸方科目", "貸方摘要"}));
     EXPECT_TRUE(prompter.shown().empty());

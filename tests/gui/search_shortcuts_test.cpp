@@ -23,6 +23,7 @@
 #include "cli/cli_commands.h"
 #include "dicedit/dicedit_state.h"
 #include "entry/entry_state.h"
+#include "entry/kinyu_cells.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
@@ -35,9 +36,6 @@ namespace ledgora::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-constexpr int kCellSearch = 77;
-constexpr int kCellReplace = 78;
 
 // The filled journal lines of a dump as [amount, debit account, debit description, credit
 // account, credit description, date], in book order; blank lines are left out.
@@ -125,27 +123,27 @@ TEST_F(WindowTest, AnItemIsFoundInEveryYearAndReplacedInEveryLine) {
     ASSERT_NO_FATAL_FAILURE(OpenWindow(path));
     ASSERT_EQ(State().year, 2026);
     ClickBook(0, 1);
-    ClickCell(kCellSearch);
+    ClickCell(kKinyuSearch);
     ClickItem("交通費");
     EXPECT_EQ(NewMessages(),
               Texts{"検索項目(交通費)が設定されました。\n\n検索ボタンを押すと仕訳帳を"
                     "検索します。\n\n検索項目表示ボタンを押すと検索項目が\n解除されます。"});
     Screenshot("1-search-item");
 
-    ClickCell(kCellSearch);
+    ClickCell(kKinyuSearch);
     EXPECT_EQ(Where(), (Place{2026, 3, 1, 1}));
     prompter.AnswerYes();
-    ClickCell(kCellSearch);
+    ClickCell(kKinyuSearch);
     EXPECT_EQ(Where(), (Place{2025, 10, 0, 1}));
     EXPECT_EQ(NewMessages(), Texts{"仕訳帳の最後まで検索しました。\n最初から検索しますか？"});
-    ClickCell(kCellSearch);
+    ClickCell(kKinyuSearch);
     EXPECT_EQ(Where(), (Place{2025, 10, 2, 1}));
     Screenshot("2-found-last-year");
-    ClickCell(kCellSearch);
+    ClickCell(kKinyuSearch);
     EXPECT_EQ(Where(), (Place{2026, 3, 1, 1}));
 
     // An account by a description is refused and changes nothing.
-    ClickCell(kCellReplace);
+    ClickCell(kKinyuReplace);
     ClickBook(1, 2);
     ClickItem("バス");
     EXPECT_EQ(NewMessages(), Texts{"科目と摘要の置換はできません。"});
@@ -154,7 +152,7 @@ TEST_F(WindowTest, AnItemIsFoundInEveryYearAndReplacedInEveryLine) {
 
     ClickBook(1, 1);
     ClickItem("交通費");
-    ClickCell(kCellReplace);
+    ClickCell(kKinyuReplace);
     prompter.AnswerYes();
     prompter.AnswerYes();
     ClickItem("旅費交通費");
@@ -284,7 +282,7 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     Trigger(command::kOptionKinyuShortcuts);
     EXPECT_TRUE(shownWithY);
     Settle();
-    EXPECT_EQ(Core().Frame().Cell(kCellSearch).keyLabel, "(O)");
+    EXPECT_EQ(Core().Frame().Cell(kKinyuSearch).keyLabel, "(O)");
     Screenshot("4-new-label");
     Trigger(command::kFileSave);
     Trigger(command::kFileClose);
@@ -296,7 +294,7 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     widget = &Frame().Frames()[0]->View();
     widget->setFocus();
     Settle();
-    EXPECT_EQ(Core().Frame().Cell(kCellSearch).keyLabel, "(O)");
+    EXPECT_EQ(Core().Frame().Cell(kKinyuSearch).keyLabel, "(O)");
     ClickBook(0, 1);
     Shift(Qt::Key_O);
     EXPECT_TRUE(EntryStateOf(Core()).searchMode);

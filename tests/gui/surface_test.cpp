@@ -10,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "entry/kinyu_cells.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
@@ -17,8 +18,6 @@
 
 namespace ledgora::testing {
 namespace {
-
-constexpr int kPrevMonthButton = 1;
 
 // Shows every notice in a real message box; while it is up the main window is resized and
 // painted, as a user does who drags the window's edge, then the box is closed.
@@ -62,7 +61,7 @@ TEST_F(SurfaceTest, TypingAndResizingWhileTheRefreshShowsABoxPaintsWithoutWarnin
     view.setFocus();
 
     for (int round = 0; round < 3; ++round) {
-        Rect button = view.Core().Frame().CellRect(kPrevMonthButton);
+        Rect button = view.Core().Frame().CellRect(kKinyuPrevMonth);
         QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
                           QPoint(button.left + 4, button.top + 4));
         for (char key : std::string("12345678")) {

@@ -2,6 +2,7 @@
 // the loop that reopens it.
 #include <gtest/gtest.h>
 
+#include "entry/kinyu_cells.h"
 #include "templates/siwake_list_rows.h"
 #include "templates_fixture.h"
 
@@ -9,7 +10,6 @@ namespace ledgora::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
-constexpr int kSiwakeListButton = 16;
 
 Texts RowTexts(const SiwakeListRow& row) {
     Texts texts;
@@ -23,12 +23,12 @@ TEST(SiwakeItiran, OpensOnlyFromTheDateOrLeftAccountColumnAndWithTemplates) {
     TemplatesFixture empty;
     empty.Open(false);
     empty.Cursor(0, 0);
-    empty.ClickCell(kSiwakeListButton);
+    empty.ClickCell(kKinyuSiwakeList);
     TemplatesFixture f;
     f.AddSiwake({"給料", "給料", "", 0, "現金", ""});
     f.Open(false);
     f.Cursor(0, 3);
-    f.ClickCell(kSiwakeListButton);
+    f.ClickCell(kKinyuSiwakeList);
     EXPECT_EQ(empty.Shown(), Texts{"仕訳辞書が空です。"});
     EXPECT_EQ(f.Shown(), Texts{"仕訳一覧はこの欄ではできません。\n\n解説：\n日付欄か左側の科目欄へ"
                                "カーソルを移動してやりなおしてください。"});
@@ -73,7 +73,7 @@ TEST(SiwakeItiran, HeadingsFollowTheBookForm) {
         f.Open(cashBook);
         f.Cursor(0, 1);
         f.dialogs.AnswerSiwakeList({});
-        f.ClickCell(kSiwakeListButton);
+        f.ClickCell(kKinyuSiwakeList);
         const SiwakeListRequest& request = f.dialogs.listRequests.back();
         Texts headings{ToUtf8(request.nameHeading),    ToUtf8(request.amountHeading),
                        ToUtf8(request.setumeiHeading), ToUtf8(request.rensoHeading),
@@ -102,7 +102,7 @@ TEST(SiwakeItiran, AFillerRowOpensTheListAgainAndThePlaceIsKept) {
     f.dialogs.AnswerSiwakeList({SiwakeListButton::Kinyu, 7, kSiwakeListViewSiwake, 5});
     f.dialogs.AnswerSiwakeList({SiwakeListButton::Kinyu, -1, kSiwakeListViewSiwake, 5});
     f.dialogs.AnswerSiwakeList({SiwakeListButton::Kinyu, 6, kSiwakeListViewSetumei, 5});
-    f.ClickCell(kSiwakeListButton);
+    f.ClickCell(kKinyuSiwakeList);
     const std::string choose =
         "記入する仕訳を選択してください。\n\n解説：\n仕訳名を選択して記入ボタンを押すか記入する"
         "仕訳名をダブルクリックしてください。";
@@ -128,7 +128,7 @@ TEST(SiwakeItiran, EndEntersNothingButKeepsThePlace) {
     f.Open(false);
     f.Cursor(0, 0);
     f.dialogs.AnswerSiwakeList({SiwakeListButton::End, 0, kSiwakeListViewSiwake, 0});
-    f.ClickCell(kSiwakeListButton);
+    f.ClickCell(kKinyuSiwakeList);
     EXPECT_EQ(f.LineText(0), (Texts{"", "", "0", "", ""}));
     EXPECT_EQ(f.GetDic().GetSetting(27), 1u);
     EXPECT_TRUE(f.Shown().empty());

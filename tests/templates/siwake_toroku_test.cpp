@@ -2,6 +2,7 @@
 // the places of insertion, the duplicate question and the automatic registration.
 #include <gtest/gtest.h>
 
+#include "entry/kinyu_cells.h"
 #include "templates/siwake_toroku.h"
 #include "templates_fixture.h"
 
@@ -9,7 +10,6 @@ namespace ledgora::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
-constexpr int kRegisterButton = 61;
 
 // Codes of the fixture: 現金 11, 普通預金 12, 売上 13, 給料 14, 本社 15, 支店 16.
 const SiwakeRow kExisting{"交通費", "給料", "支店", 500, "現金", "", kKinyuNone, "K", "電車"};
@@ -22,7 +22,7 @@ struct TorokuFixture : TemplatesFixture {
         GetBook().SetAmountAt(2004, 3, 0, 200000);
         GetBook().SetAt(2004, 3, 0, kColCreditKamoku, Item("現金"));
     }
-    void Register() { ClickCell(kRegisterButton); }
+    void Register() { ClickCell(kKinyuRegister); }
 };
 
 TEST(SiwakeToroku, ANewTemplateTakesTheLinesItemsAndTheTypedFields) {
