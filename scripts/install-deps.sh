@@ -7,8 +7,8 @@ common=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest)
 gui=(qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-ipafont-mincho fonts-ipafont-gothic
   help2man)
 case "${1:-test}" in
-  test) wanted=("${common[@]}" "${gui[@]}" clang libclang-rt-14-dev libbenchmark-dev poppler-utils
-    desktop-file-utils appstream) ;;
+  test) wanted=("${common[@]}" "${gui[@]}" clang clang-format clang-tidy libclang-rt-14-dev
+    libbenchmark-dev poppler-utils desktop-file-utils appstream) ;;
   run) wanted=("${common[@]}" "${gui[@]}") ;;
   *) echo "usage: $0 test|run" >&2; exit 2 ;;
 esac
