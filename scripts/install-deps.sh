@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; packages already present are skipped.
-# Usage: scripts/install-deps.sh test|run
+# Usage: scripts/install-deps.sh test|run|atspi
 set -euo pipefail
 
 common=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev googletest)
@@ -10,7 +10,9 @@ case "${1:-test}" in
   test) wanted=("${common[@]}" "${gui[@]}" clang clang-format clang-tidy libclang-rt-14-dev
     libbenchmark-dev poppler-utils desktop-file-utils appstream) ;;
   run) wanted=("${common[@]}" "${gui[@]}") ;;
-  *) echo "usage: $0 test|run" >&2; exit 2 ;;
+  # What scripts/atspi-check.sh needs to read the window through the accessibility bus.
+  atspi) wanted=(xvfb openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi) ;;
+  *) echo "usage: $0 test|run|atspi" >&2; exit 2 ;;
 esac
 
 missing=()

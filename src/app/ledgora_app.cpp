@@ -18,6 +18,7 @@
 #include "app/qt_text.h"
 #include "app/screen_font.h"
 #include "app/single_instance.h"
+#include "app/view_accessible.h"
 #include "app/view_widget.h"
 #include "platform/clock.h"
 #include "shell/document_commands.h"
@@ -77,6 +78,7 @@ void CLedgoraApp::CreateServices() {
 // --- Start-up ---
 
 bool CLedgoraApp::InitInstance(const ProgramOptions& options) {
+    InstallViewAccessibility();
     settings_ = std::make_unique<QtSettingsStore>();
     const std::optional<std::string>& file = options.file;
     if (!StartSingleInstance(file)) {

@@ -13,6 +13,7 @@
 #include "app/key_mapping.h"
 #include "app/qt_canvas.h"
 #include "app/qt_text.h"
+#include "app/view_accessible.h"
 #include "app/view_context.h"
 #include "entry/month_nav_show.h"
 #include "screens/view_builder.h"
@@ -222,6 +223,7 @@ void LedgoraViewWidget::RefreshSurface() {
     }
     refreshing_ = false;
     update();
+    NotifyViewAccessibility(*this);
     if (refreshAgain_) {
         refreshAgain_ = false;
         ScheduleRefresh();

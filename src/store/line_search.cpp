@@ -2,6 +2,7 @@
 #include "store/line_search.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "store/book.h"
 #include "text/cp932.h"
@@ -43,6 +44,10 @@ bool NameContains(const std::string& name, const std::string& text) {
 
 LineMatcher::LineMatcher(const Dic& dic, const LineSearchConditions& conditions)
     : conditions_(conditions),
+      dateLow_(conditions.dateFrom.value_or(std::numeric_limits<DateKey>::min())),
+      dateHigh_(conditions.dateTo.value_or(std::numeric_limits<DateKey>::max())),
+      amountLow_(conditions.amountMin.value_or(-std::numeric_limits<double>::infinity())),
+      amountHigh_(conditions.amountMax.value_or(std::numeric_limits<double>::infinity())),
       hasDate_(conditions.dateFrom || conditions.dateTo),
       hasAmount_(conditions.amountMin || conditions.amountMax),
       hasText_(!conditions.text.empty()) {
@@ -51,7 +56,8 @@ LineMatcher::LineMatcher(const Dic& dic, const LineSearchConditions& conditions)
     if (!hasText_) {
         return;
     }
-    textCodes_.assign(static_cast<std::size_t>(dic.GetUpperBound()) + 1, 0);
+    // One entry for every 16-bit code, so that a line's code needs no bounds test.
+    textCodes_.assign(std::size_t{1} << 16, 0);
     // The blank code and the placeholder "※" name nothing a user wrote.
     for (int code = kFirstUserCode; code <= dic.GetUpperBound(); ++code) {
         textCodes_[code] = NameContains(dic.GetAtStringByCode(code), conditions.text);
@@ -59,13 +65,11 @@ LineMatcher::LineMatcher(const Dic& dic, const LineSearchConditions& conditions)
 }
 
 bool LineMatcher::DateHolds(DateKey date) const {
-    return (!conditions_.dateFrom || date >= *conditions_.dateFrom) &&
-           (!conditions_.dateTo || date <= *conditions_.dateTo);
+    return date >= dateLow_ && date <= dateHigh_;
 }
 
 bool LineMatcher::AmountHolds(double amount) const {
-    return (!conditions_.amountMin || amount >= *conditions_.amountMin) &&
-           (!conditions_.amountMax || amount <= *conditions_.amountMax);
+    return amount >= amountLow_ && amount <= amountHigh_;
 }
 
 bool LineMatcher::KamokuHolds(const LineRecord& line) const {
@@ -79,7 +83,7 @@ bool LineMatcher::TekiyoHolds(const LineRecord& line) const {
 }
 
 bool LineMatcher::HasText(int code) const {
-    return static_cast<unsigned>(code) < textCodes_.size() && textCodes_[code] != 0;
+    return textCodes_[static_cast<std::uint16_t>(code)] != 0;
 }
 
 bool LineMatcher::TextHolds(const LineRecord& line) const {
@@ -91,25 +95,15 @@ bool LineMatcher::Matches(DateKey date, const LineRecord& line) const {
     if (conditionCount_ == 0) {
         return true;
     }
-    bool any = conditions_.matchAny;
-    // Each set condition decides at once when it settles the answer: a failure under "all",
-    // a success under "any".
-    if (hasDate_ && DateHolds(date) == any) {
-        return any;
+    if (!conditions_.matchAny) {
+        // An absent date bound holds for every line, so the date needs no flag.
+        return DateHolds(date) && (!hasAmount_ || AmountHolds(line.amount)) &&
+               (conditions_.kamoku == 0 || KamokuHolds(line)) &&
+               (conditions_.tekiyo == 0 || TekiyoHolds(line)) && (!hasText_ || TextHolds(line));
     }
-    if (hasAmount_ && AmountHolds(line.amount) == any) {
-        return any;
-    }
-    if (conditions_.kamoku != 0 && KamokuHolds(line) == any) {
-        return any;
-    }
-    if (conditions_.tekiyo != 0 && TekiyoHolds(line) == any) {
-        return any;
-    }
-    if (hasText_ && TextHolds(line) == any) {
-        return any;
-    }
-    return !any;
+    return (hasDate_ && DateHolds(date)) || (hasAmount_ && AmountHolds(line.amount)) ||
+           (conditions_.kamoku != 0 && KamokuHolds(line)) ||
+           (conditions_.tekiyo != 0 && TekiyoHolds(line)) || (hasText_ && TextHolds(line));
 }
 
 std::vector<FoundLine> FindLines(const Book& book, const LineSearchConditions& conditions) {
@@ -122,7 +116,7 @@ std::vector<FoundLine> FindLines(const Book& book, const LineSearchConditions& c
             for (std::size_t line = 0; line < lines.size(); ++line) {
                 const LineRecord& record = lines[line];
                 DateKey date = LineDateKey(year, month, record);
-                if (!record.IsEmpty() && matcher.Matches(date, record)) {
+                if (matcher.Matches(date, record) && !record.IsEmpty()) {
                     found.push_back({year, month, static_cast<int>(line), date});
                 }
             }

@@ -1,6 +1,7 @@
 // Finding journal lines of every year by date and amount ranges, items, name text and their mix.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,11 +69,16 @@ private:
     bool HasText(int code) const;
 
     LineSearchConditions conditions_;
+    // The bounds with an absent one widened to everything, so that "all" tests run straight.
+    DateKey dateLow_;
+    DateKey dateHigh_;
+    double amountLow_;
+    double amountHigh_;
     bool hasDate_ = false;
     bool hasAmount_ = false;
     bool hasText_ = false;
     int conditionCount_ = 0;
-    std::vector<char> textCodes_;  // by code: its name holds the text
+    std::vector<char> textCodes_;  // by code as 16 bits: its name holds the text
 };
 
 // Every non-empty line of every year that matches, in date order; lines of one date keep

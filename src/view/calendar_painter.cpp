@@ -15,16 +15,6 @@ constexpr int kCalendarColumns = 10;
 constexpr int kCalendarRows = 4;
 constexpr int kCalendarWidthShare = 30;
 
-std::string CalendarCaption(int cell) {
-    if (cell == 31) {
-        return "今"_j;
-    }
-    if (cell == 32) {
-        return "先"_j;
-    }
-    return std::to_string(cell + 1);
-}
-
 }  // namespace
 
 Rect CalendarCellRect(const Rect& panelArea, int lineHeight, int cell) {
@@ -34,6 +24,16 @@ Rect CalendarCellRect(const Rect& panelArea, int lineHeight, int cell) {
     int left = inner.left + cell % kCalendarColumns * width;
     int top = inner.top + cell / kCalendarColumns * height;
     return {left, top, left + width, top + height};
+}
+
+std::string CalendarCaption(int cell) {
+    if (cell == 31) {
+        return "今"_j;
+    }
+    if (cell == 32) {
+        return "先"_j;
+    }
+    return std::to_string(cell + 1);
 }
 
 void DrawCalendar(Canvas& canvas, const Rect& panelArea, int lineHeight) {

@@ -71,11 +71,15 @@ void PanelPainter::DrawPanelRow(int row) {
     }
 }
 
-Rect PanelPainter::PanelCellRect(int row, int column) const {
-    const Rect& cell = view_.Frame().CellRect(kCellFirstPanel + column);
-    int lineHeight = view_.Metrics().lineHeight;
-    int top = view_.Frame().CellRect(kCellFirstPanel).top + row * lineHeight;
+Rect PanelCellRectOf(const CLedgoraView& view, int row, int column) {
+    const Rect& cell = view.Frame().CellRect(kCellFirstPanel + column);
+    int lineHeight = view.Metrics().lineHeight;
+    int top = view.Frame().CellRect(kCellFirstPanel).top + row * lineHeight;
     return {cell.left, top, cell.right, top + lineHeight};
+}
+
+Rect PanelPainter::PanelCellRect(int row, int column) const {
+    return PanelCellRectOf(view_, row, column);
 }
 
 void PanelPainter::DrawPanelCell(int row, int column) {

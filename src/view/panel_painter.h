@@ -9,6 +9,9 @@ class CLedgoraView;
 
 constexpr int kPanelColumns = 5;
 
+// The rectangle of the dictionary item at visible panel row and column 0..4.
+Rect PanelCellRectOf(const CLedgoraView& view, int row, int column);
+
 class PanelPainter {
 public:
     PanelPainter(CLedgoraView& view, Canvas& canvas) : view_(view), canvas_(canvas) {}
