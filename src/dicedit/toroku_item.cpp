@@ -20,7 +20,6 @@ std::string Parenthesised(const std::string& text) {
     return "(" + text + ")";
 }
 
-
 std::string ExistsNotice(const std::string& name, bool isGroup) {
     return Parenthesised(name) +
            (isGroup ? "はすでに存在します。それはグループです。登録を中止します。"_j
