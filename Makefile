@@ -5,7 +5,8 @@ RUN_DIR := build/run-books
 RUN_MONTH := 2026-11
 PREFIX ?= /usr/local
 
-.PHONY: run test deps-run deps-test release test-build fuzz bench format format-check tidy check-all install clean
+.PHONY: run test deps-run deps-test deps-deb deb release test-build fuzz bench format format-check tidy \
+	check-all install clean
 
 run: deps-run release
 	mkdir -p $(RUN_DIR)
@@ -20,6 +21,13 @@ deps-run:
 
 deps-test:
 	scripts/install-deps.sh test
+
+deps-deb:
+	scripts/install-deps.sh deb
+
+# The Debian package ledgora_<version>_<arch>.deb, built into build/deb.
+deb: deps-deb
+	scripts/build-deb.sh
 
 release:
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGORA_TESTS=OFF -DLEDGORA_APP=ON

@@ -53,5 +53,4 @@ bool ScreenFrame::IsCellHit(int cell, Point point) const {
     return cells_[cell].rect.Contains(point) && CellStyleOf(cells_[cell].style).clickable;
 }
 
-
 }  // namespace ledgora

@@ -20,7 +20,22 @@ for file in bin/ledgora bin/ledgora-cli \
   [ -s "$prefix/$file" ] || fail "missing $file"
 done
 
-desktop-file-validate "$prefix/share/applications/ledgora.desktop" || fail "desktop entry"
+for size in 16 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/ledgora.png"
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  [ "$(od -An -tu4 --endian=big -j16 -N8 "$icon" | tr -s ' ')" = " $size $size" ] ||
+    fail "icon of $size pixels"
+done
+
+desktop="$prefix/share/applications/ledgora.desktop"
+desktop-file-validate "$desktop" || fail "desktop entry"
+for key in 'Name[ja]' GenericName 'GenericName[ja]' 'Comment[ja]' Keywords 'Keywords[ja]'; do
+  grep -qF "$key=" "$desktop" || fail "desktop entry without $key"
+done
+grep -q '^Keywords\[ja\]=.*青色申告' "$desktop" || fail "Japanese keywords"
+grep -qF '<comment xml:lang="ja">' "$prefix/share/mime/packages/ledgora.xml" || fail "MIME comment"
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/jp.kazetoko.ledgora.metainfo.xml" ||
+  fail "metainfo release"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/jp.kazetoko.ledgora.metainfo.xml" \
     >/dev/null || fail "metainfo"
