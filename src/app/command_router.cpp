@@ -9,6 +9,7 @@
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
+#include "app/tax_commands.h"
 #include "app/view_widget.h"
 #include "shell/command_ids.h"
 #include "shell/help_topics.h"
@@ -76,7 +77,8 @@ CommandRouter::CommandRouter(CLedgoraApp& app, CMainFrame& frame)
     : app_(app),
       frame_(frame),
       print_(std::make_unique<PrintCommands>(app, frame)),
-      find_(std::make_unique<FindCommands>(app, frame, *print_)) {}
+      find_(std::make_unique<FindCommands>(app, frame, *print_)),
+      tax_(std::make_unique<TaxCommands>(app, frame, *print_)) {}
 
 CommandRouter::~CommandRouter() = default;
 
@@ -89,6 +91,9 @@ CommandState CommandRouter::State(int command) const {
     }
     if (print_->Handles(command)) {
         return print_->State(command);
+    }
+    if (tax_->Handles(command)) {
+        return tax_->State(command);
     }
     if (command == command::kEditFind) {
         return find_->State();
@@ -111,6 +116,10 @@ void CommandRouter::Run(int command) {
     }
     if (print_->Handles(command)) {
         print_->Run(command);
+        return;
+    }
+    if (tax_->Handles(command)) {
+        tax_->Run(command);
         return;
     }
     if (command == command::kEditFind) {

@@ -11,6 +11,7 @@ namespace ledgora {
 class CLedgoraApp;
 class CMainFrame;
 class FindCommands;
+class TaxCommands;
 class PrintCommands;
 
 class CommandRouter {
@@ -31,6 +32,7 @@ private:
     CMainFrame& frame_;
     std::unique_ptr<PrintCommands> print_;
     std::unique_ptr<FindCommands> find_;
+    std::unique_ptr<TaxCommands> tax_;
 };
 
 }  // namespace ledgora

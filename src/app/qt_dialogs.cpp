@@ -10,6 +10,7 @@
 #include "app/qt_shortcut_dialog.h"
 #include "app/qt_siwake_dialog.h"
 #include "app/qt_siwake_list_dialog.h"
+#include "app/qt_tax_dialogs.h"
 #include "app/qt_text.h"
 #include "shell/shell_texts.h"
 
@@ -74,6 +75,15 @@ bool QtDialogs::EditShortcutKeys(const ShortcutDialogRequest& request,
 
 bool QtDialogs::EditPageSetup(PageSetupValues& values) {
     return RunPageSetupDialog(values, prompter_, parent_());
+}
+
+bool QtDialogs::ChooseZeiKubun(const ZeiKubunDialogRequest& request, int& choice) {
+    return RunZeiKubunDialog(request, choice, parent_());
+}
+
+bool QtDialogs::EditSyohizeiSettings(const SyohizeiSettingsDialogRequest& request,
+                                     SyohizeiSettingsDialogValues& values) {
+    return RunSyohizeiSettingsDialog(request, values, parent_());
 }
 
 }  // namespace ledgora

@@ -29,6 +29,9 @@ public:
     bool EditShortcutKeys(const ShortcutDialogRequest& request,
                           std::array<std::string, kShortcutDialogRows>& keys) override;
     bool EditPageSetup(PageSetupValues& values) override;
+    bool ChooseZeiKubun(const ZeiKubunDialogRequest& request, int& choice) override;
+    bool EditSyohizeiSettings(const SyohizeiSettingsDialogRequest& request,
+                              SyohizeiSettingsDialogValues& values) override;
 
 private:
     std::function<QWidget*()> parent_;

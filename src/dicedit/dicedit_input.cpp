@@ -2,6 +2,7 @@
 #include "dicedit/dicedit_input.h"
 
 #include "dicedit/dicedit_click.h"
+#include "dicedit/item_zei_kubun.h"
 #include "platform/prompter.h"
 #include "text/cp932.h"
 #include "view/input_chars.h"
@@ -40,6 +41,10 @@ void DicEditInput::OnDrag(Point point) {
 
 void DicEditInput::OnLButtonUp(Point point) {
     moveRange_.Release(view_, point);
+}
+
+void DicEditInput::OnRButtonDown(Point point) {
+    ZeiKubunMenu(view_, point);
 }
 
 // The book keeps its place while the dictionary is edited; the panel scrolls.

@@ -31,6 +31,8 @@ public:
     void OnLButtonDown(Point point, bool doubleClick) override;
     void OnDrag(Point point) override;
     void OnLButtonUp(Point point) override;
+    // Over an item of the panel: the menu of its 税区分.
+    void OnRButtonDown(Point point) override;
     void OnScroll(ScrollBarId bar, ScrollCode code, int position) override;
     void OnCommand(ViewCommand command) override;
     CommandState QueryCommand(ViewCommand command) const override;

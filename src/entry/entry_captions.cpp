@@ -10,6 +10,7 @@
 #include "entry/kinyu_cells.h"
 #include "entry/prompt_line.h"
 #include "entry/totals_row.h"
+#include "entry/zei_kubun_guidance.h"
 #include "store/book.h"
 #include "text/cp932.h"
 #include "text/year_text.h"
@@ -83,7 +84,7 @@ void EntryCaptions::Update() {
     UpdateLowerButtons();
     UpdateSwitches();
     UpdatePanelTitle();
-    view_.Frame().SetCaption(kCellPrompt, PromptText(view_), kStylePlain);
+    view_.Frame().SetCaption(kCellPrompt, PromptText(view_) + ZeiKubunGuidance(view_), kStylePlain);
 }
 
 // Cells without a role stay empty; the fixed captions are set back in their default style.

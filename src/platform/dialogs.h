@@ -1,5 +1,5 @@
 // Modal dialogs the core asks for: files, one whole number, one dictionary item, templates,
-// shortcut keys.
+// shortcut keys, the consumption tax dialogs.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/siwake_dialogs.h"
+#include "platform/tax_dialogs.h"
 
 namespace ledgora {
 
@@ -135,6 +136,19 @@ public:
     }
     // Shows the page setup and lets it be edited; true on OK, with the values read back.
     virtual bool EditPageSetup(PageSetupValues& values) {
+        (void)values;
+        return false;
+    }
+    // The 税区分 dialog; true on OK, with the chosen index read back.
+    virtual bool ChooseZeiKubun(const ZeiKubunDialogRequest& request, int& choice) {
+        (void)request;
+        (void)choice;
+        return false;
+    }
+    // The tax settings dialog; true on OK, with the values read back.
+    virtual bool EditSyohizeiSettings(const SyohizeiSettingsDialogRequest& request,
+                                      SyohizeiSettingsDialogValues& values) {
+        (void)request;
         (void)values;
         return false;
     }

@@ -41,6 +41,7 @@ inline constexpr int kOptionSiwakeAtEnd = 308;
 inline constexpr int kOptionAutoSiwake = 309;
 inline constexpr int kOptionEra = 310;
 inline constexpr int kOptionKanrenKyoka = 311;
+inline constexpr int kOptionSyohizei = 312;
 
 // Output menu.
 inline constexpr int kPrintSoleProfitLoss = 400;
@@ -57,6 +58,9 @@ inline constexpr int kPrintSiwakeList = 410;
 inline constexpr int kExportMonth = 411;
 inline constexpr int kExportYear = 412;
 inline constexpr int kExportAll = 413;
+inline constexpr int kPrintSyohizei = 414;
+inline constexpr int kExportSyohizei = 415;
+inline constexpr int kShowSyohizei = 416;
 
 // Help and window commands.
 inline constexpr int kHelpIndex = 500;

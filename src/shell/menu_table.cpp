@@ -61,37 +61,51 @@ MenuEntry EditMenu() {
 
 MenuEntry OptionMenu() {
     using namespace command;
-    return Popup("ｵﾌﾟｼｮﾝ(&O)"_j, {Item(kOptionScreenFont, "画面ﾌｫﾝﾄの指定"_j), Separator(),
+    return Popup("ｵﾌﾟｼｮﾝ(&O)"_j, {Item(kOptionScreenFont, "画面ﾌｫﾝﾄの指定"_j),
+                                  Separator(),
                                   Item(kOptionKinyuShortcuts, "記入ｼｮｰﾄｶｯﾄｷｰの指定"_j),
                                   Item(kOptionSyukeiShortcuts, "集計ｼｮｰﾄｶｯﾄｷｰの指定"_j),
-                                  Item(kOptionEditShortcuts, "編集ｼｮｰﾄｶｯﾄｷｰの指定"_j), Separator(),
+                                  Item(kOptionEditShortcuts, "編集ｼｮｰﾄｶｯﾄｷｰの指定"_j),
+                                  Separator(),
                                   Check(kOptionSiwakeRenso, "仕訳を連想入力する"_j),
                                   Check(kOptionKamokuRenso, "科目及び摘要を連想入力する"_j),
-                                  Separator(), Check(kOptionSkipDate, "日付欄を通過する"_j),
-                                  Check(kOptionSkipTekiyo, "摘要欄を通過する"_j), Separator(),
+                                  Separator(),
+                                  Check(kOptionSkipDate, "日付欄を通過する"_j),
+                                  Check(kOptionSkipTekiyo, "摘要欄を通過する"_j),
+                                  Separator(),
                                   Check(kOptionSiwakeAtEnd, "末尾へ仕訳登録する"_j),
-                                  Check(kOptionAutoSiwake, "仕訳登録を自動化する"_j), Separator(),
-                                  Check(kOptionEra, "和暦で表示する"_j), Separator(),
-                                  Check(kOptionKanrenKyoka, "科目摘要の関連付けを許可"_j)});
+                                  Check(kOptionAutoSiwake, "仕訳登録を自動化する"_j),
+                                  Separator(),
+                                  Check(kOptionEra, "和暦で表示する"_j),
+                                  Separator(),
+                                  Check(kOptionKanrenKyoka, "科目摘要の関連付けを許可"_j),
+                                  Separator(),
+                                  Item(kOptionSyohizei, "消費税の設定"_j)});
 }
 
 MenuEntry OutputMenu() {
     using namespace command;
-    return Popup(
-        "（帳票）出力(&W)"_j,
-        {Item(kPrintSoleProfitLoss, "個人事業用の損益計算書を印刷"_j),
-         Item(kPrintSoleBalance, "個人事業用の資産負債調を印刷"_j),
-         Item(kPrintCorporateProfitLoss, "法人用の損益計算書を印刷"_j),
-         Item(kPrintCorporateBalance, "法人用の貸借対照表を印刷"_j), Separator(),
-         Item(kPrintYearBook, "一年分の仕訳帳/出納帳を印刷"_j),
-         Item(kPrintTaxFreeSales, "一年分の非課税売上を印刷"_j),
-         Item(kPrintTaxFreePurchases, "一年分の非課税仕入等を印刷"_j), Separator(),
-         Item(kPrintKamokuDic, "科目辞書を印刷"_j), Item(kPrintTekiyoDic, "摘要辞書を印刷"_j),
-         Item(kPrintSiwakeExplanation, "仕訳一覧（説明）を印刷"_j),
-         Item(kPrintSiwakeList, "仕訳一覧（仕訳）を印刷"_j), Separator(),
-         Item(kExportMonth, "仕訳帳/出納帳を一月分エクスポート"_j),
-         Item(kExportYear, "仕訳帳/出納帳を一年分エクスポート"_j),
-         Item(kExportAll, "仕訳帳/出納帳を全部エクスポート"_j)});
+    return Popup("（帳票）出力(&W)"_j,
+                 {Item(kPrintSoleProfitLoss, "個人事業用の損益計算書を印刷"_j),
+                  Item(kPrintSoleBalance, "個人事業用の資産負債調を印刷"_j),
+                  Item(kPrintCorporateProfitLoss, "法人用の損益計算書を印刷"_j),
+                  Item(kPrintCorporateBalance, "法人用の貸借対照表を印刷"_j),
+                  Item(kPrintSyohizei, "消費税集計表を印刷"_j),
+                  Item(kShowSyohizei, "消費税集計表を表示"_j),
+                  Separator(),
+                  Item(kPrintYearBook, "一年分の仕訳帳/出納帳を印刷"_j),
+                  Item(kPrintTaxFreeSales, "一年分の非課税売上を印刷"_j),
+                  Item(kPrintTaxFreePurchases, "一年分の非課税仕入等を印刷"_j),
+                  Separator(),
+                  Item(kPrintKamokuDic, "科目辞書を印刷"_j),
+                  Item(kPrintTekiyoDic, "摘要辞書を印刷"_j),
+                  Item(kPrintSiwakeExplanation, "仕訳一覧（説明）を印刷"_j),
+                  Item(kPrintSiwakeList, "仕訳一覧（仕訳）を印刷"_j),
+                  Separator(),
+                  Item(kExportMonth, "仕訳帳/出納帳を一月分エクスポート"_j),
+                  Item(kExportYear, "仕訳帳/出納帳を一年分エクスポート"_j),
+                  Item(kExportAll, "仕訳帳/出納帳を全部エクスポート"_j),
+                  Item(kExportSyohizei, "消費税集計表をエクスポート"_j)});
 }
 
 MenuEntry DocumentHelpMenu() {

@@ -6,6 +6,7 @@
 #include "dic/book_settings.h"
 #include "store/book.h"
 #include "store/document_file.h"
+#include "support/bytes.h"
 #include "support/temp_dir.h"
 
 namespace ledgora {
@@ -55,6 +56,16 @@ TEST(CliTax, SampleBooksMatchTheirGoldenFiles) {
     };
     for (const Case& test : cases) {
         ExpectGoldenOutput(test.args, test.golden);
+    }
+}
+
+TEST(CliTax, SamplesWithCategoriesResaveByteForByte) {
+    testing::TempDir dir;
+    for (const char* sample : {"sole-proprietor.ldg", "corporate.ldg"}) {
+        std::string out = dir.File(sample);
+        ASSERT_EQ(RunCommand({"resave", SamplePath(sample), out}).exitCode, 0);
+        EXPECT_EQ(testing::ReadFileBytes(out), testing::ReadFileBytes(SamplePath(sample)))
+            << sample;
     }
 }
 

@@ -172,7 +172,9 @@ TEST(ItemRightClick, TemplatesAreRegisteredAndChangedThroughTheirSlots) {
                     "（３）仕訳辞書を表示し、登録する場所を右クリックし、登録を押す。\n"});
 }
 
-TEST(ItemRightClick, TheEditModeHasNoMenu) {
+// The edit mode's menu over an item offers its tax category only (dismissed here: nothing
+// changes); a place after the last item gets no menu.
+TEST(ItemRightClick, TheEditModeOffersTheItemsTaxCategory) {
     ItemFixture f;
     AddBook(f);
     f.Open(false);
@@ -180,7 +182,11 @@ TEST(ItemRightClick, TheEditModeHasNoMenu) {
     f.ClickCell(60);
     ASSERT_EQ(f.View().ScreenModeNow(), kScreenDicEdit);
     f.View().OnRButtonDown(f.PanelPoint(1));
-    EXPECT_TRUE(f.popupHost.menuPoints.empty());
+    EXPECT_EQ(f.popupHost.menuItems, (Texts{"税区分"}));
+    int places = f.View().GetBook().GetDic().GetShowUpperBound(f.View().State().dicPath.Current());
+    f.View().OnRButtonDown(f.PanelPoint(places + 1));
+    EXPECT_EQ(f.popupHost.menuPoints.size(), 1u);
+    EXPECT_FALSE(f.View().Doc().IsModified());
 }
 
 }  // namespace

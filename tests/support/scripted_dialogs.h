@@ -179,6 +179,21 @@ public:
         return answer.has_value();
     }
 
+    bool ChooseZeiKubun(const ZeiKubunDialogRequest& request, int& choice) override {
+        if (!zeiKubunDialog) {
+            throw std::logic_error("unexpected tax category dialog");
+        }
+        return zeiKubunDialog(request, choice);
+    }
+
+    bool EditSyohizeiSettings(const SyohizeiSettingsDialogRequest& request,
+                              SyohizeiSettingsDialogValues& values) override {
+        if (!syohizeiSettingsDialog) {
+            throw std::logic_error("unexpected tax settings dialog");
+        }
+        return syohizeiSettingsDialog(request, values);
+    }
+
     bool AllAnswered() const {
         return files_.empty() && numbers_.empty() && items_.empty() && siwakes_.empty() &&
                lists_.empty() && pageSetups_.empty() && shortcuts_.empty();
@@ -200,6 +215,10 @@ public:
     // When set, the shortcut dialog is this one (the real window's) instead of the queue.
     std::function<bool(const ShortcutDialogRequest&, ShortcutFields&)> shortcutDialog;
     std::vector<PageSetupValues> pageSetupOpened;
+    // The tax dialogs: the function a test gives (the real window's, in the GUI tests).
+    std::function<bool(const ZeiKubunDialogRequest&, int&)> zeiKubunDialog;
+    std::function<bool(const SyohizeiSettingsDialogRequest&, SyohizeiSettingsDialogValues&)>
+        syohizeiSettingsDialog;
 
 private:
     std::optional<std::string> NextFile(const char* kind, const FileDialogRequest& request) {
