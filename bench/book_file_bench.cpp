@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "archive/archive_writer.h"
 #include "bench/heap_count.h"
 #include "bench/large_book.h"
 #include "store/book.h"
@@ -67,11 +68,19 @@ void BM_PlainWrite(benchmark::State& state) {
     std::remove(target.c_str());
 }
 
+// The save a document makes: serialised block by block into the unnamed temporary file, then
+// renamed; peak_over_book_mib is the heap it takes beyond the open book's, in MiB.
 void BM_Save(benchmark::State& state) {
     ledgora::ReadOutcome outcome = ledgora::ReadBookFile(LargeBookFile());
+    const ledgora::Book& book = *outcome.book;
     std::string target = LargeBookFile() + ".saved";
     for (auto _ : state) {
-        ledgora::WriteFileAtomically(target, ledgora::BookFileBytes(*outcome.book));
+        std::size_t before = ledgora::HeapLiveBytes();
+        ledgora::ResetHeapPeak();
+        ledgora::WriteFileAtomically(target,
+                                     [&book](ledgora::ArchiveWriter& out) { book.Serialize(out); });
+        state.counters["peak_over_book_mib"] =
+            static_cast<double>(ledgora::HeapPeakBytes() - before) / (1024.0 * 1024.0);
     }
     std::remove(target.c_str());
 }

@@ -21,11 +21,13 @@ using namespace ledgora;
 
 // The export of all years in the journal form into a file; peak_over_file is the heap in use
 // while it runs, the opened book included, over the size of the data file.
+// Arg 0: the journal form, 1: the cash-book form.
 void BM_ExportAllYears(benchmark::State& state) {
     const Book& book = bench::OpenedLargeBook();
     std::string target =
         (std::filesystem::temp_directory_path() / "ledgora-bench-export.csv").string();
-    ExportRequest request{ExportKind::All, bench::kLastYear, 12, ExportForm::Siwaketyo};
+    ExportForm form = state.range(0) == 0 ? ExportForm::Siwaketyo : ExportForm::Suitotyo;
+    ExportRequest request{ExportKind::All, bench::kLastYear, 12, form};
     StreamPrompter prompter(std::cerr);
     std::size_t bookBytes = HeapLiveBytes();
     for (auto _ : state) {
@@ -56,7 +58,7 @@ void BM_Dump(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ExportAllYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportAllYears)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dump)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -126,6 +126,24 @@ void BM_CashLedgerYearTable(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The yearly P&L detail as the 集計 button makes it (check, run, table) on books just changed
+// (an amount written back as it was); BM_PlDetailYear is the same on unchanged books.
+void BM_PlDetailFirst(benchmark::State& state) {
+    Book& book = bench::OpenedLargeBook();
+    StreamPrompter prompter(std::cerr);
+    SyukeiParams opening = Params(kTypeMesai, kKindSoneki, kLevelKamoku, kLevelKamokuSaimoku);
+    for (auto _ : state) {
+        book.SetAmountAt(bench::kFirstYear, 1, 0, book.GetAmountAt(bench::kFirstYear, 1, 0));
+        CheckSiwaketyo(book, prompter);
+        SyukeiParams params = opening;
+        SyukeiResults results;
+        Syukei(book, params, results, prompter);
+        benchmark::DoNotOptimize(
+            BuildSyukeiTable(MakeSyukeiTableSource(book, params, results, false)).rows.data());
+    }
+}
+
+BENCHMARK(BM_PlDetailFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSum)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckSiwaketyo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlDetailYear)->Unit(benchmark::kMillisecond);

@@ -16,3 +16,10 @@ add_executable(siwake_text_replay ${PROJECT_SOURCE_DIR}/fuzz/siwake_text_fuzz.cp
 target_link_libraries(siwake_text_replay PRIVATE ledgora_dic)
 add_test(NAME fuzz_replay_siwake_text
          COMMAND siwake_text_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/siwake_text)
+
+add_executable(loaded_book_replay ${PROJECT_SOURCE_DIR}/fuzz/loaded_book_fuzz.cpp
+                                  ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+target_link_libraries(loaded_book_replay PRIVATE ledgora_cli_core)
+add_test(NAME fuzz_replay_loaded_book
+         COMMAND loaded_book_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/loaded_book
+                 ${PROJECT_SOURCE_DIR}/fuzz/corpus/read_book ${PROJECT_SOURCE_DIR}/samples)

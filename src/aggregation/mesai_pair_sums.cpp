@@ -65,7 +65,7 @@ template <bool kWithTekiyo>
     const std::uint32_t* rowOf = rowOf_.data();
     const std::uint32_t* tekiyoOf = tekiyoOf_.data();
     const unsigned mask = codeMask_;
-    for (YearMonth month = from; month <= to; month = NextMonth(month)) {
+    for (YearMonth month : MonthSpan(from, to)) {
         const MonthArray& monthLines = book.MonthLines(month.year, month.month);
         lines += monthLines.size();
         for (const LineRecord& line : monthLines) {

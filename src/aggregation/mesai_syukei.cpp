@@ -167,7 +167,7 @@ bool MesaiRun::UsesTekiyo() const {
 
 // The per-line path is inlined whole: it runs once per line side of the whole history.
 [[gnu::flatten]] void MesaiRun::AddLines(YearMonth from, YearMonth to) {
-    for (YearMonth month = from; month <= to; month = NextMonth(month)) {
+    for (YearMonth month : MonthSpan(from, to)) {
         for (const LineRecord& line : book_.MonthLines(month.year, month.month)) {
             AddSide(line.debitKamoku, line.debitTekiyo, line.amount, true);
             AddSide(line.creditKamoku, line.creditTekiyo, line.amount, false);

@@ -87,7 +87,12 @@ bool CheckMonth(const Book& book, const SyukeiCodes& codes, int year, int month,
 
 }  // namespace
 
+// A book that passed keeps passing until its lines or its dictionary change, so the answer is
+// kept with the book and every later aggregation of the same contents skips the walk.
 bool CheckSiwaketyo(const Book& book, Prompter& prompter) {
+    if (book.PassedSiwaketyoCheck()) {
+        return true;
+    }
     SyukeiCodes codes(book.GetDic());
     for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
         int year = book.GetYearAt(index);
@@ -97,6 +102,7 @@ bool CheckSiwaketyo(const Book& book, Prompter& prompter) {
             }
         }
     }
+    book.NotePassedSiwaketyoCheck();
     return true;
 }
 

@@ -61,7 +61,7 @@ void AppendPeriodRow(SuiiRun& run, SyukeiPeriod period) {
     SuiiTable& table = run.table;
     table.ClearCurrent();
     SuiiRow& row = table.Current();
-    for (YearMonth month = period.start; month <= period.end; month = NextMonth(month)) {
+    for (YearMonth month : MonthSpan(period.start, period.end)) {
         AddMonthLines(run, month, row);
     }
     row.year = period.end.year;
@@ -79,7 +79,7 @@ void EmitFiscalYear(SuiiRun& run, int year) {
         AppendPeriodRow(run, fiscal);
         return;
     }
-    for (YearMonth month = fiscal.start; month <= fiscal.end; month = NextMonth(month)) {
+    for (YearMonth month : MonthSpan(fiscal.start, fiscal.end)) {
         AppendPeriodRow(run, {month, month});
     }
 }

@@ -2,8 +2,8 @@
 // is only offered as an extra.
 #include "app/help_window.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -15,6 +15,30 @@
 #include "shell/shell_texts.h"
 
 namespace ledgora {
+namespace {
+
+// The desktop's opener, whose exit status says whether a browser took the page: an opener
+// that starts but finds no browser is reported as one that cannot start.
+void OpenInBrowser(QObject* owner, const QString& page, Prompter& prompter) {
+    auto* opener = new QProcess(owner);
+    QObject::connect(opener, &QProcess::finished, owner,
+                     [opener, &prompter](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0) {
+                             prompter.Notice(ShellTexts::HelpNoBrowser());
+                         }
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, owner,
+                     [opener, &prompter](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             prompter.Notice(ShellTexts::HelpNoBrowser());
+                             opener->deleteLater();
+                         }
+                     });
+    opener->start(QStringLiteral("xdg-open"), {page});
+}
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent, Prompter& prompter)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser) {
@@ -28,11 +52,8 @@ HelpWindow::HelpWindow(QWidget* parent, Prompter& prompter)
     external->setObjectName("helpInBrowser");
     QPushButton* close =
         buttons->addButton(ToQString(ShellTexts::HelpClose()), QDialogButtonBox::RejectRole);
-    connect(external, &QPushButton::clicked, this, [this, &prompter] {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page_))) {
-            prompter.Notice(ShellTexts::HelpNoBrowser());
-        }
-    });
+    connect(external, &QPushButton::clicked, this,
+            [this, &prompter] { OpenInBrowser(this, page_, prompter); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);

@@ -1,13 +1,17 @@
 // PDF pages through QPdfWriter; a GUI application on the offscreen platform gives the fonts.
 #include "app/pdf_pages.h"
 
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <cstdio>
 #include <memory>
 
 #include "app/print_font.h"
 #include "app/print_pages.h"
 #include "app/qt_text.h"
+#include "app/screen_font.h"
 #include "print/print_job.h"
 #include "text/cp932.h"
 
@@ -16,7 +20,22 @@ namespace {
 
 constexpr int kPdfDpi = 600;
 
-// The application Qt's fonts need, on the offscreen platform, while none exists.
+// Qt's warning that it made a runtime folder itself says nothing to a user of the command
+// line; a fatal message (a platform that cannot start) ends the command with 1, not an abort.
+void CommandLineMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith("QStandardPaths: ") && message.contains("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "print: the PDF pages cannot be drawn\n");
+        std::fflush(stderr);
+        ::_exit(1);
+    }
+}
+
+// The application Qt's fonts need while none exists: always on the offscreen platform, so
+// that PDF pages never depend on a display.
 std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
     static int argc = 1;
     static char name[] = "ledgora-cli";
@@ -24,30 +43,45 @@ std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
     if (QCoreApplication::instance() != nullptr) {
         return nullptr;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    qInstallMessageHandler(CommandLineMessages);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
 
+const char* const kNoJapaneseFontForPdf =
+    "no font that covers Japanese is installed, so the PDF would show boxes; install "
+    "fonts-ipafont-mincho and fonts-ipafont-gothic";
+
 bool WritePdfPages(PrintDocument& document, const PageMargins& margins, const std::string& path,
-                   std::string& error) {
+                   const PdfInfo& info, std::string& error) {
     std::unique_ptr<QGuiApplication> application = GuiApplicationIfNone();
-    QPdfWriter writer(PathToQString(path));
-    writer.setResolution(kPdfDpi);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        error = "cannot write " + path;
+    if (!JapaneseFontInstalled()) {
+        error = kNoJapaneseFontForPdf;
         return false;
     }
-    PrintOutcome outcome = PrintPages(painter, writer, document, margins,
-                                      PrintFontFor(FontSetting{}, writer), PageRange{});
-    painter.end();
-    if (outcome == PrintOutcome::NoBodyRow) {
-        error = ToUtf8(NoBodyRowMessage());
+    {
+        QPdfWriter writer(PathToQString(path));
+        writer.setResolution(kPdfDpi);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(QString::fromStdString(info.title));
+        writer.setCreator(QString::fromStdString(info.creator));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = "cannot write " + path;
+            return false;
+        }
+        PrintOutcome outcome = PrintPages(painter, writer, document, margins,
+                                          PrintFontFor(FontSetting{}, writer), PageRange{});
+        painter.end();
+        if (outcome == PrintOutcome::NoBodyRow) {
+            error = ToUtf8(NoBodyRowMessage());
+            return false;
+        }
+    }
+    if (!AppendPdfInfo(path, info)) {
+        error = "cannot write " + path;
         return false;
     }
     return true;

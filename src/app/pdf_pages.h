@@ -4,12 +4,17 @@
 #include <string>
 
 #include "print/page_frame.h"
+#include "print/pdf_info.h"
 #include "print/print_document.h"
 
 namespace ledgora {
 
-// Writes every page with the default print font; false with the reason in error.
+// Why no PDF is written on a system without a font that covers Japanese.
+extern const char* const kNoJapaneseFontForPdf;
+
+// Writes every page with the default print font on the offscreen platform and gives the file
+// the properties of info; false with the reason in error.
 bool WritePdfPages(PrintDocument& document, const PageMargins& margins, const std::string& path,
-                   std::string& error);
+                   const PdfInfo& info, std::string& error);
 
 }  // namespace ledgora

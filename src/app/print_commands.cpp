@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <filesystem>
 #include <map>
 
 #include "app/child_frame.h"
@@ -23,6 +24,7 @@
 #include "output/report_builder.h"
 #include "platform/prompter.h"
 #include "print/array_print.h"
+#include "print/pdf_info.h"
 #include "print/print_job.h"
 #include "reports/statement_command.h"
 #include "shell/command_ids.h"
@@ -272,6 +274,9 @@ void PrintCommands::Print(PrintDocument& document) {
 // Prints with the "印刷中" box, whose button cancels between pages.
 bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) {
     QPrinter& printer = app_.Printer();
+    PdfInfo info = PdfInfoFor(document);
+    printer.setDocName(QString::fromStdString(info.title));
+    printer.setCreator(QString::fromStdString(info.creator));
     QPainter painter;
     if (!painter.begin(&printer)) {
         app_.GetPrompter().Notice(PrintJobFailed());
@@ -296,7 +301,20 @@ bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) 
         printer.abort();
     }
     painter.end();
+    // A print to a PDF file gets the same properties as the command line's PDFs.
+    if (outcome == PrintOutcome::Printed && printer.outputFormat() == QPrinter::PdfFormat &&
+        !printer.outputFileName().isEmpty()) {
+        AppendPdfInfo(QStringToPath(printer.outputFileName()), info);
+    }
     return outcome == PrintOutcome::Printed;
+}
+
+PdfInfo PrintCommands::PdfInfoFor(const PrintDocument& document) {
+    const CLedgoraDoc& doc = frame_.ActiveView()->Core().Doc();
+    std::string name = doc.GetPathName().empty()
+                           ? ToUtf8(doc.GetTitle())
+                           : std::filesystem::path(doc.GetPathName()).filename().string();
+    return {ToUtf8(document.DocumentTitle()), std::string("Ledgora ") + LEDGORA_VERSION, name};
 }
 
 void PrintCommands::ChoosePrintFont() {

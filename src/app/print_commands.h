@@ -7,6 +7,7 @@
 
 #include "print/my_print_array.h"
 #include "print/page_frame.h"
+#include "print/pdf_info.h"
 #include "print/print_document.h"
 #include "reports/statement_context.h"
 #include "view/view_command.h"
@@ -40,6 +41,8 @@ private:
     void Preview(PrintDocument& document);
     void Print(PrintDocument& document);
     bool PrintRange(PrintDocument& document, const PageRange& range);
+    // The PDF properties of a print of the active window's document.
+    PdfInfo PdfInfoFor(const PrintDocument& document);
     // The document's last page on the printer; nothing, after the notice, when the print
     // font and margins leave no body row.
     std::optional<int> LastPageOf(PrintDocument& document);

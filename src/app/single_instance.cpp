@@ -2,6 +2,8 @@
 #include "app/single_instance.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QStringList>
@@ -10,6 +12,10 @@ namespace ledgora {
 namespace {
 
 constexpr int kConnectMilliseconds = 2000;
+// Each path ends with a NUL byte, the one byte no path can hold.
+constexpr char kPathEnd = '\0';
+// The bytes of a connection read so far after its last whole path.
+constexpr char kPendingProperty[] = "ledgoraPendingPath";
 
 QString FolderOrRuntime(const QString& folder) {
     if (!folder.isEmpty()) {
@@ -50,7 +56,8 @@ bool SingleInstance::Forward(const QString& file) const {
     if (!socket.waitForConnected(kConnectMilliseconds)) {
         return false;
     }
-    socket.write(file.toUtf8() + '\n');
+    // Absolute, because the running copy resolves paths against its own folder.
+    socket.write(QFile::encodeName(QFileInfo(file).absoluteFilePath()) + kPathEnd);
     bool written = socket.waitForBytesWritten(kConnectMilliseconds);
     socket.disconnectFromServer();
     return written;
@@ -73,16 +80,21 @@ void SingleInstance::Accept() {
     }
 }
 
-// One path per line, UTF-8. Every line is read before any is opened: opening may show a
-// message box, whose event loop may delete the finished connection.
+// Absolute paths, each ended by a NUL byte, so that a path may hold any other byte (a line
+// feed among them). Every path is read before any is opened: opening may show a message box,
+// whose event loop may delete the finished connection.
 void SingleInstance::ReadFiles(QLocalSocket& socket) {
+    QByteArray pending = socket.property(kPendingProperty).toByteArray() + socket.readAll();
     QStringList paths;
-    while (socket.canReadLine()) {
-        QString path = QString::fromUtf8(socket.readLine()).chopped(1);
-        if (!path.isEmpty()) {
+    qsizetype end = 0;
+    while ((end = pending.indexOf(kPathEnd)) >= 0) {
+        QString path = QFile::decodeName(pending.left(end));
+        pending.remove(0, end + 1);
+        if (QFileInfo(path).isAbsolute()) {
             paths << path;
         }
     }
+    socket.setProperty(kPendingProperty, pending);
     for (const QString& path : paths) {
         emit FileReceived(path);
     }

@@ -7,8 +7,28 @@ namespace ledgora {
 
 static_assert(std::endian::native == std::endian::little, "the archive is little-endian");
 
-void ArchiveWriter::WriteBytes(const void* data, std::size_t count) {
+void ArchiveWriter::Hand(std::string_view bytes) {
+    if (!failed_ && !bytes.empty() && !sink_(bytes)) {
+        failed_ = true;
+    }
+}
+
+void ArchiveWriter::PassOn(const void* data, std::size_t count) {
+    Hand(out_);
+    out_.clear();
+    if (count >= kBlockSize) {
+        Hand({static_cast<const char*>(data), count});
+        return;
+    }
     out_.append(static_cast<const char*>(data), count);
+}
+
+bool ArchiveWriter::Finish() {
+    if (sink_) {
+        Hand(out_);
+        out_.clear();
+    }
+    return !failed_;
 }
 
 void ArchiveWriter::WriteCount(std::uint32_t count) {

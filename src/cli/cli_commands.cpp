@@ -195,8 +195,8 @@ int Help(std::ostream& out) {
         out << "  " << command.usage << "\n      " << command.summary << '\n';
     }
     out << "\nOptions:\n"
-           "  --help     display this help and exit\n"
-           "  --version  output version information and exit\n\n"
+           "  -h, --help     display this help and exit\n"
+           "  -V, --version  output version information and exit\n\n"
            "Options of a command take their value as --name value or --name=value.\n"
            "Exit status: 0 done, 1 failed (with a message), 2 wrong usage.\n";
     return kExitOk;
@@ -214,10 +214,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (args.empty()) {
         return UsageFault(err, "missing COMMAND");
     }
-    if (args[0] == "--help") {
+    if (args[0] == "--help" || args[0] == "-h") {
         return Help(out);
     }
-    if (args[0] == "--version") {
+    if (args[0] == "--version" || args[0] == "-V") {
         return Version(out);
     }
     auto found = Commands().find(args[0]);

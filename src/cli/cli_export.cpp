@@ -5,6 +5,7 @@
 
 #include "cli/cli_options.h"
 #include "dic/book_settings.h"
+#include "exchange/export_checks.h"
 #include "exchange/export_file_writer.h"
 #include "exchange/text_export.h"
 #include "platform/clock.h"
@@ -99,6 +100,9 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
             ExportFormOfSetting(BookSettings(doc.GetBook().GetDic()).Get(Setting::SuitotyoForm));
     }
     const Book& book = doc.GetBook();
+    if (!CheckExportAmounts(book, *request, prompter)) {
+        return kExitFailed;
+    }
     ExportFileWriter writer;
     if (!writer.Open(options->Get("out"), prompter) ||
         !writer.Write([&](TextWriter& rows) { WriteExport(book, *request, rows); }, prompter)) {

@@ -1,6 +1,7 @@
 // ledgora-cli print: options to the report the output menu would build, then text or pages.
 #include "cli/cli_print.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -201,7 +202,8 @@ int RunSyukeiScreenPrint(const std::vector<std::string>& args, std::ostream& out
         }
         SyukeiScreenPrint document(std::move(snapshot), setup.company);
         std::string error;
-        if (!writePdf(document, MarginsOf(setup), *pdf, error)) {
+        if (!writePdf(document, MarginsOf(setup), *pdf, PdfInfoOf(document, reportArgs[1]),
+                      error)) {
             err << "print: " << error << '\n';
             return kExitFailed;
         }
@@ -211,6 +213,11 @@ int RunSyukeiScreenPrint(const std::vector<std::string>& args, std::ostream& out
 }
 
 }  // namespace
+
+PdfInfo PdfInfoOf(const PrintDocument& document, const std::string& dataFile) {
+    return {ToUtf8(document.DocumentTitle()), std::string("Ledgora ") + LEDGORA_VERSION,
+            std::filesystem::path(dataFile).filename().string()};
+}
 
 int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              Prompter& prompter, const PdfWriter& writePdf) {
@@ -256,7 +263,8 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
         WriteText(array, out);
         return kExitOk;
     }
-    if (!writePdf(*document, MarginsOf(setup), request->options.Get("pdf"), error)) {
+    if (!writePdf(*document, MarginsOf(setup), request->options.Get("pdf"),
+                  PdfInfoOf(*document, request->options.file), error)) {
         err << "print: " << error << '\n';
         return kExitFailed;
     }

@@ -7,15 +7,22 @@
 #include <vector>
 
 #include "print/page_frame.h"
+#include "print/pdf_info.h"
 #include "print/print_document.h"
 
 namespace ledgora {
 
 class Prompter;
 
-// Writes the pages of a print to a PDF file; false with the reason in error.
-using PdfWriter = std::function<bool(PrintDocument& document, const PageMargins& margins,
-                                     const std::string& path, std::string& error)>;
+// Writes the pages of a print to a PDF file with the properties of info; false with the reason
+// in error.
+using PdfWriter =
+    std::function<bool(PrintDocument& document, const PageMargins& margins, const std::string& path,
+                       const PdfInfo& info, std::string& error)>;
+
+// The properties of a print's PDF: its title and period, the program and its version, and
+// the data file's name.
+PdfInfo PdfInfoOf(const PrintDocument& document, const std::string& dataFile);
 
 // The argument synopsis shown in the usage text.
 extern const char* const kPrintUsage;

@@ -151,7 +151,8 @@ int RunTax(const std::vector<std::string>& args, std::ostream& out, std::ostream
     FillSyohizeiPrint(report, array);
     PageSetupValues setup = ReadPageSetup(dic);
     ArrayPrint document(array, setup.company);
-    if (!writePdf(document, MarginsOf(setup), request->options.Get("pdf"), error)) {
+    if (!writePdf(document, MarginsOf(setup), request->options.Get("pdf"),
+                  PdfInfoOf(document, request->options.file), error)) {
         err << "tax: " << error << '\n';
         return kExitFailed;
     }

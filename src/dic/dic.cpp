@@ -1,7 +1,9 @@
 // The per-code arrays of the dictionary: built-ins, guarded reads, shown lists, raw writes.
 #include "dic/dic.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <utility>
 
 #include "dic/dic_path.h"
 #include "platform/fatal.h"
@@ -28,6 +30,11 @@ bool HasMember(const ShowList& list, int code) {
 }
 
 }  // namespace
+
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 Dic::Dic() {
     names_ = {"",           "科目辞書"_j, "摘要辞書"_j, "純損益"_j, "資本金"_j,
@@ -73,6 +80,7 @@ void Dic::SetAtGroupFlagByCode(int code) {
     RequireCode(code, "Dic:SetAtGroupFlagByCode:Code > UB");
     if (classes_[code] > 0) {
         classes_[code] = static_cast<std::int16_t>(-classes_[code]);
+        NoteChange();
     }
 }
 
@@ -86,8 +94,10 @@ const ShowList* Dic::GetAtCObByCode(int code) const {
     return shown_[code] ? &*shown_[code] : nullptr;
 }
 
+// The list is handed out to be changed, so handing it out counts as a change.
 ShowList* Dic::GetAtCObByCode(int code) {
     RequireCode(code, "Dic:GetAtCObByCode:Code > UB");
+    NoteChange();
     return shown_[code] ? &*shown_[code] : nullptr;
 }
 
@@ -113,6 +123,7 @@ int Dic::GetShowAt(int code, int index) const {
 ShowList& Dic::LocateArray(const DicPath& path) {
     int code = path.Current();
     RequireCode(code, "Dic:LocateArray:ParentCode > UB");
+    NoteChange();
     if (!shown_[code]) {
         shown_[code] = ShowList{0};
     }
@@ -120,7 +131,8 @@ ShowList& Dic::LocateArray(const DicPath& path) {
 }
 
 bool Dic::IsInShow(const DicPath& path, int code) {
-    return HasMember(LocateArray(path), code);
+    const ShowList* list = std::as_const(*this).GetAtCObByCode(path.Current());
+    return list != nullptr ? HasMember(*list, code) : HasMember(LocateArray(path), code);
 }
 
 int Dic::FindShowParents(int code, int& first) const {
@@ -154,27 +166,32 @@ int Dic::FindCodeByNameAndClass(const std::string& name, int dicClass) const {
 void Dic::SetAtStringByCode(int code, const std::string& name) {
     RequireCode(code, "Dic:SetAtStringByCode:Code > UB");
     names_[code] = name;
+    NoteChange();
 }
 
 void Dic::SetAtSignedClassByCode(int code, int signedClass) {
     RequireCode(code, "Dic:SetAtSignedClassByCode:Code > UB");
     classes_[code] = static_cast<std::int16_t>(signedClass);
+    NoteChange();
 }
 
 void Dic::SetAtGroupParentByCode(int code, int parent) {
     RequireCode(code, "Dic:SetAtGroupParentByCode:Code > UB");
     parents_[code] = static_cast<std::int16_t>(parent);
+    NoteChange();
 }
 
 void Dic::SetAtCObByCode(int code, std::optional<ShowList> list) {
     RequireCode(code, "Dic:SetAtCObByCode:Code > UB");
     shown_[code] = std::move(list);
+    NoteChange();
 }
 
 int Dic::AppendCode() {
     if (GetUpperBound() >= kMaxUpperBound) {
         Fatal("Dic:AppendCode:Code > 32767");
     }
+    NoteChange();
     names_.emplace_back();
     shown_.emplace_back();
     classes_.push_back(kClassBlank);

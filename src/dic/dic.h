@@ -48,6 +48,9 @@ constexpr std::uint32_t kDataMarkRenso = 4;
 // The class name shown for a class 0..6 ("空白" … "摘要"), code page 932.
 const std::string& ClassName(int dicClass);
 
+// A stamp no earlier content of any book or dictionary of this process carries.
+std::uint64_t NextRevision();
+
 // A shown list: element 0 is a placeholder 0, members start at index 1.
 using ShowList = std::vector<std::uint16_t>;
 
@@ -111,7 +114,14 @@ public:
     bool IsModified() const { return modified_; }
     void ClearModified() { modified_ = false; }
     // Set by every change of names, classes, shown lists or associative codes.
-    void MarkChanged() { modified_ = sequenceDirty_ = true; }
+    void MarkChanged() {
+        modified_ = sequenceDirty_ = true;
+        NoteChange();
+    }
+    // A stamp of the dictionary's contents, new at every write (NoteChange); a copy keeps
+    // the stamp of the contents it copied. What is computed from the dictionary is kept
+    // while the stamp stays the same.
+    std::uint64_t Revision() const { return revision_; }
     bool IsSequenceDirty() const { return sequenceDirty_; }
     void ClearSequenceDirty() { sequenceDirty_ = false; }
 
@@ -124,6 +134,10 @@ public:
     int AppendCode();
 
 private:
+    // Every write of names, classes, parents, shown lists, codes and settings ends here.
+    void NoteChange() { revision_ = NextRevision(); }
+    // What the money tests of the cash-book rules say of each code, made once per revision.
+    const std::vector<std::uint8_t>& MoneyKinds() const;
     void UpgradeRensoList(int owner);
     // A code outside 0..highest is a broken caller contract: fatal with the tag.
     void RequireCode(int code, const char* tag) const;
@@ -141,6 +155,9 @@ private:
     int siireCode_ = 0;
     int sozeiKoukaCode_ = 0;
     int siwakeDicCode_ = 0;
+    std::uint64_t revision_ = NextRevision();
+    mutable std::vector<std::uint8_t> moneyKinds_;
+    mutable std::uint64_t moneyKindsRevision_ = 0;
 };
 
 }  // namespace ledgora

@@ -217,6 +217,7 @@ void Dic::Load(ArchiveReader& in) {
     parents_ = std::move(parents);
     numeric_ = std::move(numeric);
     texts_ = std::move(texts);
+    NoteChange();
     modified_ = false;
     sequenceDirty_ = true;
     UpgradeRensoCodes();

@@ -5,31 +5,73 @@
 #include "text/cp932.h"
 
 namespace ledgora {
+namespace {
 
-bool Dic::IsGoodsAsset(int code) const {
-    if (GetAtClassByCode(code) != kClassAsset || IsMoneyLikeName(GetAtStringByCode(code))) {
+enum MoneyKind : std::uint8_t {
+    kGoodsAsset = 1,
+    kDepositAccount = 2,
+    kCashAccount = 4,
+};
+
+bool IsGoodsAssetOf(const Dic& dic, int code) {
+    if (dic.GetAtClassByCode(code) != kClassAsset || IsMoneyLikeName(dic.GetAtStringByCode(code))) {
         return false;
     }
-    int parent = GetAtGroupParentByCode(code);
-    return parent == 0 || !IsMoneyLikeName(GetAtStringByCode(parent));
+    int parent = dic.GetAtGroupParentByCode(code);
+    return parent == 0 || !IsMoneyLikeName(dic.GetAtStringByCode(parent));
+}
+
+bool IsDepositAccountOf(const Dic& dic, int code) {
+    const std::string& name = dic.GetAtStringByCode(code);
+    if (dic.GetAtClassByCode(code) != kClassAsset || name == "現金"_j) {
+        return false;
+    }
+    int parent = dic.GetAtGroupParentByCode(code);
+    return HasDepositSuffix(name) ||
+           (parent != 0 && HasDepositSuffix(dic.GetAtStringByCode(parent)));
+}
+
+bool IsCashAccountOf(const Dic& dic, int code) {
+    const std::string& name = dic.GetAtStringByCode(code);
+    if (dic.GetAtClassByCode(code) != kClassAsset || HasDepositSuffix(name)) {
+        return false;
+    }
+    int parent = dic.GetAtGroupParentByCode(code);
+    return name == "現金"_j || (parent != 0 && dic.GetAtStringByCode(parent) == "現金"_j);
+}
+
+}  // namespace
+
+// The cash-book side of every line asks these tests, so they are answered from one table made
+// when the dictionary last changed rather than from the names each time.
+const std::vector<std::uint8_t>& Dic::MoneyKinds() const {
+    if (moneyKindsRevision_ == revision_ && moneyKinds_.size() == names_.size()) {
+        return moneyKinds_;
+    }
+    moneyKinds_.assign(names_.size(), 0);
+    for (int code = 0; code <= GetUpperBound(); ++code) {
+        moneyKinds_[code] =
+            static_cast<std::uint8_t>((IsGoodsAssetOf(*this, code) ? kGoodsAsset : 0) |
+                                      (IsDepositAccountOf(*this, code) ? kDepositAccount : 0) |
+                                      (IsCashAccountOf(*this, code) ? kCashAccount : 0));
+    }
+    moneyKindsRevision_ = revision_;
+    return moneyKinds_;
+}
+
+bool Dic::IsGoodsAsset(int code) const {
+    RequireCode(code, "Dic:GetAtClassByCode:Code > UB");
+    return (MoneyKinds()[code] & kGoodsAsset) != 0;
 }
 
 bool Dic::IsDepositAccount(int code) const {
-    const std::string& name = GetAtStringByCode(code);
-    if (GetAtClassByCode(code) != kClassAsset || name == "現金"_j) {
-        return false;
-    }
-    int parent = GetAtGroupParentByCode(code);
-    return HasDepositSuffix(name) || (parent != 0 && HasDepositSuffix(GetAtStringByCode(parent)));
+    RequireCode(code, "Dic:GetAtStringByCode:Code > UB");
+    return (MoneyKinds()[code] & kDepositAccount) != 0;
 }
 
 bool Dic::IsCashAccount(int code) const {
-    const std::string& name = GetAtStringByCode(code);
-    if (GetAtClassByCode(code) != kClassAsset || HasDepositSuffix(name)) {
-        return false;
-    }
-    int parent = GetAtGroupParentByCode(code);
-    return name == "現金"_j || (parent != 0 && GetAtStringByCode(parent) == "現金"_j);
+    RequireCode(code, "Dic:GetAtStringByCode:Code > UB");
+    return (MoneyKinds()[code] & kCashAccount) != 0;
 }
 
 }  // namespace ledgora

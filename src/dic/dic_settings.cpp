@@ -19,6 +19,7 @@ void Dic::SetSetting(int index, std::uint32_t value) {
         numeric_.resize(index + 1, 0);
     }
     numeric_[index] = value;
+    NoteChange();
 }
 
 std::string Dic::GetStringSetting(int index) const {
@@ -36,6 +37,7 @@ void Dic::SetStringSetting(int index, const std::string& text) {
         texts_.resize(index + 1);
     }
     texts_[index] = text;
+    NoteChange();
 }
 
 }  // namespace ledgora

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "dic/book_settings.h"
+#include "exchange/export_checks.h"
 #include "exchange/export_file_writer.h"
 #include "exchange/export_rows.h"
 #include "platform/prompter.h"
@@ -33,7 +34,7 @@ bool ExportToChosenFile(CLedgoraDoc& doc, const std::string& name,
                         Prompter& prompter) {
     const Book& book = doc.GetBook();
     std::optional<std::string> path = dialogs.SaveFile(ExportDialogRequest(book.GetDic(), name));
-    if (!path || path->empty()) {
+    if (!path || path->empty() || !CheckExportTarget(*path, prompter)) {
         return false;
     }
     ExportFileWriter writer;
@@ -64,6 +65,9 @@ std::string ExportFolderOf(const std::string& path) {
 bool RunTextExport(CLedgoraDoc& doc, const ExportRequest& request, Dialogs& dialogs,
                    Prompter& prompter) {
     const Book& book = doc.GetBook();
+    if (!CheckExportAmounts(book, request, prompter)) {
+        return false;
+    }
     return ExportToChosenFile(
         doc, ExportProposedName(book, request),
         [&](TextWriter& rows) { WriteExport(book, request, rows); }, dialogs, prompter);

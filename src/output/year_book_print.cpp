@@ -188,7 +188,7 @@ void PrintYearBook(CMyPrintArray& array, const Book& book, YearBookKind kind, in
     array.SetTotalTypes(layout.total);
     array.SetTitles(layout.titles);
     YearBookBuilder builder(array, book, kind);
-    for (YearMonth month = period.start; month <= period.end; month = NextMonth(month)) {
+    for (YearMonth month : MonthSpan(period.start, period.end)) {
         for (const LineRecord& line : book.MonthLines(month.year, month.month)) {
             if (!line.IsEmpty()) {
                 builder.AddLine(line);

@@ -53,6 +53,10 @@ Rect ArrayPrint::FullWidthRect(const PageFrame& frame, int row) const {
     return first;
 }
 
+std::string ArrayPrint::DocumentTitle() const {
+    return JoinedTitle(array_.PrintTitle, array_.PrintTitleSuffix);
+}
+
 void ArrayPrint::DrawPage(Canvas& canvas, const PageFrame& frame, int page) {
     DrawHeadingBox(canvas, frame);
     DrawColumnHeadings(canvas, frame);

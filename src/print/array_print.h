@@ -16,6 +16,7 @@ public:
     // (upper bound ÷ rows) + 1: an empty table still prints one page.
     int LastPage(const PageFrame& frame) override;
     void DrawPage(Canvas& canvas, const PageFrame& frame, int page) override;
+    std::string DocumentTitle() const override;
 
     // The rectangle of a cell: row over the whole table, column 1..7.
     Rect CellRect(const PageFrame& frame, int row, int column) const;

@@ -14,6 +14,7 @@ public:
     // (PrintLines + 1) ÷ rows + 1, which leaves room for the totals row.
     int LastPage(const PageFrame& frame) override;
     void DrawPage(Canvas& canvas, const PageFrame& frame, int page) override;
+    std::string DocumentTitle() const override { return JoinedTitle(Title(), Subtitle()); }
 
     // The rectangle of printed column j on body row r (counted over the whole print).
     virtual Rect CellRect(const PageFrame& frame, int row, int column) const = 0;

@@ -9,7 +9,12 @@
 namespace ledgora {
 namespace {
 
-int ReadInt(const SettingsStore& store, const std::string& section, const char* key, int fallback) {
+// Far beyond any font a screen or a printer uses, and small enough to scale without overflow.
+constexpr int kMaxFontHeight = 10000;
+
+// A value outside lowest..highest is a damaged or hostile settings file: the fallback is used.
+int ReadInt(const SettingsStore& store, const std::string& section, const char* key, int fallback,
+            int lowest, int highest) {
     std::optional<std::string> text = store.GetString(section, key);
     if (!text) {
         return fallback;
@@ -17,7 +22,8 @@ int ReadInt(const SettingsStore& store, const std::string& section, const char* 
     int value = 0;
     const char* end = text->data() + text->size();
     auto [ptr, error] = std::from_chars(text->data(), end, value);
-    return error == std::errc() && ptr == end ? value : fallback;
+    bool fits = error == std::errc() && ptr == end && value >= lowest && value <= highest;
+    return fits ? value : fallback;
 }
 
 // The face name cut to the record's size without splitting a two-byte character.
@@ -37,15 +43,15 @@ std::string FitFaceName(const std::string& cp932) {
 
 FontSetting ReadFontSetting(const SettingsStore& store, const std::string& section) {
     FontSetting font;
-    font.height = ReadInt(store, section, "Height", 0);
+    font.height = ReadInt(store, section, "Height", 0, -kMaxFontHeight, kMaxFontHeight);
     if (font.height == 0) {
         return font;
     }
-    font.weight = ReadInt(store, section, "Weight", 0);
-    font.italic = ReadInt(store, section, "Italic", 0);
-    font.underline = ReadInt(store, section, "Underline", 0);
-    font.pitchAndFamily = ReadInt(store, section, "PitchAndFamily", 0);
-    font.charSet = ReadInt(store, section, "CharSet", 1);
+    font.weight = ReadInt(store, section, "Weight", 0, 0, 1000);
+    font.italic = ReadInt(store, section, "Italic", 0, 0, 1);
+    font.underline = ReadInt(store, section, "Underline", 0, 0, 1);
+    font.pitchAndFamily = ReadInt(store, section, "PitchAndFamily", 0, 0, 255);
+    font.charSet = ReadInt(store, section, "CharSet", 1, 0, 255);
     std::optional<std::string> face = store.GetString(section, "FaceName");
     font.faceName = FitFaceName(face ? FromUtf8(*face) : "System");
     return font;

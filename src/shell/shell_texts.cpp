@@ -43,8 +43,11 @@ const std::string& ShellTexts::HelpMissing() {
     return "ヘルプのページ ledgora-help.html が見つかりません。プログラムを入れ直してください。"_j;
 }
 const std::string& ShellTexts::NoJapaneseFont() {
+    // The English half is what a user reads on a system without a font that covers Japanese.
     return "日本語を表示できるフォントが見つかりません。このままでは文字が正しく表示されません。"
-           "fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。"_j;
+           "fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。\n\n"
+           "No font that covers Japanese was found, so texts will not show correctly. Install "
+           "fonts-ipafont-mincho and fonts-ipafont-gothic."_j;
 }
 
 std::string SaveQuestion(const std::string& name) {

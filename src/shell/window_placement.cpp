@@ -36,6 +36,22 @@ std::optional<std::array<std::string_view, 10>> SplitTen(std::string_view text) 
     return fields;
 }
 
+// Far beyond any screen, and small enough that no width, height or move of the window can
+// overflow; a placement outside it comes from a damaged settings file.
+constexpr int kMaxCoordinate = 1 << 20;
+
+bool IsCoordinate(int value) {
+    return value >= -kMaxCoordinate && value <= kMaxCoordinate;
+}
+
+bool IsPlausible(const WindowPlacement& p) {
+    const Rect& r = p.normal;
+    return p.flags <= 3 && p.showCmd <= 11 && IsCoordinate(p.minX) && IsCoordinate(p.minY) &&
+           IsCoordinate(p.maxX) && IsCoordinate(p.maxY) && IsCoordinate(r.left) &&
+           IsCoordinate(r.top) && IsCoordinate(r.right) && IsCoordinate(r.bottom) &&
+           r.right >= r.left && r.bottom >= r.top;
+}
+
 }  // namespace
 
 std::optional<WindowPlacement> ParseWindowPos(std::string_view text) {
@@ -50,7 +66,7 @@ std::optional<WindowPlacement> ParseWindowPos(std::string_view text) {
               ParseField(f[5], p.maxY) && ParseField(f[6], p.normal.left) &&
               ParseField(f[7], p.normal.top) && ParseField(f[8], p.normal.right) &&
               ParseField(f[9], p.normal.bottom);
-    return ok ? std::optional<WindowPlacement>(p) : std::nullopt;
+    return ok && IsPlausible(p) ? std::optional<WindowPlacement>(p) : std::nullopt;
 }
 
 std::string FormatWindowPos(const WindowPlacement& p) {

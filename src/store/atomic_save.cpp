@@ -1,6 +1,7 @@
 // The atomic replacement of a data file through the file-operations seam.
 #include "store/atomic_save.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,9 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string_view>
+
+#include "archive/archive_writer.h"
 
 namespace ledgora {
 namespace {
@@ -76,16 +80,40 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-// A short hidden name that fits in any folder whatever the length of the target's name.
+constexpr char kTemporaryPrefix[] = ".ldg-";
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kRandomLetters = 8;
+
+// A short hidden name that fits in any folder whatever the length of the target's name, with
+// the number of the process that writes it: ".ldg-1234-k3v9x0aq".
 std::string TemporaryName(const std::string& folder) {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
-    std::string name = ".ldg";
-    for (int index = 0; index < 8; ++index) {
+    std::string name = kTemporaryPrefix + std::to_string(::getpid()) + "-";
+    for (std::size_t index = 0; index < kRandomLetters; ++index) {
         name.push_back(kLetters[pick(generator)]);
     }
     return (fs::path(folder) / name).string();
+}
+
+// The process number of a name of that form, or nothing for any other name.
+std::optional<long> TemporaryOwner(const std::string& name) {
+    std::string_view rest(name);
+    if (!rest.starts_with(kTemporaryPrefix)) {
+        return std::nullopt;
+    }
+    rest.remove_prefix(sizeof kTemporaryPrefix - 1);
+    std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != kRandomLetters ||
+        rest.substr(0, dash).find_first_not_of("0123456789") != std::string_view::npos ||
+        rest.substr(dash + 1).find_first_not_of(kLetters) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::stol(std::string(rest.substr(0, dash)));
+}
+
+bool ProcessIsGone(long pid) {
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 // The errors of a file system or kernel without unnamed files (older kernels give EISDIR).
@@ -109,8 +137,8 @@ public:
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    SaveOutcome Run(const std::string& bytes) {
-        bytes_ = &bytes;
+    SaveOutcome Run(const FileContent& serialize) {
+        serialize_ = &serialize;
         for (auto step : {&Replacement::Open, &Replacement::Write, &Replacement::Flush,
                           &Replacement::Name, &Replacement::Close}) {
             FileFailure failure = (this->*step)();
@@ -169,7 +197,17 @@ private:
     }
 
     FileFailure Write() {
-        const std::string& bytes = *bytes_;
+        FileFailure failure = FileFailure::None;
+        ArchiveWriter out([this, &failure](std::string_view block) {
+            failure = WriteBlock(block);
+            return failure == FileFailure::None;
+        });
+        (*serialize_)(out);
+        out.Finish();
+        return failure;
+    }
+
+    FileFailure WriteBlock(std::string_view bytes) {
         std::size_t done = 0;
         while (done < bytes.size()) {
             ssize_t n = ops_.Write(fd_, bytes.data() + done, bytes.size() - done);
@@ -212,7 +250,7 @@ private:
     FileOperations& ops_;
     const Target& target_;
     std::string folder_;
-    const std::string* bytes_ = nullptr;
+    const FileContent* serialize_ = nullptr;
     int fd_ = -1;
     std::string name_;  // the temporary file's name, removed unless renamed over the target
 };
@@ -221,6 +259,26 @@ private:
 
 SaveOutcome WriteFileAtomically(const std::string& path, const std::string& bytes,
                                 FileOperations& operations) {
+    return WriteFileAtomically(
+        path, [&bytes](ArchiveWriter& out) { out.WriteBytes(bytes.data(), bytes.size()); },
+        operations);
+}
+
+void RemoveLeftoverTemporaries(const std::string& path, FileOperations& operations) {
+    std::error_code error;
+    fs::directory_iterator entries(FolderOf(path), error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        std::string name = entries->path().filename().string();
+        std::optional<long> owner = TemporaryOwner(name);
+        if (owner && ProcessIsGone(*owner) && entries->is_regular_file(error)) {
+            operations.Unlink(entries->path().string());
+        }
+    }
+}
+
+SaveOutcome WriteFileAtomically(const std::string& path, const FileContent& serialize,
+                                FileOperations& operations) {
+    RemoveLeftoverTemporaries(path, operations);
     Target target;
     FileFailure failure = ResolveTarget(path, target);
     if (failure == FileFailure::None) {
@@ -229,7 +287,7 @@ SaveOutcome WriteFileAtomically(const std::string& path, const std::string& byte
     if (failure != FileFailure::None) {
         return {failure, false};
     }
-    return Replacement(operations, target).Run(bytes);
+    return Replacement(operations, target).Run(serialize);
 }
 
 }  // namespace ledgora

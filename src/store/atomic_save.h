@@ -1,6 +1,7 @@
 // Replacing a data file so that a failure or a crash at any moment leaves the old file whole.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "store/file_failure.h"
@@ -22,6 +23,18 @@ struct SaveOutcome {
 // them. A target that is read-only or not a regular file is refused. On failure the target is
 // as it was and no temporary file remains.
 SaveOutcome WriteFileAtomically(const std::string& path, const std::string& bytes,
+                                FileOperations& operations = SystemFileOperations());
+
+// Removes the temporary files of this program beside the file that a process which is gone left
+// behind (killed between naming its temporary file and renaming it over the target).
+void RemoveLeftoverTemporaries(const std::string& path,
+                               FileOperations& operations = SystemFileOperations());
+
+class ArchiveWriter;
+// The same, with the content written by serialize as it is made, block by block into the
+// temporary file, so that the whole file is never held in memory.
+using FileContent = std::function<void(ArchiveWriter& out)>;
+SaveOutcome WriteFileAtomically(const std::string& path, const FileContent& serialize,
                                 FileOperations& operations = SystemFileOperations());
 
 }  // namespace ledgora

@@ -59,6 +59,7 @@ Book::YearBook& Book::FindOrCreateYear(int year) {
     }
     YearBook created;
     created.year = year;
+    NoteChange(false);
     return *years_.insert(at, std::move(created));
 }
 
@@ -108,7 +109,7 @@ int Book::GetAt(int year, int month, int line, int column) const {
 void Book::SetAt(int year, int month, int line, int column, int value) {
     FieldOrFatal(SelectLine(year, month, line), column, "Book:SetAt:InvalidColumn") =
         static_cast<std::int16_t>(value);
-    modified_ = true;
+    NoteChange();
 }
 
 double Book::GetAmountAt(int year, int month, int line) const {
@@ -117,7 +118,7 @@ double Book::GetAmountAt(int year, int month, int line) const {
 
 void Book::SetAmountAt(int year, int month, int line, double amount) {
     SelectLine(year, month, line).amount = amount;
-    modified_ = true;
+    NoteChange();
 }
 
 const MonthArray& Book::MonthLines(int year, int month) const {
@@ -176,7 +177,7 @@ bool Book::HasYear(int year) const {
 
 void Book::RemoveYear(int year) {
     std::erase_if(years_, [year](const YearBook& book) { return book.year == year; });
-    modified_ = true;
+    NoteChange();
 }
 
 void Book::ClearModified() {

@@ -20,6 +20,10 @@ class Prompter;
 
 using MonthArray = std::vector<LineRecord>;
 
+// The calendar years a book can hold; a file with any other year is refused as damaged.
+constexpr int kFirstBookYear = 1;
+constexpr int kLastBookYear = 9999;
+
 // A position in the books; all zero means "none".
 struct BookPosition {
     int year = 0;
@@ -27,6 +31,12 @@ struct BookPosition {
     int line = 0;
     int column = 0;
     bool operator==(const BookPosition&) const = default;
+};
+
+struct BookRevision {
+    std::uint64_t lines = 0;
+    std::uint64_t dic = 0;
+    bool operator==(const BookRevision&) const = default;
 };
 
 class Book {
@@ -78,6 +88,11 @@ public:
     int GetKamokuSideAt(int year, int month, int line) const;
 
     bool IsModified() const { return modified_ || dic_.IsModified(); }
+    // Stamps of the lines' and the dictionary's contents; equal stamps, equal contents.
+    BookRevision Revision() const { return {revision_, dic_.Revision()}; }
+    // True when the journal check passed on the contents of this revision.
+    bool PassedSiwaketyoCheck() const { return checkedRevision_ == Revision(); }
+    void NotePassedSiwaketyoCheck() const { checkedRevision_ = Revision(); }
     void ClearModified();
 
     // Rebuilds the aggregation order when the dictionary changed; fatal on a broken tree.
@@ -113,12 +128,20 @@ private:
     const LineRecord& LineAt(int year, int month, int line) const;
     static void CheckLine(const MonthArray& lines, int line);
     static std::vector<YearBook> ReadYears(ArchiveReader& in);
+    // Every write of the years and lines ends here: a new stamp, and the pending flag
+    // unless the write is one that leaves the document unmodified (a new year, a new line).
+    void NoteChange(bool marksModified = true) {
+        revision_ = NextRevision();
+        modified_ = modified_ || marksModified;
+    }
 
     std::vector<YearBook> years_;  // ascending by year, each year once
     Dic dic_;
     SyukeiSequence sequence_;
     SyukeiParams spareParams_;
     bool modified_ = false;
+    std::uint64_t revision_ = NextRevision();
+    mutable BookRevision checkedRevision_;
 };
 
 }  // namespace ledgora

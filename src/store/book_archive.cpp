@@ -99,6 +99,9 @@ std::vector<Book::YearBook> Book::ReadYears(ArchiveReader& in) {
     for (std::uint64_t index = 0; index < count; ++index) {
         YearBook book;
         book.year = in.ReadI16();
+        if (book.year < kFirstBookYear || book.year > kLastBookYear) {
+            throw FormatError("year outside 1..9999");
+        }
         if (!years.empty() && book.year <= years.back().year) {
             throw FormatError("years not in ascending order");
         }
@@ -139,6 +142,7 @@ void Book::Load(ArchiveReader& in) {
     // Taken over only once the whole file has read, so a damaged file leaves nothing behind.
     years_ = std::move(years);
     dic_ = std::move(dic);
+    NoteChange(false);
 }
 
 }  // namespace ledgora

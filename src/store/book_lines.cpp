@@ -27,6 +27,7 @@ bool Book::InsertLineAt(int year, int month, int line, int date) {
     }
     LineRecord inserted;
     inserted.date = static_cast<std::int16_t>(date);
+    NoteChange(false);
     if (line < static_cast<int>(lines.size())) {
         lines.insert(lines.begin() + line, inserted);
         return true;
@@ -40,7 +41,7 @@ void Book::RemoveLineAt(int year, int month, int line) {
     MonthArray& lines = SelectMonth(year, month);
     CheckLine(lines, line);
     lines.erase(lines.begin() + line);
-    modified_ = true;
+    NoteChange();
 }
 
 int Book::GetLineUpperBound(int year, int month) const {
@@ -74,7 +75,7 @@ bool Book::SortMonthByDate(int year, int month) {
         return false;
     }
     std::stable_sort(lines.begin(), lines.end(), before);
-    modified_ = true;
+    NoteChange();
     return true;
 }
 

@@ -158,7 +158,7 @@ int Book::ReplaceCode(int oldCode, int newCode) {
         }
     }
     if (replaced > 0) {
-        modified_ = true;
+        NoteChange();
     }
     return replaced;
 }

@@ -47,6 +47,7 @@ ReadOutcome ParseOpenFile(int fd, std::uint64_t size) {
         try {
             ArchiveReader reader(fd, size);
             book->Load(reader);
+            outcome.trailingBytes = reader.Remaining();
         } catch (const DiagnosedFormatError& error) {
             outcome.status = ReadOutcome::Status::FormatError;
             outcome.diagnostic = error.messages();

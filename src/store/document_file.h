@@ -1,6 +1,7 @@
 // Reading a data file into a book, and the bytes a book is saved as.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct ReadOutcome {
     std::vector<std::string> diagnostic;      // for FormatError: the broken condition's tag
     std::unique_ptr<Book> book;               // for Ok: the whole file, nothing else
     std::optional<FileStamp> stamp;           // for Ok: the file as it was read
+    std::uint64_t trailingBytes = 0;          // for Ok: bytes after the data, not read
 };
 
 // Opens the file for reading with writing by others refused, and reads it into a new book.

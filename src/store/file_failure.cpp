@@ -75,4 +75,18 @@ std::string ChangedOnDiskQuestion(const std::string& fileName) {
     return fileName + " は他のプログラムによって変更されています。上書きしますか？"_j;
 }
 
+std::string TrailingBytesMessage(const std::string& fileName, std::uint64_t bytes) {
+    return fileName + " のデータの後に"_j + std::to_string(bytes) +
+           "バイトが続いています。この部分は保存されません。最初の上書き保存の前に、元のファイルをバックアップとして残します。"_j;
+}
+
+std::string OriginalKeptMessage(const std::string& copyName) {
+    return "元のファイルを "_j + copyName + " として残しました。"_j;
+}
+
+std::string OriginalNotKeptMessage(const std::string& fileName) {
+    return "元のファイルをバックアップとして残せなかったため、"_j + fileName +
+           " を保存しませんでした。"_j;
+}
+
 }  // namespace ledgora

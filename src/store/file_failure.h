@@ -1,6 +1,7 @@
 // Causes of file-system failures and the messages the document shows for them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace ledgora {
@@ -31,5 +32,11 @@ std::string SaveFailedMessage(FileFailure failure, const std::string& fileName);
 std::string FolderNotSyncedMessage(const std::string& fileName);
 // The question before a save replaces a file that changed since it was opened or last saved.
 std::string ChangedOnDiskQuestion(const std::string& fileName);
+
+// Opening a file with bytes after its data: how many, and that a save keeps the file first.
+std::string TrailingBytesMessage(const std::string& fileName, std::uint64_t bytes);
+// The file as it was, kept before the first save over it.
+std::string OriginalKeptMessage(const std::string& copyName);
+std::string OriginalNotKeptMessage(const std::string& fileName);
 
 }  // namespace ledgora

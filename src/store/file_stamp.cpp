@@ -4,10 +4,13 @@
 namespace ledgora {
 
 FileStamp FileStamp::Of(const struct stat& info) {
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+    return {static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino),
             static_cast<std::int64_t>(info.st_mtim.tv_sec),
             static_cast<std::int64_t>(info.st_mtim.tv_nsec),
-            static_cast<std::int64_t>(info.st_size)};
+            static_cast<std::int64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_ctim.tv_sec),
+            static_cast<std::int64_t>(info.st_ctim.tv_nsec)};
 }
 
 std::optional<FileStamp> StampOfFile(const std::string& path) {

@@ -15,6 +15,10 @@ struct FileStamp {
     std::int64_t seconds = 0;  // modification time
     std::int64_t nanoseconds = 0;
     std::int64_t size = 0;
+    // The status change time, which no program can set back: it notices a change that kept
+    // the size and restored the modification time.
+    std::int64_t changeSeconds = 0;
+    std::int64_t changeNanoseconds = 0;
 
     static FileStamp Of(const struct stat& info);
     bool operator==(const FileStamp&) const = default;

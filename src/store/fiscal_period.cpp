@@ -13,6 +13,11 @@ YearMonth NextMonth(YearMonth point) {
     return point.month == 12 ? MonthAt(point.year + 1, 1) : MonthAt(point.year, point.month + 1);
 }
 
+YearMonth MonthSpan::At(long index) {
+    long year = index >= 0 ? index / 12 : -((11 - index) / 12);
+    return MonthAt(static_cast<int>(year), static_cast<int>(index - year * 12 + 1));
+}
+
 int DaysOfMonth(int year, int month) {
     switch (month) {
         case 2: {

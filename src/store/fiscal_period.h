@@ -30,6 +30,37 @@ constexpr YearMonth MonthAt(int year, int month) {
 YearMonth PrevMonth(YearMonth point);
 YearMonth NextMonth(YearMonth point);
 
+// The month books from..to in order, none when from is after to. The walk counts months
+// rather than comparing against its end, so no year at the edge of its range can wrap it.
+class MonthSpan {
+public:
+    MonthSpan(YearMonth from, YearMonth to) : first_(Index(from)), last_(Index(to)) {}
+
+    class Iterator {
+    public:
+        explicit Iterator(long index) : index_(index) {}
+        YearMonth operator*() const { return At(index_); }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return index_ != other.index_; }
+
+    private:
+        long index_;
+    };
+
+    Iterator begin() const { return Iterator(first_); }
+    Iterator end() const { return Iterator(first_ > last_ ? first_ : last_ + 1); }
+
+private:
+    static long Index(YearMonth point) { return point.year * 12L + (point.month - 1); }
+    static YearMonth At(long index);
+
+    long first_;
+    long last_;
+};
+
 // The number of days of a calendar month, with the Gregorian leap years.
 int DaysOfMonth(int year, int month);
 

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 
+#include "archive/archive_writer.h"
 #include "platform/prompter.h"
 #include "store/document_file.h"
+#include "store/original_copy.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -50,6 +52,7 @@ const std::string& DocumentType::Description() {
 CLedgoraDoc::CLedgoraDoc() : book_(std::make_unique<Book>()) {}
 
 bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
+    RemoveLeftoverTemporaries(path);
     ReadOutcome outcome = ReadBookFile(path);
     switch (outcome.status) {
         case ReadOutcome::Status::FormatError:
@@ -66,6 +69,10 @@ bool CLedgoraDoc::OnOpenDocument(const std::string& path, Prompter& prompter) {
     title_ = FileNameOf(path);
     modified_ = false;
     stamp_ = outcome.stamp;
+    keepOriginalAtSave_ = outcome.trailingBytes > 0;
+    if (keepOriginalAtSave_) {
+        prompter.Notice(TrailingBytesMessage(MessageName(path), outcome.trailingBytes));
+    }
     return true;
 }
 
@@ -75,7 +82,12 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
         !prompter.AskYesNo(ChangedOnDiskQuestion(MessageName(path)))) {
         return false;
     }
-    SaveOutcome outcome = WriteFileAtomically(path, BookFileBytes(*book_), operations);
+    if (keepOriginalAtSave_ && path == path_ && !KeepOriginal(prompter)) {
+        return false;
+    }
+    const Book& book = *book_;
+    SaveOutcome outcome = WriteFileAtomically(
+        path, [&book](ArchiveWriter& out) { book.Serialize(out); }, operations);
     if (!outcome.Saved()) {
         prompter.Notice(SaveFailedMessage(outcome.failure, MessageName(path)));
         return false;
@@ -87,6 +99,19 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
     title_ = FileNameOf(path);
     modified_ = false;
     stamp_ = StampOfFile(path);
+    keepOriginalAtSave_ = false;
+    return true;
+}
+
+// Before the bytes after the data are dropped, the file is kept as it was; without that copy
+// nothing is replaced.
+bool CLedgoraDoc::KeepOriginal(Prompter& prompter) const {
+    std::optional<std::string> copy = KeepOriginalCopy(path_);
+    if (!copy) {
+        prompter.Notice(OriginalNotKeptMessage(MessageName(path_)));
+        return false;
+    }
+    prompter.Notice(OriginalKeptMessage(MessageName(*copy)));
     return true;
 }
 

@@ -51,12 +51,16 @@ public:
 
 private:
     bool ChangedSinceReadOrSaved(const std::string& path) const;
+    bool KeepOriginal(Prompter& prompter) const;
 
     std::unique_ptr<Book> book_;
     std::string path_;
     std::string title_;
     bool modified_ = false;
     std::optional<FileStamp> stamp_;  // the file as this document last read or wrote it
+    // The file holds bytes after the data that a save would drop: the first save over it
+    // keeps the file as it was, as a copy beside it.
+    bool keepOriginalAtSave_ = false;
 };
 
 }  // namespace ledgora

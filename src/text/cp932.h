@@ -19,10 +19,25 @@ std::string FromUtf8(std::string_view utf8);
 // Converts a UTF-8 literal once and keeps the result for the life of the process.
 const std::string& CachedCp932(const char* utf8, std::size_t length);
 
+// A UTF-8 string literal as a template argument, so that every literal of the source gets a
+// function, and a converted text, of its own.
+template <std::size_t N>
+struct Utf8Literal {
+    constexpr Utf8Literal(const char (&text)[N]) {
+        for (std::size_t index = 0; index < N; ++index) {
+            chars[index] = text[index];
+        }
+    }
+    char chars[N];
+};
+
 inline namespace literals {
-// "現金"_j is the code page 932 form of the UTF-8 source literal.
-inline const std::string& operator""_j(const char* utf8, std::size_t length) {
-    return CachedCp932(utf8, length);
+// "現金"_j is the code page 932 form of the UTF-8 source literal, converted at its first use
+// and then read without a lock or a lookup.
+template <Utf8Literal literal>
+const std::string& operator""_j() {
+    static const std::string converted = FromUtf8({literal.chars, sizeof(literal.chars) - 1});
+    return converted;
 }
 }  // namespace literals
 

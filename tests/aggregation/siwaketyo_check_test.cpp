@@ -73,5 +73,42 @@ TEST(CheckSiwaketyo, RefusesBooksThatCannotBeAggregated) {
     }
 }
 
+// The answer of a passed check is kept only while nothing changed: every kind of write to the
+// lines or the dictionary makes the next check walk the books again.
+TEST(CheckSiwaketyo, APassedCheckIsKeptUntilTheBooksChange) {
+    struct Case {
+        const char* name;
+        std::function<void(SampleBook&)> change;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"nothing", [](SampleBook&) {}, {}},
+        {"an amount",
+         [](SampleBook& s) { s.book.SetAmountAt(2000, 2, 1, 400); },
+         {kUnbalanced2000February}},
+        {"a removed line",
+         [](SampleBook& s) { s.book.RemoveLineAt(2000, 2, 1); },
+         {kUnbalanced2000February}},
+        {"a code",
+         [](SampleBook& s) { s.book.SetAt(2000, 2, 1, kColCreditKamoku, 0); },
+         {"2000年2月の2行目の科目が不明です。集計を中止します。"}},
+        {"an account's class in the dictionary",
+         [](SampleBook& s) {
+             s.book.GetDic().SetAtSignedClassByCode(s.Code("売上"), kClassTekiyo);
+         },
+         {"2000年2月の2行目にエラーがあります。\n左属性＝0\n右属性＝6"}},
+    };
+    for (const Case& c : cases) {
+        SampleBook sample;
+        sample.rows.Lines(2000, 2,
+                          {{"2/1", "現金", "", 500, "", ""}, {"2/1", "", "", 500, "売上", ""}});
+        RecordingPrompter prompter;
+        ASSERT_TRUE(CheckSiwaketyo(sample.book, prompter)) << c.name;
+        ASSERT_TRUE(CheckSiwaketyo(sample.book, prompter)) << c.name;
+        c.change(sample);
+        EXPECT_EQ(CheckSiwaketyo(sample.book, prompter), c.messages.empty()) << c.name;
+        EXPECT_EQ(prompter.Texts(), c.messages) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace ledgora

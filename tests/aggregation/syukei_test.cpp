@@ -58,6 +58,32 @@ TEST(Syukei, TotalsBeyondFifteenDigitsStopTheAggregation) {
     }
 }
 
+// Only a damaged file could hold a year at the edge of its 16-bit range (the reader refuses
+// one); the month walks still end for it, at every granularity.
+TEST(Syukei, MonthWalksEndAtTheEdgeOfTheYearRange) {
+    for (int year : {32766, 32767}) {
+        for (SyukeiType type : {kTypeMesai, kTypeSuii, kTypeMototyo}) {
+            for (SyukeiGranularity granularity :
+                 {kGranularityMonth, kGranularityYear, kGranularitySogo}) {
+                SampleBook sample;
+                sample.rows.Lines(year, 12, {{"12/1", "現金", "", 100, "売上", ""}});
+                SyukeiParams params = RunParams(type, kKindSoneki);
+                params.granularity = granularity;
+                params.currentYear = static_cast<std::int16_t>(year);
+                params.currentMonth = 12;
+                params.item1 =
+                    static_cast<std::int16_t>(type == kTypeMototyo ? sample.Code("現金") : 0);
+                params.item1Class =
+                    static_cast<std::int16_t>(type == kTypeMototyo ? kClassAsset : 0);
+                SyukeiResults results;
+                RecordingPrompter prompter;
+                EXPECT_TRUE(Syukei(sample.book, params, results, prompter))
+                    << year << " " << type << " " << granularity;
+            }
+        }
+    }
+}
+
 TEST(Syukei, DetailKeepsTheLedgerSubjectAsideAndTheLedgerReturnsToIt) {
     SampleBook sample;
     sample.rows.Lines(2001, 5, {{"5/1", "食費", "米", 300, "現金", ""}});

@@ -1,6 +1,10 @@
 // Archive primitives: short and long forms, and reads past the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "archive/archive_error.h"
 #include "archive/archive_reader.h"
 #include "archive/archive_writer.h"
@@ -34,6 +38,45 @@ TEST(Archive, CountAndTextPrefixes) {
     writer.WriteCount(0xFFFE);
     writer.WriteCount(0xFFFF);
     EXPECT_EQ(ToHex(counts), "FE FF FF FF FF FF 00 00");
+}
+
+// Written through a sink, the stream arrives in blocks of at most one block size (or one piece
+// larger than that, whole), together the same bytes as in a string; a refused block ends it.
+TEST(Archive, SinkReceivesTheSameBytesInBlocks) {
+    std::string whole;
+    std::string streamed;
+    std::size_t largest = 0;
+    int blocks = 0;
+    {
+        ArchiveWriter string(whole);
+        ArchiveWriter sink([&](std::string_view block) {
+            streamed.append(block);
+            largest = std::max(largest, block.size());
+            ++blocks;
+            return true;
+        });
+        const std::string big(3 * ArchiveWriter::kBlockSize / 2, 'x');
+        for (ArchiveWriter* out : {&string, &sink}) {
+            for (int i = 0; i < 40000; ++i) {
+                out->WriteU32(static_cast<std::uint32_t>(i));
+                out->WriteText("abc");
+            }
+            out->WriteBytes(big.data(), big.size());
+            out->WriteU16(7);
+        }
+        EXPECT_TRUE(sink.Finish());
+    }
+    EXPECT_EQ(streamed, whole);
+    EXPECT_EQ(largest, 3 * ArchiveWriter::kBlockSize / 2);
+    EXPECT_GT(blocks, 5);
+
+    int offered = 0;
+    ArchiveWriter refusing([&](std::string_view) { return ++offered > 1; });
+    for (int i = 0; i < 40000; ++i) {
+        refusing.WriteU32(1);
+    }
+    EXPECT_FALSE(refusing.Finish());
+    EXPECT_EQ(offered, 1);
 }
 
 TEST(Archive, ReadsPastTheEndAreFormatErrorsBeforeAllocation) {

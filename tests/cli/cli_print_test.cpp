@@ -2,8 +2,11 @@
 // errors, and the PDF pages of the real program read back as text.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "cli/cli_run.h"
 #include "store/book.h"
@@ -178,6 +181,82 @@ TEST(CliPrint, PdfPagesHoldTitleCompanyAndFooter) {
     EXPECT_TRUE(HasLine(text, "1/4"));
     EXPECT_TRUE(HasLine(text, "4/4"));
     EXPECT_NE(text.find("16,698,160"), std::string::npos);
+}
+
+// Standard output and error of a shell command, and its exit status.
+struct ShellRun {
+    int status = -1;
+    std::string output;
+};
+
+ShellRun Shell(const std::string& command, const TempDir& dir) {
+    std::string out = dir.File("shell.out");
+    int status = std::system((command + " > '" + out + "' 2>&1").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out)};
+}
+
+std::string PdfCommand(const std::string& kind, const std::string& book, const std::string& pdf) {
+    return std::string(LEDGORA_CLI_BINARY) + " print " + kind + " '" + book +
+           "' --year 2026 --month 5 --form journal --pdf '" + pdf + "'";
+}
+
+// The file's properties name the print and its period, the program with its version and the
+// data file; a run prints nothing beside them, with or without a runtime folder or a display.
+TEST(CliPrint, PdfPropertiesNameThePrintTheProgramAndTheFile) {
+    TempDir dir;
+    std::string pdf = dir.File("accounts.pdf");
+    struct Case {
+        const char* name;
+        std::string environment;
+        std::string kind;
+        std::string title;
+    } cases[] = {
+        {"plain", "", "book", "Title:           仕訳帳 (自令和8年1月1日    至令和8年12月31日)\n"},
+        {"no runtime folder", "env -u XDG_RUNTIME_DIR ", "accounts",
+         "Title:           科 目 辞 書\n"},
+        {"a window system without a display",
+         "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ", "accounts",
+         "Title:           科 目 辞 書\n"},
+    };
+    for (const Case& c : cases) {
+        std::remove(pdf.c_str());
+        ShellRun run =
+            Shell(c.environment + PdfCommand(c.kind, SamplePath("corporate.ldg"), pdf), dir);
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_EQ(run.output, "") << c.name;
+        ShellRun info = Shell("pdfinfo '" + pdf + "'", dir);
+        EXPECT_NE(info.output.find(c.title), std::string::npos) << c.name << info.output;
+        EXPECT_NE(info.output.find("Creator:         Ledgora " LEDGORA_VERSION "\n"),
+                  std::string::npos)
+            << info.output;
+        EXPECT_NE(info.output.find("Subject:         corporate.ldg\n"), std::string::npos)
+            << info.output;
+    }
+}
+
+TEST(CliPrint, WithoutAJapaneseFontNoPdfIsWritten) {
+    TempDir dir;
+    std::string config = dir.File("fonts.conf");
+    testing::WriteFileBytes(config, "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+    std::string pdf = dir.File("accounts.pdf");
+    ShellRun run = Shell("FONTCONFIG_FILE='" + config + "' QT_QPA_FONTDIR='" + dir.File("") + "' " +
+                             PdfCommand("accounts", SamplePath("corporate.ldg"), pdf),
+                         dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("print: no font that covers Japanese is installed, so the PDF "
+                              "would show boxes; install fonts-ipafont-mincho and "
+                              "fonts-ipafont-gothic\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// Only the PDF writer program loads Qt; the command line itself starts as a plain program.
+TEST(CliPrint, TheCommandLineLinksNoQt) {
+    TempDir dir;
+    ShellRun needed = Shell("readelf -d '" LEDGORA_CLI_BINARY "' | grep NEEDED", dir);
+    EXPECT_EQ(needed.status, 0);
+    EXPECT_EQ(needed.output.find("Qt"), std::string::npos) << needed.output;
 }
 #endif
 

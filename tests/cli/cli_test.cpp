@@ -137,6 +137,10 @@ TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
 
 TEST(Cli, HelpAndVersionGoToStandardOutputWithExitZero) {
     CliRun help = RunCommand({"--help"});
+    EXPECT_EQ(RunCommand({"-h"}).out, help.out);
+    EXPECT_NE(help.out.find("\n  -h, --help     display this help and exit\n"
+                            "  -V, --version  output version information and exit\n"),
+              std::string::npos);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.out.starts_with("Usage: ledgora-cli COMMAND FILE [OPTIONS]\n")) << help.out;
@@ -147,6 +151,7 @@ TEST(Cli, HelpAndVersionGoToStandardOutputWithExitZero) {
     CliRun version = RunCommand({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "ledgora-cli " LEDGORA_VERSION "\n");
+    EXPECT_EQ(RunCommand({"-V"}).out, version.out);
 }
 
 }  // namespace

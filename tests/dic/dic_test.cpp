@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "dic/dic.h"
 #include "dic/dic_path.h"
@@ -120,6 +121,47 @@ TEST(Dic, MoneyClassification) {
         EXPECT_EQ(dic.IsCashAccount(c.code), c.cash) << c.code << " " << name;
         EXPECT_EQ(dic.IsDepositAccount(c.code), c.deposit) << c.code << " " << name;
         EXPECT_EQ(dic.IsGoodsAsset(c.code), c.goods) << c.code << " " << name;
+    }
+}
+
+// The money tests are answered from a table kept per revision: a rename or a move into another
+// group answers anew, and every kind of write gives a new revision while reads keep it.
+TEST(Dic, MoneyClassificationFollowsEveryChange) {
+    Dic dic = DicOf({{"備品", kClassAsset}, {"銀行", -kClassAsset, {}}}, {10, 11});
+    EXPECT_TRUE(dic.IsGoodsAsset(10));
+    dic.SetAtStringByCode(10, "普通預金"_j);
+    EXPECT_FALSE(dic.IsGoodsAsset(10));
+    EXPECT_TRUE(dic.IsDepositAccount(10));
+    dic.SetAtStringByCode(10, "小口"_j);
+    dic.SetAtStringByCode(11, "現金"_j);
+    dic.SetAtGroupParentByCode(10, 11);
+    EXPECT_TRUE(dic.IsCashAccount(10));
+
+    struct Write {
+        const char* name;
+        std::function<void(Dic&)> write;
+    } writes[] = {
+        {"name", [](Dic& d) { d.SetAtStringByCode(10, "x"_j); }},
+        {"class", [](Dic& d) { d.SetAtSignedClassByCode(10, kClassExpense); }},
+        {"group flag", [](Dic& d) { d.SetAtGroupFlagByCode(10); }},
+        {"parent", [](Dic& d) { d.SetAtGroupParentByCode(10, 0); }},
+        {"shown list", [](Dic& d) { d.SetAtCObByCode(10, ShowList{0}); }},
+        {"shown list handed out", [](Dic& d) { d.GetAtCObByCode(1)->push_back(10); }},
+        {"new code", [](Dic& d) { d.AppendCode(); }},
+        {"setting", [](Dic& d) { d.SetSetting(1, 3); }},
+        {"text setting", [](Dic& d) { d.SetStringSetting(15, "a"); }},
+        {"associative code", [](Dic& d) { d.SetAtRensoStrByCode(10, "9"); }},
+    };
+    for (const Write& w : writes) {
+        Dic changed = dic;
+        std::uint64_t before = changed.Revision();
+        EXPECT_EQ(changed.Revision(), dic.Revision()) << w.name;
+        changed.GetAtStringByCode(10);
+        std::as_const(changed).GetAtCObByCode(1);
+        changed.IsCashAccount(10);
+        EXPECT_EQ(changed.Revision(), before) << w.name;
+        w.write(changed);
+        EXPECT_NE(changed.Revision(), before) << w.name;
     }
 }
 

@@ -1,12 +1,17 @@
 // Saving a document: the atomic replacement, each failing file call, hostile targets, and the
 // question before a file changed by another program is overwritten.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "store/document_file.h"
 #include "store/file_operations.h"
@@ -279,6 +284,66 @@ TEST(DocumentSave, AFileChangedByAnotherProgramIsOverwrittenOnlyAfterYes) {
     // Saved under another name, the document asks nothing about the file it came from.
     ASSERT_TRUE(mine.OnSaveDocument(dir.File("copy.ldg"), prompter));
     EXPECT_EQ(prompter.Texts().size(), 2u);
+}
+
+// A save killed between naming its temporary file and the rename leaves the whole new file
+// under a hidden name; the next open or save of a book in that folder removes it once its
+// process is gone, and leaves the files of running saves and every other file alone.
+TEST(DocumentSave, ALeftoverTemporaryOfAProcessThatIsGoneIsRemoved) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    for (bool save : {false, true}) {
+        TempDir dir;
+        std::string path = dir.File("books.ldg");
+        WriteFileBytes(path, BookFileBytes(Book()));
+        const std::string gone = dir.File(".ldg-" + std::to_string(child) + "-k3v9x0aq");
+        const std::vector<std::string> kept = {
+            dir.File(".ldg-" + std::to_string(::getpid()) + "-k3v9x0aq"),
+            dir.File(".ldg-" + std::to_string(child) + "-k3v9x0a"), dir.File(".ldgk3v9x0aq"),
+            dir.File("other.ldg")};
+        for (const std::string& file : kept) {
+            WriteFileBytes(file, "x");
+        }
+        WriteFileBytes(gone, "new content");
+        RecordingPrompter prompter;
+        CLedgoraDoc doc;
+        ASSERT_TRUE(save ? doc.OnSaveDocument(path, prompter) : doc.OnOpenDocument(path, prompter));
+        EXPECT_FALSE(fs::exists(gone)) << save;
+        for (const std::string& file : kept) {
+            EXPECT_TRUE(fs::exists(file)) << file;
+        }
+    }
+}
+
+// Another program may write the same number of bytes in place and put the modification time
+// back; the status change time still tells.
+TEST(DocumentSave, AChangeThatKeepsSizeAndModificationTimeIsNoticed) {
+    TempDir dir;
+    std::string path = dir.File("books.ldg");
+    RecordingPrompter prompter;
+    CLedgoraDoc mine;
+    ASSERT_TRUE(mine.OnSaveDocument(path, prompter));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(0);
+        file.put('\x00');
+    }
+    struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+
+    mine.SetModifiedFlag(true);
+    prompter.AnswerNo();
+    EXPECT_FALSE(mine.OnSaveDocument(path, prompter));
+    EXPECT_EQ(prompter.Texts(),
+              (std::vector<std::string>{
+                  path + " は他のプログラムによって変更されています。上書きしますか？"}));
 }
 
 }  // namespace

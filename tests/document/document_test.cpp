@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
+#include <filesystem>
 #include <functional>
 
 #include "dic/dic_rows.h"
 #include "store/document_file.h"
 #include "store/ledgora_doc.h"
+#include "store/original_copy.h"
 #include "support/book_builder.h"
 #include "support/bytes.h"
 #include "support/recording_prompter.h"
@@ -151,6 +154,52 @@ TEST(Document, OpenFailuresShowTheirMessageAndKeepTheDocument) {
         EXPECT_EQ(doc.GetBook().GetYearUpperBound(), 0) << c.name;
         EXPECT_TRUE(doc.GetPathName().empty()) << c.name;
     }
+}
+
+// Bytes after the data open with a notice; the first save over the file keeps it whole as a
+// copy beside it, later saves and a save under another name make none.
+TEST(Document, BytesAfterTheDataAreNamedAndTheOriginalKeptAtTheFirstSave) {
+    TempDir dir;
+    std::string path = dir.File("books.ldg");
+    std::string original = BookFileBytes(Book()) + std::string(37, 'x');
+    WriteFileBytes(path, original);
+    RecordingPrompter prompter;
+    CLedgoraDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path, prompter));
+    EXPECT_EQ(prompter.Texts(),
+              std::vector<std::string>{path +
+                                       " のデータの後に37バイトが続いています。この部分は保存されま"
+                                       "せん。最初の上書き保存の前に、元のファイルをバックアップと"
+                                       "して残します。"});
+
+    ASSERT_TRUE(doc.OnSaveDocument(path, prompter));
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        if (entry.path().string().ends_with(".ldg.bak")) {
+            copies.push_back(entry.path().string());
+        }
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(copies[0].starts_with(dir.File("books.")));
+    EXPECT_EQ(ReadFileBytes(copies[0]), original);
+    EXPECT_EQ(prompter.Texts().back(), "元のファイルを " + copies[0] + " として残しました。");
+    EXPECT_EQ(ReadFileBytes(path), BookFileBytes(doc.GetBook()));
+
+    std::size_t notices = prompter.Texts().size();
+    ASSERT_TRUE(doc.OnSaveDocument(path, prompter));
+    EXPECT_EQ(prompter.Texts().size(), notices);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+TEST(Document, OriginalCopiesSortByTimeAndNumberCopiesOfOneSecond) {
+    std::time_t when = 1798903812;  // 2027-01-02 15:30:12 UTC
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(OriginalCopyPath("/d/帳簿.ldg", when), "/d/帳簿.20270102-153012.ldg.bak");
+    EXPECT_EQ(OriginalCopyPath("/d/帳簿.ldg", when, 2), "/d/帳簿.20270102-153012-2.ldg.bak");
+    EXPECT_EQ(OriginalCopyPath("books", when), "books.20270102-153012.bak");
 }
 
 TEST(Document, UpdateStepMovesPendingChangesOnlyOnEntryAndEditScreens) {

@@ -2,7 +2,11 @@
 // what a CSV reader makes of it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -93,6 +97,30 @@ TEST_F(ExportCommand, TheSaveDialogProposesTheNameInTheRememberedFolder) {
     // Cancel writes nothing and asks nothing.
     EXPECT_TRUE(prompter_.Texts().empty());
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+}
+
+// A named pipe or a device would hold the window until someone read it, so the window writes
+// only to a regular file; a book with an amount no book can hold exports nothing.
+TEST_F(ExportCommand, RefusesATargetThatIsNoFileAndAmountsNoBookHolds) {
+    std::string pipe = dir_.File("pipe.csv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    dialogs_.AnswerFile(pipe);
+    EXPECT_FALSE(Export());
+    EXPECT_EQ(prompter_.Texts(), Texts{pipe + " はファイルではないため、エクスポートできません。"});
+
+    const std::string refused = "仕訳帳に１５桁を超える金額があります。エクスポートを中止します。";
+    for (double amount : {std::nan(""), 1e308, -1e16, std::numeric_limits<double>::infinity()}) {
+        doc_.GetBook().SetAmountAt(2004, 3, 1, amount);
+        testing::RecordingPrompter prompter;
+        EXPECT_FALSE(RunTextExport(doc_, {ExportKind::All, 2004, 3, ExportForm::Suitotyo}, dialogs_,
+                                   prompter))
+            << amount;
+        EXPECT_EQ(prompter.Texts(), Texts{refused}) << amount;
+    }
+    doc_.GetBook().SetAmountAt(2004, 3, 1, 999999999999999.0);
+    dialogs_.AnswerFile(dir_.File("out.csv"));
+    prompter_.AnswerNo();
+    EXPECT_TRUE(Export());
 }
 
 TEST_F(ExportCommand, ANewFolderIsOfferedAndRememberedOnYes) {

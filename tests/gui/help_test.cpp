@@ -1,6 +1,5 @@
 // Help: the topics in information boxes, the help page F1 opens and the about box.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -9,34 +8,49 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/about_dialog.h"
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app_fixture.h"
 #include "shell/command_ids.h"
 #include "shell/help_topics.h"
+#include "support/bytes.h"
 #include "text/cp932.h"
 
 namespace ledgora::testing {
 namespace {
 
-// Receives the URLs the program hands to the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
+// A desktop opener on PATH for the test: it writes the path it is given into a file of the
+// folder and exits with the status; restored when the test ends.
+class FakeOpener {
 public:
-    UrlCatcher() { QDesktopServices::setUrlHandler("file", this, "Open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler("file"); }
-    std::vector<QUrl> urls;
+    FakeOpener(const TempDir& dir, int status) : path_(qgetenv("PATH")), log_(dir.File("opened")) {
+        std::string bin = dir.File("bin");
+        std::filesystem::create_directories(bin);
+        std::string script = bin + "/xdg-open";
+        WriteFileBytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + log_ + "'\nexit " +
+                                   std::to_string(status) + "\n");
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        qputenv("PATH", QByteArray::fromStdString(bin));
+    }
+    ~FakeOpener() { qputenv("PATH", path_); }
+    std::string Opened() const {
+        return std::filesystem::exists(log_) ? ReadFileBytes(log_) : std::string();
+    }
 
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
+private:
+    QByteArray path_;
+    std::string log_;
 };
 
 using HelpTest = AppFixture;
 
 TEST_F(HelpTest, F1ShowsTheHelpPageInTheProgramsOwnWindowWithWorkingLinks) {
-    UrlCatcher catcher;
+    FakeOpener opener(dir, 0);
     ASSERT_TRUE(Start());
     QApplication::setActiveWindow(&Frame());
     QTest::keyClick(&Frame(), Qt::Key_F1);
@@ -48,7 +62,7 @@ TEST_F(HelpTest, F1ShowsTheHelpPageInTheProgramsOwnWindowWithWorkingLinks) {
     QTextBrowser& browser = help->Browser();
     EXPECT_EQ(browser.source(), QUrl::fromLocalFile(LEDGORA_HELP_PAGE));
     EXPECT_TRUE(browser.toPlainText().contains(QString::fromUtf8("このソフトの概要")));
-    EXPECT_TRUE(catcher.urls.empty());
+    EXPECT_EQ(opener.Opened(), "");
 
     // A link to a topic further down moves the page there.
     help->resize(600, 400);
@@ -61,8 +75,7 @@ TEST_F(HelpTest, F1ShowsTheHelpPageInTheProgramsOwnWindowWithWorkingLinks) {
 
     // The desktop's browser is an extra; 目次 with a document open shows the same window.
     help->findChild<QPushButton*>("helpInBrowser")->click();
-    ASSERT_EQ(catcher.urls.size(), 1u);
-    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(LEDGORA_HELP_PAGE));
+    QTRY_COMPARE(opener.Opened(), std::string(LEDGORA_HELP_PAGE));
     help->close();
     Trigger(command::kFileNew);
     Trigger(command::kHelpIndex);
@@ -72,15 +85,27 @@ TEST_F(HelpTest, F1ShowsTheHelpPageInTheProgramsOwnWindowWithWorkingLinks) {
     Screenshot();
 }
 
-// The offscreen platform has no browser to start, as a desktop without one.
+// No opener at all, and an opener that starts but finds no browser (xdg-open's status 3),
+// are both told; only a notice, the help window stays.
 TEST_F(HelpTest, ABrowserThatCannotStartIsReported) {
+    const std::vector<std::string> noBrowser{
+        "ブラウザを開けませんでした。ヘルプはこのウィンドウでお読みください。"};
     ASSERT_TRUE(Start());
     Trigger(command::kHelpIndex);
     ASSERT_NE(App().Help(), nullptr);
+    {
+        QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(dir.File("no-such-folder")));
+        App().Help()->findChild<QPushButton*>("helpInBrowser")->click();
+        QTRY_COMPARE(prompter.Texts(), noBrowser);
+        qputenv("PATH", path);
+    }
+    FakeOpener opener(dir, 3);
     App().Help()->findChild<QPushButton*>("helpInBrowser")->click();
-    EXPECT_EQ(prompter.Texts(),
-              std::vector<std::string>{
-                  "ブラウザを開けませんでした。ヘルプはこのウィンドウでお読みください。"});
+    QTRY_COMPARE(prompter.Texts().size(), 2u);
+    EXPECT_EQ(prompter.Texts()[1], noBrowser[0]);
+    EXPECT_EQ(opener.Opened(), std::string(LEDGORA_HELP_PAGE));
+    EXPECT_TRUE(App().Help()->isVisible());
 }
 
 TEST_F(HelpTest, AMissingHelpPageIsReported) {
@@ -130,5 +155,3 @@ TEST_F(HelpTest, AboutBoxShowsTheVersionLine) {
 
 }  // namespace
 }  // namespace ledgora::testing
-
-#include "help_test.moc"

@@ -1,5 +1,6 @@
 // Start-up: the empty main window, its menus, its placement, the single instance and reopening.
 #include <QAction>
+#include <QDir>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -170,10 +171,13 @@ TEST_F(StartupTest, WithoutAJapaneseFontOneMessageNamesThePackages) {
     EXPECT_TRUE(JapaneseFontInstalled());  // the install script puts them on this machine
     japaneseFont = false;
     ASSERT_TRUE(Start({QString::fromStdString(SampleCopy("corporate.ldg"))}));
-    EXPECT_EQ(prompter.Texts(),
-              std::vector<std::string>{
-                  "日本語を表示できるフォントが見つかりません。このままでは文字が正しく表示されませ"
-                  "ん。fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。"});
+    EXPECT_EQ(
+        prompter.Texts(),
+        std::vector<std::string>{
+            "日本語を表示できるフォントが見つかりません。このままでは文字が正しく表示されませ"
+            "ん。fonts-ipafont-mincho と fonts-ipafont-gothic をインストールしてください。\n\n"
+            "No font that covers Japanese was found, so texts will not show correctly. "
+            "Install fonts-ipafont-mincho and fonts-ipafont-gothic."});
     EXPECT_EQ(Frame().Frames().size(), 1u);
     Screenshot();
 }
@@ -215,6 +219,23 @@ TEST_F(StartupTest, AFileOpenedWithAMessageBoxLeavesTheConnectionItCameBy) {
         QTRY_VERIFY(received.contains(file));
     }
     EXPECT_EQ(received, (QStringList{"/a/notes.txt", "/a/b.ldg"}));
+}
+
+// A path may hold a line feed, and a relative path is the second copy's, not the first's.
+TEST_F(StartupTest, ForwardedPathsKeepEveryByteAndAreAbsolute) {
+    QString folder = QString::fromStdString(dir.File("instance"));
+    SingleInstance first(folder);
+    ASSERT_EQ(first.Start(std::nullopt), SingleInstance::Outcome::First);
+    QStringList received;
+    QObject::connect(&first, &SingleInstance::FileReceived,
+                     [&](const QString& path) { received << path; });
+    QString strange = QStringLiteral("/a/b\nc.ldg");
+    EXPECT_EQ(SingleInstance(folder).Start(strange), SingleInstance::Outcome::Forwarded);
+    QTRY_COMPARE(received, QStringList{strange});
+    received.clear();
+    EXPECT_EQ(SingleInstance(folder).Start(QStringLiteral("relative.ldg")),
+              SingleInstance::Outcome::Forwarded);
+    QTRY_COMPARE(received, QStringList{QDir::current().absoluteFilePath("relative.ldg")});
 }
 
 TEST_F(StartupTest, TheLockIsFreedAtProgramEnd) {

@@ -26,7 +26,7 @@ grep -q '^ Description: Japanese double-entry bookkeeping' <<<"$info" || fail "d
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-for file in usr/bin/ledgora usr/bin/ledgora-cli \
+for file in usr/bin/ledgora usr/bin/ledgora-cli usr/libexec/ledgora/ledgora-pdf \
     usr/share/man/man1/ledgora.1.gz usr/share/man/man1/ledgora-cli.1.gz \
     usr/share/applications/ledgora.desktop usr/share/metainfo/jp.kazetoko.ledgora.metainfo.xml \
     usr/share/mime/packages/ledgora.xml usr/share/icons/hicolor/scalable/apps/ledgora.svg \

@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 prefix="$root/usr"
 
-for file in bin/ledgora bin/ledgora-cli \
+for file in bin/ledgora bin/ledgora-cli libexec/ledgora/ledgora-pdf \
     share/man/man1/ledgora.1 share/man/man1/ledgora-cli.1 \
     share/applications/ledgora.desktop share/metainfo/jp.kazetoko.ledgora.metainfo.xml \
     share/mime/packages/ledgora.xml share/icons/hicolor/scalable/apps/ledgora.svg \
@@ -55,4 +55,9 @@ for program in ledgora ledgora-cli; do
   env -u DISPLAY "$prefix/bin/$program" --no-such-option >/dev/null 2>&1 || status=$?
   [ "$status" -eq 2 ] || fail "$program --no-such-option exits with $status"
 done
+# print --pdf runs the installed PDF writer beside the program's libraries.
+"$prefix/bin/ledgora-cli" new "$root/new.ldg" || fail "ledgora-cli new"
+env -u DISPLAY "$prefix/bin/ledgora-cli" print accounts "$root/new.ldg" --pdf "$root/accounts.pdf" ||
+  fail "installed print --pdf"
+[ -s "$root/accounts.pdf" ] || fail "installed print --pdf wrote nothing"
 echo "installed and checked: $prefix"

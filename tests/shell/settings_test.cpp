@@ -48,6 +48,20 @@ TEST(FontSetting, MissingOrUnreadableValuesTakeTheDefaults) {
     MemorySettingsStore garbage;
     garbage.SetString("Font", "Height", "twelve");
     EXPECT_EQ(ReadFontSetting(garbage, "Font").height, 0);
+
+    // Values no font has fall back, each on its own: the height of INT_MIN has no magnitude.
+    MemorySettingsStore hostile;
+    hostile.SetString("Font", "Height", "-2147483648");
+    EXPECT_EQ(ReadFontSetting(hostile, "Font").height, 0);
+    hostile.SetString("Font", "Height", "-16");
+    hostile.SetString("Font", "Weight", "2147483647");
+    hostile.SetString("Font", "Italic", "5");
+    hostile.SetString("Font", "CharSet", "-1");
+    FontSetting font = ReadFontSetting(hostile, "Font");
+    EXPECT_EQ(font.height, -16);
+    EXPECT_EQ(font.weight, 0);
+    EXPECT_EQ(font.italic, 0);
+    EXPECT_EQ(font.charSet, 1);
 }
 
 TEST(FontSetting, WrittenRecordReadsBackWithTheFaceNameCutTo31Bytes) {
@@ -69,13 +83,21 @@ TEST(WindowPos, OnlyTenNumbersReadAsAPlacement) {
         const char* text;
         bool valid;
     } cases[] = {
-        {"2,3,-1,-1,-8,-8,10,20,810,620", true},  {"0,1,-1,-1,-1,-1,0,0,640,480", true},
+        {"2,3,-1,-1,-8,-8,10,20,810,620", true},
+        {"0,1,-1,-1,-1,-1,0,0,640,480", true},
         {"0,1,-1,-1,-1,-1,0,0,640", false},        // nine numbers
         {"0,1,-1,-1,-1,-1,0,0,640,480,5", false},  // eleven
         {"0,1,-1,-1,-1,-1,0,0,640,480,", false},   // a trailing comma
         {"0,1,-1,-1,-1,,0,0,640,480", false},      // an empty field
         {"-2,1,-1,-1,-1,-1,0,0,640,480", false},   // flags are unsigned
-        {"0,1,-1,-1,-1,-1,0,0,640,48x", false},   {"", false},
+        {"0,1,-1,-1,-1,-1,0,0,640,48x", false},
+        {"", false},
+        // values no window can have, which would overflow as the window is fitted
+        {"0,1,0,0,0,0,-2147483648,0,2147483647,100", false},
+        {"0,1,-1,-1,-1,-1,0,0,1048577,480", false},
+        {"0,1,-1,-1,-1,-1,640,0,0,480", false},   // right before left
+        {"7,1,-1,-1,-1,-1,0,0,640,480", false},   // no such flags
+        {"0,99,-1,-1,-1,-1,0,0,640,480", false},  // no such show state
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseWindowPos(c.text).has_value(), c.valid) << c.text;

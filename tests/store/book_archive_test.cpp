@@ -85,6 +85,17 @@ TEST(BookArchive, ReadingGivesBackTheSameBooksUnmodified) {
     EXPECT_FALSE(loaded.IsModified());
 }
 
+TEST(BookArchive, TheFirstAndLastYearsAUserCanCreateRead) {
+    std::string dic = DicBytes(Dic());
+    const std::string bytes =
+        FromHex("01 00 01 00 " + Repeat("FF FF", 12) + "0F 27 " + Repeat("FF FF", 12)) + dic;
+    Book book;
+    ArchiveReader reader(bytes);
+    book.Load(reader);
+    EXPECT_EQ(book.GetFirstYear(), 1);
+    EXPECT_EQ(book.GetLastYear(), 9999);
+}
+
 TEST(BookArchive, ReadingAcceptsWhatTheStoreNeverWrites) {
     struct Case {
         const char* name;
@@ -130,6 +141,10 @@ TEST(BookArchive, DamagedYearsBlocksAreFormatErrorsAndLeaveTheBookEmpty) {
         {"a year twice", FromHex("01 00 " + emptyYear + emptyYear) + dic},
         {"years descending", FromHex("01 00 " + emptyYear + "D3 07 " + Repeat("FF FF", 12)) + dic},
         {"cut inside the dictionary", year + dic.substr(0, 20)},
+        {"year 0", FromHex("00 00 00 00 " + Repeat("FF FF", 12)) + dic},
+        {"year 10000", FromHex("00 00 10 27 " + Repeat("FF FF", 12)) + dic},
+        {"year 32767", FromHex("00 00 FF 7F " + Repeat("FF FF", 12)) + dic},
+        {"year -32768", FromHex("00 00 00 80 " + Repeat("FF FF", 12)) + dic},
     };
     for (const Case& c : cases) {
         Book book;

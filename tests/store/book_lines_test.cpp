@@ -227,29 +227,37 @@ TEST(BookLines, SortMonthByDatePutsThePreviousMonthFirstAndKeepsEqualDatesInOrde
     }
 }
 
+// The pending flag follows the changes a user makes; the revision follows every change of the
+// contents, also those that leave the document unmodified (a new line, a new year).
 TEST(BookModified, SetByChangesOnlyAndClearedWithTheDictionary) {
     struct Case {
         const char* name;
         std::function<void(Book&)> operation;
         bool modified;
+        bool revised;
     } cases[] = {
-        {"SetAt", [](Book& b) { b.SetAt(2004, 3, 0, kColDate, ParseDate("3/2")); }, true},
-        {"SetAmountAt", [](Book& b) { b.SetAmountAt(2004, 3, 0, 10); }, true},
-        {"RemoveLineAt", [](Book& b) { b.RemoveLineAt(2004, 3, 0); }, true},
-        {"RemoveYear", [](Book& b) { b.RemoveYear(2004); }, true},
-        {"ReplaceCode that replaces", [](Book& b) { b.ReplaceCode(kCodeKome, 0); }, true},
-        {"ReplaceCode without a use", [](Book& b) { b.ReplaceCode(kCodeSyokuti, 0); }, false},
-        {"InsertLineAt", [](Book& b) { b.InsertLineAt(2004, 3, 0, 0); }, false},
-        {"creating a year", [](Book& b) { b.LocateMonthArray(1999, 1); }, false},
-        {"SortMonthByDate in order", [](Book& b) { b.SortMonthByDate(2004, 3); }, false},
-        {"reading", [](Book& b) { b.GetAt(2004, 3, 0, kColDebitTekiyo); }, false},
-        {"a dictionary change", [](Book& b) { b.GetDic().MarkChanged(); }, true},
+        {"SetAt", [](Book& b) { b.SetAt(2004, 3, 0, kColDate, ParseDate("3/2")); }, true, true},
+        {"SetAmountAt", [](Book& b) { b.SetAmountAt(2004, 3, 0, 10); }, true, true},
+        {"RemoveLineAt", [](Book& b) { b.RemoveLineAt(2004, 3, 0); }, true, true},
+        {"RemoveYear", [](Book& b) { b.RemoveYear(2004); }, true, true},
+        {"ReplaceCode that replaces", [](Book& b) { b.ReplaceCode(kCodeKome, 0); }, true, true},
+        {"ReplaceCode without a use", [](Book& b) { b.ReplaceCode(kCodeSyokuti, 0); }, false,
+         false},
+        {"InsertLineAt", [](Book& b) { b.InsertLineAt(2004, 3, 0, 0); }, false, true},
+        {"creating a year", [](Book& b) { b.LocateMonthArray(1999, 1); }, false, true},
+        {"SortMonthByDate in order", [](Book& b) { b.SortMonthByDate(2004, 3); }, false, false},
+        {"reading", [](Book& b) { b.GetAt(2004, 3, 0, kColDebitTekiyo); }, false, false},
+        {"a dictionary change", [](Book& b) { b.GetDic().MarkChanged(); }, true, true},
+        {"a setting", [](Book& b) { b.GetDic().SetSetting(0, 25); }, false, true},
     };
     for (const Case& c : cases) {
         Book book;
         BookBuilder(book).Lines(2004, 3, {{"3/1", "", "※", 100}});
+        book.ClearModified();
+        BookRevision before = book.Revision();
         c.operation(book);
         EXPECT_EQ(book.IsModified(), c.modified) << c.name;
+        EXPECT_EQ(book.Revision() != before, c.revised) << c.name;
         book.ClearModified();
         EXPECT_FALSE(book.IsModified()) << c.name;
     }

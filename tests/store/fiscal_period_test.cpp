@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dic/dic.h"
 
 namespace ledgora {
@@ -20,6 +22,34 @@ TEST(FiscalPeriod, DaysOfMonth) {
                  {2026, 4, 30}, {2026, 3, 31}, {2026, 12, 31}};
     for (const Case& c : cases) {
         EXPECT_EQ(DaysOfMonth(c.year, c.month), c.days) << c.year << "/" << c.month;
+    }
+}
+
+// The month walk counts months: it crosses year ends, yields nothing backwards and never
+// wraps at the edge of the 16-bit year.
+TEST(FiscalPeriod, MonthSpanWalksEachMonthOnce) {
+    struct Case {
+        const char* name;
+        YearMonth from;
+        YearMonth to;
+        std::vector<YearMonth> months;
+    } cases[] = {
+        {"one month", {2001, 5}, {2001, 5}, {{2001, 5}}},
+        {"across a year end",
+         {2000, 11},
+         {2001, 2},
+         {{2000, 11}, {2000, 12}, {2001, 1}, {2001, 2}}},
+        {"backwards", {2001, 2}, {2001, 1}, {}},
+        {"from year 0", {0, 12}, {1, 1}, {{0, 12}, {1, 1}}},
+        {"the last 16-bit year", {32767, 11}, {32767, 12}, {{32767, 11}, {32767, 12}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<YearMonth> walked;
+        for (YearMonth month : MonthSpan(c.from, c.to)) {
+            walked.push_back(month);
+            ASSERT_LE(walked.size(), 100u) << c.name;
+        }
+        EXPECT_EQ(walked, c.months) << c.name;
     }
 }
 
