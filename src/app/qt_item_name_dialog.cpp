@@ -64,6 +64,13 @@ bool RunItemNameDialog(const ItemNameDialogRequest& request, ItemNameValues& val
     fields->addRow(name);
     fields->addRow(ToQString(request.rensoLabel), renso);
     layout->addLayout(fields);
+    if (!request.zeiKubunLabel.empty() && request.openZeiKubun) {
+        auto* zeiKubun = new QPushButton(ToQString(request.zeiKubunLabel), &dialog);
+        zeiKubun->setObjectName("zeiKubun");
+        zeiKubun->setAutoDefault(false);
+        QObject::connect(zeiKubun, &QPushButton::clicked, &dialog, request.openZeiKubun);
+        layout->addWidget(zeiKubun);
+    }
 
     auto* buttons = new QDialogButtonBox(&dialog);
     buttons->addButton(ToQString(request.okLabel), QDialogButtonBox::AcceptRole)->setDefault(true);

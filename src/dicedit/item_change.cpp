@@ -10,6 +10,8 @@
 #include "dicedit/renso_check.h"
 #include "platform/prompter.h"
 #include "store/book.h"
+#include "tax/syohizei_dialogs.h"
+#include "tax/zei_kubun_table.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -58,6 +60,16 @@ void ChangeNameAndRenso(DicEditTarget& target, int code) {
     fields.name = dic.GetAtStringByCode(code);
     fields.renso = dic.GetAtRensoStrByCode(code);
     ItemNameDialog dialog(kItemDialogPlain, !target.tekiyoColumn);
+    if (CanCarryZeiKubun(dic, code)) {
+        // A category changed here is a change of the dictionary, kept even when the name
+        // dialog is then cancelled.
+        Dialogs* dialogs = &target.dialogs;
+        dialog.OfferZeiKubun([&dic, code, dialogs] {
+            if (AskZeiKubun(dic, code, *dialogs)) {
+                dic.MarkChanged();
+            }
+        });
+    }
     if (!dialog.Show(target.dialogs, target.host, fields)) {
         return;
     }

@@ -76,4 +76,9 @@ void ItemNameDialog::ReadBack(const ItemNameValues& values, ItemNameFields& fiel
     }
 }
 
+void ItemNameDialog::OfferZeiKubun(std::function<void()> open) {
+    request_.zeiKubunLabel = "税区分..."_j;
+    request_.openZeiKubun = std::move(open);
+}
+
 }  // namespace ledgora

@@ -2,6 +2,8 @@
 // the attribute class and whether the item is a group.
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include "platform/dialogs.h"
@@ -30,6 +32,8 @@ public:
     const ItemNameDialogRequest& Request() const { return request_; }
     bool OffersClass() const { return request_.dialogId == kItemDialogKamoku; }
     bool OffersGroup() const { return request_.dialogId != kItemDialogPlain; }
+    // Adds the "税区分" button, which runs open while the dialog stays up.
+    void OfferZeiKubun(std::function<void()> open);
 
     // Shows the dialog with the input method open, so that a name can be typed at once. On
     // OK the fields take what was typed and chosen; on Cancel the name becomes empty (nothing

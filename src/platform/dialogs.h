@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ struct ItemNameDialogRequest {
     std::string groupLabel;                                   // 130 and 134, a check box
     std::string namePrompt;
     std::string rensoLabel;
+    // 137 when changing an item that can carry a tax category: a button that opens the
+    // item's 税区分 dialog while this one stays open; empty label: no button.
+    std::string zeiKubunLabel = {};
+    std::function<void()> openZeiKubun = {};
     std::string okLabel;
     std::string cancelLabel;
     std::string fontFace;

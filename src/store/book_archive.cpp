@@ -14,19 +14,29 @@ namespace {
 // A year with every month empty: its number and twelve line upper bounds.
 constexpr std::uint64_t kSmallestYearBytes = 2 + 12 * 2;
 
-void WriteLine(ArchiveWriter& out, const LineRecord& line) {
-    char bytes[kLineRecordBytes];
+// Lines are packed and unpacked in batches: one copy into or out of the stream per batch,
+// not per line or field.
+constexpr std::size_t kLinesPerBatch = 512;
+
+void PackLine(char* bytes, const LineRecord& line) {
     std::memcpy(bytes, &line.amount, 8);
     std::memcpy(bytes + 8, &line.debitKamoku, 2);
     std::memcpy(bytes + 10, &line.debitTekiyo, 2);
     std::memcpy(bytes + 12, &line.creditKamoku, 2);
     std::memcpy(bytes + 14, &line.creditTekiyo, 2);
     std::memcpy(bytes + 16, &line.date, 2);
-    out.WriteBytes(bytes, sizeof bytes);
 }
 
-// Lines are read and unpacked in batches: one bounds-checked copy per batch, not per field.
-constexpr std::size_t kLinesPerBatch = 512;
+void WriteLines(ArchiveWriter& out, const MonthArray& lines) {
+    char batch[kLinesPerBatch * kLineRecordBytes];
+    for (std::size_t first = 0; first < lines.size(); first += kLinesPerBatch) {
+        std::size_t take = std::min(lines.size() - first, kLinesPerBatch);
+        for (std::size_t index = 0; index < take; ++index) {
+            PackLine(batch + index * kLineRecordBytes, lines[first + index]);
+        }
+        out.WriteBytes(batch, take * kLineRecordBytes);
+    }
+}
 
 LineRecord UnpackLine(const char* bytes) {
     LineRecord line;
@@ -53,9 +63,7 @@ void ReadLines(ArchiveReader& in, std::uint64_t count, MonthArray& lines) {
 
 void WriteMonth(ArchiveWriter& out, const MonthArray& lines) {
     out.WriteI16(static_cast<std::int16_t>(static_cast<int>(lines.size()) - 1));
-    for (const LineRecord& line : lines) {
-        WriteLine(out, line);
-    }
+    WriteLines(out, lines);
 }
 
 // Any negative upper bound, not only -1, reads as a month without lines.

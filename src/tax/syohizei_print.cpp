@@ -18,8 +18,6 @@ const char* RowKindOf(SyohizeiRowKind kind) {
             return "6";
         case SyohizeiRowKind::Total:
             return "4";
-        case SyohizeiRowKind::Kubun:
-            return "3";
         default:
             return "1";
     }

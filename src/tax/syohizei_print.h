@@ -8,8 +8,9 @@ namespace ledgora {
 class CMyPrintArray;
 struct StatementContext;
 
-// Fills the table with the report's rows: captions left, amounts right with "Δ" before
-// negatives, the total in a double box, notes across the page.
+// Fills the table with the report's rows: section captions across the page in a box, captions
+// left, amounts right with "Δ" before negatives, the total in a double box, notes across the
+// page without one.
 void FillSyohizeiPrint(const SyohizeiReport& report, CMyPrintArray& array);
 
 // The output menu's report for the fiscal year that holds the shown month, with the

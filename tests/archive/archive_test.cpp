@@ -57,7 +57,7 @@ TEST(Archive, SinkReceivesTheSameBytesInBlocks) {
         });
         const std::string big(3 * ArchiveWriter::kBlockSize / 2, 'x');
         for (ArchiveWriter* out : {&string, &sink}) {
-            for (int i = 0; i < 40000; ++i) {
+            for (std::size_t i = 0; i < ArchiveWriter::kBlockSize; ++i) {
                 out->WriteU32(static_cast<std::uint32_t>(i));
                 out->WriteText("abc");
             }
@@ -72,7 +72,7 @@ TEST(Archive, SinkReceivesTheSameBytesInBlocks) {
 
     int offered = 0;
     ArchiveWriter refusing([&](std::string_view) { return ++offered > 1; });
-    for (int i = 0; i < 40000; ++i) {
+    for (std::size_t i = 0; i < ArchiveWriter::kBlockSize; ++i) {
         refusing.WriteU32(1);
     }
     EXPECT_FALSE(refusing.Finish());

@@ -7,6 +7,7 @@
 
 #include "dic/siwake_text.h"
 #include "dicedit_fixture.h"
+#include "tax/zei_kubun_table.h"
 
 namespace ledgora {
 namespace {
@@ -99,6 +100,29 @@ TEST(DicEditChange, ChangesTheNameOrTheCodeAfterItsQuestions) {
         EXPECT_EQ(f.GetDic().GetAtRensoStrByCode(code), c.newRenso);
         EXPECT_EQ(f.Edit().EditFunction, kEditNone);
     }
+}
+
+// The change dialog of an account or description offers its 税区分, whose choice is a change
+// of the dictionary even when the name dialog is then cancelled.
+TEST(DicEditChange, TheChangeDialogOpensTheItemsTaxCategory) {
+    DicEditFixture f;
+    Start(f, 62);
+    int zappi = f.builder.KamokuCode("雑費");
+    f.dialogs.zeiKubunDialog = [](const ZeiKubunDialogRequest& request, int& choice) {
+        EXPECT_EQ(request.prompt, "(雑費)の税区分を選択してください。"_j);
+        choice = 1;  // 対象外
+        return true;
+    };
+    f.dialogs.Cancel();
+    f.ClickItem(5);
+    ASSERT_EQ(f.dialogs.itemRequests.size(), 1u);
+    const ItemNameDialogRequest& request = f.dialogs.itemRequests[0];
+    EXPECT_EQ(request.zeiKubunLabel, "税区分..."_j);
+    f.GetDic().ClearModified();
+    request.openZeiKubun();
+    EXPECT_EQ(ZeiKubunTable(f.GetDic()).Own(zappi), ZeiKubun::Taisyogai);
+    EXPECT_TRUE(f.GetDic().IsModified());
+    EXPECT_EQ(ToUtf8(f.GetDic().GetAtStringByCode(zappi)), "雑費");
 }
 
 // The book lines that show a renamed item are drawn again with the new name.

@@ -102,6 +102,24 @@ TEST(ItemNameDialog, AccountRootDialogShowsTheProposedClassAndReturnsTheChosenOn
     EXPECT_EQ(values.renso, "gen");
 }
 
+TEST(ItemNameDialog, ChangeDialogOpensTheTaxCategoryWhileItStaysOpen) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    ItemNameDialog model(kItemDialogPlain, true);
+    int opened = 0;
+    model.OfferZeiKubun([&opened] { ++opened; });
+    ItemNameValues values;
+    WhenShown("ItemNameDialog-137-zeikubun.png", [](QDialog& dialog) {
+        auto* button = dialog.findChild<QPushButton*>("zeiKubun");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text().toStdString(), "税区分...");
+        button->click();
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_FALSE(dialogs.EditItemName(model.Request(), values));
+    EXPECT_EQ(opened, 1);
+}
+
 TEST(ItemNameDialog, PlainDialogHasOnlyNameAndCodeAndCancelChangesNothing) {
     testing::RecordingPrompter prompter;
     QtDialogs dialogs([] { return nullptr; }, prompter);

@@ -86,8 +86,8 @@ TEST_F(SyohizeiOutputTest, PrintTableHoldsEveryRowWithItsKindAndDeltaForNegative
                array.GetAtCell(index, 2);
     };
     EXPECT_EQ(row(0), "5| 税区分別の集計（税込）|"_j);
-    EXPECT_EQ(row(1), "3| 対象外|"_j);
-    EXPECT_EQ(row(2), "3| 課税売上10%|330,000 "_j);
+    EXPECT_EQ(row(1), "1| 対象外|"_j);
+    EXPECT_EQ(row(2), "1| 課税売上10%|330,000 "_j);
     EXPECT_EQ(row(3), "1|   売上|330,000 "_j);
     EXPECT_EQ(row(array.GetUpperBound()), "4| 納付税額合計|20,000 "_j);
 
