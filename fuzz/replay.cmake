@@ -23,3 +23,11 @@ target_link_libraries(loaded_book_replay PRIVATE ledgora_cli_core)
 add_test(NAME fuzz_replay_loaded_book
          COMMAND loaded_book_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/loaded_book
                  ${PROJECT_SOURCE_DIR}/fuzz/corpus/read_book ${PROJECT_SOURCE_DIR}/samples)
+
+foreach(target lock_file recovery_copy)
+  add_executable(${target}_replay ${PROJECT_SOURCE_DIR}/fuzz/${target}_fuzz.cpp
+                                  ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+  target_link_libraries(${target}_replay PRIVATE ledgora_store)
+  add_test(NAME fuzz_replay_${target}
+           COMMAND ${target}_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/${target})
+endforeach()

@@ -13,7 +13,10 @@
 #include "app/view_widget.h"
 #include "shell/command_ids.h"
 #include "shell/help_topics.h"
+#include "store/ledgora_doc.h"
+#include "text/cp932.h"
 #include "view/ledgora_view.h"
+#include "view/undo_command.h"
 
 namespace ledgora {
 namespace {
@@ -33,6 +36,8 @@ std::optional<ViewCommand> ViewCommandOf(int command) {
         {kOptionKinyuShortcuts, ViewCommand::ShortcutKeysKinyu},
         {kOptionSyukeiShortcuts, ViewCommand::ShortcutKeysSyukei},
         {kOptionEditShortcuts, ViewCommand::ShortcutKeysDicEdit},
+        {kEditUndo, ViewCommand::EditUndo},
+        {kEditRedo, ViewCommand::EditRedo},
         {kEditCut, ViewCommand::EditCut},
         {kEditCopy, ViewCommand::EditCopy},
         {kEditPaste, ViewCommand::EditPaste},
@@ -56,8 +61,7 @@ bool IsProgramCommand(int command) {
         case kAppAbout:
         case kHelpIndex:
         case kContextHelp:
-        // The framework's undo and pane commands have no action here; their keys are taken.
-        case kEditUndo:
+        // The framework's pane commands have no action here; their keys are taken.
         case kNextPane:
         case kPrevPane:
             return true;
@@ -106,6 +110,16 @@ CommandState CommandRouter::State(int command) const {
     return {false, false};
 }
 
+std::optional<std::string> CommandRouter::Text(int command) const {
+    if (command != command::kEditUndo && command != command::kEditRedo) {
+        return std::nullopt;
+    }
+    static const EditHistory kNoHistory;
+    CChildFrame* frame = frame_.ActiveFrame();
+    return UndoMenuText(frame != nullptr ? frame->Doc().History() : kNoHistory,
+                        command == command::kEditRedo);
+}
+
 void CommandRouter::Run(int command) {
     if (!State(command).enabled || RunProgramCommand(command) || RunDocumentCommand(command)) {
         return;
@@ -115,7 +129,7 @@ void CommandRouter::Run(int command) {
         return;
     }
     if (print_->Handles(command)) {
-        print_->Run(command);
+        RunPrintCommand(command);
         return;
     }
     if (tax_->Handles(command)) {
@@ -131,6 +145,17 @@ void CommandRouter::Run(int command) {
         // The command may have changed the selection or the clipboard.
         frame_.ScheduleCommandUpdate();
     }
+}
+
+// Page setup changes the document's settings, which makes it a step the user can undo.
+void CommandRouter::RunPrintCommand(int command) {
+    CChildFrame* frame = frame_.ActiveFrame();
+    if (frame == nullptr) {
+        print_->Run(command);
+        return;
+    }
+    EditStep step(frame->Doc(), "ページ設定"_j, false);
+    print_->Run(command);
 }
 
 bool CommandRouter::RunProgramCommand(int command) {
@@ -152,7 +177,6 @@ bool CommandRouter::RunProgramCommand(int command) {
         case kContextHelp:
             app_.OpenHelpPage();
             return true;
-        case kEditUndo:
         case kNextPane:
         case kPrevPane:
             return true;

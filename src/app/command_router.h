@@ -1,6 +1,9 @@
 // Routes menu and accelerator commands to the program, the active document or the active view.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <memory>
 #include <string>
 
@@ -21,11 +24,15 @@ public:
 
     // Enabled when something handles the command now, disabled otherwise.
     CommandState State(int command) const;
+    // The menu text of a command whose text follows the document (undo and redo name their
+    // step); nothing for the others.
+    std::optional<std::string> Text(int command) const;
     void Run(int command);
     FindCommands& Find() { return *find_; }
 
 private:
     bool RunProgramCommand(int command);
+    void RunPrintCommand(int command);
     bool RunDocumentCommand(int command);
 
     CLedgoraApp& app_;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/child_frame.h"
@@ -25,6 +27,8 @@
 #include "shell/help_page.h"
 #include "shell/help_topics.h"
 #include "shell/recent_file_list.h"
+#include "shell/safety_guard.h"
+#include "shell/safety_settings.h"
 #include "shell/shell_texts.h"
 #include "shell/window_placement.h"
 #include "view/ledgora_view.h"
@@ -95,6 +99,9 @@ bool CLedgoraApp::InitInstance(const ProgramOptions& options) {
         mainFrame_->raise();
     });
     CLedgoraDoc* opened = OpenAtStart(file);
+    OfferLeftRecoveries(*prompter_,
+                        [this](std::unique_ptr<CLedgoraDoc> doc) { AddDocument(std::move(doc)); });
+    StartRecoveryTimers();
     if (opened != nullptr && options.month) {
         for (CChildFrame* frame : mainFrame_->FramesOf(*opened)) {
             frame->View().ShowMonthOnFirstShow(*options.month);
@@ -141,6 +148,8 @@ CLedgoraDoc* CLedgoraApp::OpenAtStart(const std::optional<std::string>& file) {
 // --- Documents ---
 
 CLedgoraDoc& CLedgoraApp::AddDocument(std::unique_ptr<CLedgoraDoc> doc) {
+    ApplySafetySettings(ReadSafetySettings(*settings_), *doc);
+    AssignRecoveryCopy(*doc);
     CLedgoraDoc& added = documents_.Add(std::move(doc));
     OpenWindow(added);
     return added;
@@ -168,6 +177,9 @@ CLedgoraDoc* CLedgoraApp::OpenDocumentFile(const std::string& path) {
         return open;
     }
     std::unique_ptr<CLedgoraDoc> doc = commands_->Open(path);
+    if (doc && !LockOpenedDocument(*doc, *prompter_)) {
+        doc.reset();
+    }
     mainFrame_->RebuildMenus();
     return doc ? &AddDocument(std::move(doc)) : nullptr;
 }
@@ -308,6 +320,37 @@ void CLedgoraApp::SendChangeNotice(const LedgoraViewWidget& sender, int notice, 
 
 void CLedgoraApp::ViewStateChanged() {
     mainFrame_->ScheduleCommandUpdate();
+    if (idleTimer_ != nullptr && recoveryTimer_->isActive()) {
+        idleTimer_->start();
+    }
+}
+
+// --- Recovery copies ---
+
+// Every few minutes, and after a while without input, the documents with unsaved changes
+// write their recovery copies.
+void CLedgoraApp::StartRecoveryTimers() {
+    int minutes = ReadSafetySettings(*settings_).recoveryMinutes;
+    recoveryTimer_ = new QTimer(this);
+    idleTimer_ = new QTimer(this);
+    idleTimer_->setSingleShot(true);
+    idleTimer_->setInterval(kIdleMilliseconds);
+    connect(recoveryTimer_, &QTimer::timeout, this, &CLedgoraApp::WriteRecoveryCopies);
+    connect(idleTimer_, &QTimer::timeout, this, &CLedgoraApp::WriteRecoveryCopies);
+    if (minutes > 0) {
+        recoveryTimer_->start(minutes * 60 * 1000);
+    }
+}
+
+void CLedgoraApp::WriteRecoveryCopies() {
+    std::vector<CLedgoraDoc*> written;
+    for (CChildFrame* frame : mainFrame_->Frames()) {
+        CLedgoraDoc& doc = frame->Doc();
+        if (std::find(written.begin(), written.end(), &doc) == written.end()) {
+            written.push_back(&doc);
+            WriteRecoveryIfChanged(doc, *prompter_, recoveryFailureSaid_);
+        }
+    }
 }
 
 }  // namespace ledgora

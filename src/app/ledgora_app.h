@@ -14,6 +14,7 @@
 #include "shell/untitled_namer.h"
 
 class QPrinter;
+class QTimer;
 
 namespace ledgora {
 
@@ -90,6 +91,8 @@ private:
     CLedgoraDoc* OpenAtStart(const std::optional<std::string>& file);
     CLedgoraDoc& AddDocument(std::unique_ptr<CLedgoraDoc> doc);
     void ExitInstance();
+    void StartRecoveryTimers();
+    void WriteRecoveryCopies();
 
     AppServices services_;
     std::unique_ptr<Prompter> ownPrompter_;
@@ -113,6 +116,10 @@ private:
     std::unique_ptr<CMainFrame> mainFrame_;
     HelpWindow* helpWindow_ = nullptr;  // a child of the main frame
     bool ending_ = false;
+    QTimer* recoveryTimer_ = nullptr;  // children of the program object
+    QTimer* idleTimer_ = nullptr;
+    bool recoveryFailureSaid_ = false;
+    static constexpr int kIdleMilliseconds = 30 * 1000;
 };
 
 }  // namespace ledgora

@@ -37,6 +37,8 @@ void CollectCommands(const std::vector<MenuEntry>& entries, std::vector<int>& co
     }
 }
 
+const QString kModifiedMark = QStringLiteral("[*]");
+
 }  // namespace
 
 CMainFrame::CMainFrame(CLedgoraApp& app)
@@ -228,27 +230,44 @@ void CMainFrame::UpdateCommandStates() {
     for (auto& [command, action] : actions_) {
         CommandState state = router_->State(command);
         action->setEnabled(state.enabled);
+        if (std::optional<std::string> text = router_->Text(command)) {
+            action->setText(ToQString(*text));
+        }
         if (action->isCheckable()) {
             action->setChecked(state.checked);
         }
     }
+    RefreshModifiedMarks();
 }
 
 // --- Titles ---
 
+// Every window of a modified document shows Qt's unsaved mark in its title ("[*]").
 void CMainFrame::RefreshTitles() {
     for (CChildFrame* frame : Frames()) {
         std::vector<CChildFrame*> siblings = FramesOf(frame->Doc());
         int number = static_cast<int>(std::find(siblings.begin(), siblings.end(), frame) -
                                       siblings.begin()) +
                      1;
-        frame->setWindowTitle(ToQString(
-            ChildFrameTitle(frame->Doc().GetTitle(), number, static_cast<int>(siblings.size()))));
+        frame->setWindowTitle(ToQString(ChildFrameTitle(frame->Doc().GetTitle(), number,
+                                                        static_cast<int>(siblings.size()))) +
+                              kModifiedMark);
     }
     CChildFrame* active = ActiveFrame();
-    std::string caption = active != nullptr ? FromQString(active->windowTitle()) : std::string();
-    title_ = ToQString(MainFrameTitle(caption));
+    std::string caption = active != nullptr
+                              ? FromQString(active->windowTitle().remove(kModifiedMark))
+                              : std::string();
+    title_ = ToQString(MainFrameTitle(caption)) + kModifiedMark;
     setWindowTitle(title_);
+    RefreshModifiedMarks();
+}
+
+void CMainFrame::RefreshModifiedMarks() {
+    for (CChildFrame* frame : Frames()) {
+        frame->setWindowModified(frame->Doc().IsModified());
+    }
+    CChildFrame* active = ActiveFrame();
+    setWindowModified(active != nullptr && active->Doc().IsModified());
 }
 
 // --- Placement and closing ---

@@ -61,6 +61,8 @@ private:
     void CreateActions();
     void CreateWindowCycling();
     void RefreshTitles();
+    // Puts the unsaved mark on the windows of modified documents and takes it off the others.
+    void RefreshModifiedMarks();
     // Closing the active window activates the one that was active before it.
     void ReturnFromClosing(CChildFrame* closing);
     void FitIntoScreen(const Rect& normal, const QMargins& frameMargins);

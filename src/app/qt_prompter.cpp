@@ -2,6 +2,7 @@
 #include "app/qt_prompter.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/qt_text.h"
 #include "shell/shell_texts.h"
@@ -37,6 +38,26 @@ SaveAnswer QtPrompter::AskSave(const std::string& text) {
         return SaveAnswer::Yes;
     }
     return answer == QMessageBox::No ? SaveAnswer::No : SaveAnswer::Cancel;
+}
+
+int QtPrompter::AskChoice(const std::string& text, const std::vector<std::string>& buttons) {
+    QMessageBox box(QMessageBox::Question, ToQString(ShellTexts::AppName()), ToQString(text),
+                    QMessageBox::NoButton, parent_());
+    std::vector<QPushButton*> added;
+    for (const std::string& button : buttons) {
+        added.push_back(box.addButton(ToQString(button), QMessageBox::ActionRole));
+    }
+    if (!added.empty()) {
+        box.setDefaultButton(added.front());
+        box.setEscapeButton(added.back());
+    }
+    box.exec();
+    for (std::size_t index = 0; index < added.size(); ++index) {
+        if (box.clickedButton() == added[index]) {
+            return static_cast<int>(index);
+        }
+    }
+    return static_cast<int>(buttons.size()) - 1;
 }
 
 }  // namespace ledgora

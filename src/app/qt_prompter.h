@@ -19,6 +19,7 @@ public:
     bool AskYesNo(const std::string& text) override;
     // Yes, No and Cancel, Yes being the default as the framework's save question has it.
     SaveAnswer AskSave(const std::string& text) override;
+    int AskChoice(const std::string& text, const std::vector<std::string>& buttons) override;
 
 private:
     std::function<QWidget*()> parent_;

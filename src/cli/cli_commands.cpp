@@ -52,9 +52,14 @@ struct Context {
     std::ostream& err;
     StreamPrompter prompter;
     const CliPlatform& platform;
+    bool noBackup = false;  // --no-backup: a replaced data file is not kept
 };
 
+// The flag of the commands that replace a data file, taken out before their arguments are read.
+constexpr const char* kNoBackupFlag = "--no-backup";
+
 int SaveTo(CLedgoraDoc& doc, const std::string& path, Context& context) {
+    doc.SetBackupCount(context.noBackup ? 0 : kDefaultBackupCount);
     return doc.OnSaveDocument(path, context.prompter) ? kExitOk : kExitFailed;
 }
 
@@ -126,13 +131,17 @@ struct Command {
     std::function<int(Context&)> run;
     const char* usage;
     const char* summary;  // for --help
+    // Replaces a data file, keeping the old one as a backup unless --no-backup is given.
+    bool replacesDataFile = false;
 };
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands{
         {"new", {1, CommandNew, "new FILE", "write a new data file"}},
         {"resave",
-         {2, CommandResave, "resave IN OUT", "open IN as the program does and save it as OUT"}},
+         {2, CommandResave, "resave IN OUT [--no-backup]",
+          "open IN as the program does and save it as OUT, keeping the replaced OUT as a backup",
+          true}},
         {"check",
          {1, CommandCheck, "check FILE",
           "read FILE, rebuild its aggregation order and note ignored tax settings"}},
@@ -224,12 +233,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (found == Commands().end()) {
         return UsageFault(err, "unknown command " + args[0]);
     }
+    std::vector<std::string> arguments = args;
+    bool noBackup = found->second.replacesDataFile && std::erase(arguments, kNoBackupFlag) > 0;
     if (found->second.argumentCount != kOwnArguments) {
-        if (std::string fault = ArgumentFault(args, found->second); !fault.empty()) {
+        if (std::string fault = ArgumentFault(arguments, found->second); !fault.empty()) {
             return UsageFault(err, fault);
         }
     }
-    Context context{args, out, err, StreamPrompter(err), platform};
+    Context context{arguments, out, err, StreamPrompter(err), platform, noBackup};
     FatalToStream fatalToStream(err);
     try {
         return found->second.run(context);

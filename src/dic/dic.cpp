@@ -78,6 +78,7 @@ bool Dic::IsGroupParentByCode(int code) const {
 
 void Dic::SetAtGroupFlagByCode(int code) {
     RequireCode(code, "Dic:SetAtGroupFlagByCode:Code > UB");
+    TouchCode(code);
     if (classes_[code] > 0) {
         classes_[code] = static_cast<std::int16_t>(-classes_[code]);
         NoteChange();
@@ -97,6 +98,7 @@ const ShowList* Dic::GetAtCObByCode(int code) const {
 // The list is handed out to be changed, so handing it out counts as a change.
 ShowList* Dic::GetAtCObByCode(int code) {
     RequireCode(code, "Dic:GetAtCObByCode:Code > UB");
+    TouchCode(code);
     NoteChange();
     return shown_[code] ? &*shown_[code] : nullptr;
 }
@@ -123,6 +125,7 @@ int Dic::GetShowAt(int code, int index) const {
 ShowList& Dic::LocateArray(const DicPath& path) {
     int code = path.Current();
     RequireCode(code, "Dic:LocateArray:ParentCode > UB");
+    TouchCode(code);
     NoteChange();
     if (!shown_[code]) {
         shown_[code] = ShowList{0};
@@ -165,24 +168,28 @@ int Dic::FindCodeByNameAndClass(const std::string& name, int dicClass) const {
 
 void Dic::SetAtStringByCode(int code, const std::string& name) {
     RequireCode(code, "Dic:SetAtStringByCode:Code > UB");
+    TouchCode(code);
     names_[code] = name;
     NoteChange();
 }
 
 void Dic::SetAtSignedClassByCode(int code, int signedClass) {
     RequireCode(code, "Dic:SetAtSignedClassByCode:Code > UB");
+    TouchCode(code);
     classes_[code] = static_cast<std::int16_t>(signedClass);
     NoteChange();
 }
 
 void Dic::SetAtGroupParentByCode(int code, int parent) {
     RequireCode(code, "Dic:SetAtGroupParentByCode:Code > UB");
+    TouchCode(code);
     parents_[code] = static_cast<std::int16_t>(parent);
     NoteChange();
 }
 
 void Dic::SetAtCObByCode(int code, std::optional<ShowList> list) {
     RequireCode(code, "Dic:SetAtCObByCode:Code > UB");
+    TouchCode(code);
     shown_[code] = std::move(list);
     NoteChange();
 }
@@ -196,6 +203,11 @@ int Dic::AppendCode() {
     shown_.emplace_back();
     classes_.push_back(kClassBlank);
     parents_.push_back(0);
+    if (recording_.log != nullptr) {
+        DicChange& grown = recording_.log->changes.emplace_back();
+        grown.kind = DicChangeKind::AppendCode;
+        grown.index = GetUpperBound();
+    }
     return GetUpperBound();
 }
 

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "dic/dic_change_log.h"
 
 namespace ledgora {
 
@@ -51,8 +54,8 @@ const std::string& ClassName(int dicClass);
 // A stamp no earlier content of any book or dictionary of this process carries.
 std::uint64_t NextRevision();
 
-// A shown list: element 0 is a placeholder 0, members start at index 1.
-using ShowList = std::vector<std::uint16_t>;
+// A shown list (ShowList, dic_change_log.h): element 0 is a placeholder 0, members start at
+// index 1.
 
 class Dic {
 public:
@@ -117,7 +120,9 @@ public:
     void MarkChanged() {
         modified_ = sequenceDirty_ = true;
         NoteChange();
+        ++changes_;
     }
+    std::uint64_t ChangeCount() const { return changes_; }
     // A stamp of the dictionary's contents, new at every write (NoteChange); a copy keeps
     // the stamp of the contents it copied. What is computed from the dictionary is kept
     // while the stamp stays the same.
@@ -133,7 +138,32 @@ public:
     // Grows the code space by one free code and returns it.
     int AppendCode();
 
+    // The edit history: while a log is attached, every change is recorded into it. A copy of a
+    // dictionary records nothing until a log is attached to it.
+    void AttachChangeLog(DicChangeLog* log);
+    // Fills in the after-values of what was changed since the last seal.
+    void SealChangeLog();
+    // Puts back the before-values (in reverse order) or the after-values of a sealed log,
+    // recording nothing; the aggregation order is rebuilt at the next refresh.
+    void RevertChanges(const DicChangeLog& log);
+    void ReapplyChanges(const DicChangeLog& log);
+
 private:
+    // The attached log and its unsealed changes by what they touched; never copied.
+    struct Recording {
+        DicChangeLog* log = nullptr;
+        std::map<std::pair<DicChangeKind, int>, std::size_t> open;
+        Recording() = default;
+        Recording(const Recording&) {}
+        Recording& operator=(const Recording&) { return *this; }
+    };
+    void TouchCode(int code);
+    void TouchSetting(DicChangeKind kind, int index);
+    DicCodeState CodeState(int code) const;
+    void RestoreCodeState(int code, const DicCodeState& state);
+    void RevertChange(const DicChange& change);
+    void ReapplyChange(const DicChange& change);
+
     // Every write of names, classes, parents, shown lists, codes and settings ends here.
     void NoteChange() { revision_ = NextRevision(); }
     // What the money tests of the cash-book rules say of each code, made once per revision.
@@ -150,6 +180,7 @@ private:
     std::vector<std::string> texts_;
     bool modified_ = false;
     bool sequenceDirty_ = true;
+    std::uint64_t changes_ = 0;
     int genkinCode_ = 0;
     int uriageCode_ = 0;
     int siireCode_ = 0;
@@ -158,6 +189,7 @@ private:
     std::uint64_t revision_ = NextRevision();
     mutable std::vector<std::uint8_t> moneyKinds_;
     mutable std::uint64_t moneyKindsRevision_ = 0;
+    Recording recording_;
 };
 
 }  // namespace ledgora

@@ -15,6 +15,7 @@ void Dic::SetSetting(int index, std::uint32_t value) {
     if (index < 0) {
         return;
     }
+    TouchSetting(DicChangeKind::Numeric, index);
     if (index >= static_cast<int>(numeric_.size())) {
         numeric_.resize(index + 1, 0);
     }
@@ -33,6 +34,7 @@ void Dic::SetStringSetting(int index, const std::string& text) {
     if (index < 0) {
         return;
     }
+    TouchSetting(DicChangeKind::Text, index);
     if (index >= static_cast<int>(texts_.size())) {
         texts_.resize(index + 1);
     }

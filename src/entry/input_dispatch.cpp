@@ -8,6 +8,7 @@
 #include "entry/kinyu_export.h"
 #include "entry/kinyu_keys.h"
 #include "entry/kinyu_mover.h"
+#include "entry/undo_place.h"
 #include "view/ledgora_view.h"
 #include "view/option_commands.h"
 #include "view/scroll_bars.h"
@@ -144,6 +145,10 @@ void InputDispatch::SwitchDictionary() {
 
 void InputDispatch::CheckMonthRange() {
     ledgora::CheckMonthRange(view_);
+}
+
+void InputDispatch::ShowChangedPlace(const BookPosition& where) {
+    ShowUndonePlace(view_, where);
 }
 
 }  // namespace ledgora

@@ -8,6 +8,7 @@
 #include "entry/kinyu_cursor.h"
 #include "platform/prompter.h"
 #include "store/book.h"
+#include "store/ledgora_doc.h"
 #include "text/cp932.h"
 #include "view/ledgora_view.h"
 #include "view/month_setup.h"
@@ -69,6 +70,8 @@ void InsertAfterCursor(InputDispatch& input) {
 bool InsertLine(CLedgoraView& view, int line, int date, bool report) {
     const ViewState& state = view.State();
     if (view.GetBook().InsertLineAt(state.year, state.month, line, date)) {
+        // An inserted line is a change the user can take back, though it marks nothing modified.
+        view.Doc().History().MarkUserChange();
         return true;
     }
     if (report) {

@@ -4,6 +4,7 @@
 #include "entry/month_nav_show.h"
 #include "entry/number_dialog.h"
 #include "platform/prompter.h"
+#include "store/ledgora_doc.h"
 #include "text/cp932.h"
 #include "view/ledgora_view.h"
 
@@ -18,6 +19,7 @@ void CreateYearBook(CLedgoraView& view) {
     }
     int year = AskNumber(view.Services(), kNumberYear);
     if (year > 0 && year != view.State().year) {
+        EditStep step(view.Doc(), "仕訳帳作成"_j);
         ShowMonth(view, year, 1);
     }
     view.RequestFullRedraw();

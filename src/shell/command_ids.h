@@ -27,6 +27,7 @@ inline constexpr int kEditTabForm = 204;
 inline constexpr int kEditCsvForm = 205;
 inline constexpr int kEditUndo = 206;
 inline constexpr int kEditFind = 207;
+inline constexpr int kEditRedo = 208;
 
 // Options menu.
 inline constexpr int kOptionScreenFont = 300;

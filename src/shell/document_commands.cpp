@@ -47,6 +47,11 @@ bool DocumentCommands::Save(CLedgoraDoc& doc) {
     if (doc.GetPathName().empty()) {
         return SaveAs(doc);
     }
+    // Opened read-only beside another program: Save goes to Save As, with the reason.
+    if (doc.IsReadOnly()) {
+        prompter_.Notice(ReadOnlySaveMessage(FromUtf8(doc.GetPathName())));
+        return SaveAs(doc);
+    }
     return SaveTo(doc, doc.GetPathName());
 }
 

@@ -53,7 +53,8 @@ MenuEntry DocumentFileMenu() {
 MenuEntry EditMenu() {
     using namespace command;
     return Popup("編集(&E)"_j,
-                 {Item(kEditCut, "切り取り(&T)"_j), Item(kEditCopy, "ｺﾋﾟｰ(&C)"_j),
+                 {Item(kEditUndo, "元に戻す"_j), Item(kEditRedo, "やり直す"_j), Separator(),
+                  Item(kEditCut, "切り取り(&T)"_j), Item(kEditCopy, "ｺﾋﾟｰ(&C)"_j),
                   Item(kEditPaste, "貼り付け(&P)"_j), Separator(), Item(kEditCopyAll, "全てｺﾋﾟｰ"_j),
                   Separator(), Item(kEditFind, "仕訳の検索..."_j), Separator(),
                   Check(kEditTabForm, "TAB形式"_j), Check(kEditCsvForm, "CSV形式"_j)});
@@ -162,6 +163,7 @@ const std::vector<Accelerator>& Accelerators() {
         {kEditCut, {"Ctrl+X", "Shift+Del"}},
         {kEditPaste, {"Ctrl+V", "Shift+Ins"}},
         {kEditUndo, {"Ctrl+Z", "Alt+Backspace"}},
+        {kEditRedo, {"Ctrl+Y", "Ctrl+Shift+Z"}},
         {kEditFind, {"Ctrl+F"}},
         {kHelpIndex, {"F1"}},
         {kContextHelp, {"Shift+F1"}},

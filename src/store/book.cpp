@@ -11,32 +11,13 @@ namespace {
 // A book may hold a million lines, so a line must carry no more than its fields.
 static_assert(sizeof(LineRecord) <= 24);
 
-// The code field behind a code column; nullptr for the date and amount columns. Line is
-// LineRecord for a write and const LineRecord for a read.
-template <class Line>
-auto* CodeField(Line& line, int column) {
-    using Field = decltype(&line.date);
-    switch (column) {
-        case kColDebitKamoku:
-            return &line.debitKamoku;
-        case kColDebitTekiyo:
-            return &line.debitTekiyo;
-        case kColCreditKamoku:
-            return &line.creditKamoku;
-        case kColCreditTekiyo:
-            return &line.creditTekiyo;
-        default:
-            return static_cast<Field>(nullptr);
-    }
-}
-
 // The date or code field of a column, or fatal under the tag for any other column.
 template <class Line>
 auto& FieldOrFatal(Line& line, int column, const char* tag) {
     if (column == kColDate) {
         return line.date;
     }
-    auto* field = CodeField(line, column);
+    auto* field = LineCodeField(line, column);
     if (field == nullptr) {
         Fatal(tag);
     }
@@ -59,6 +40,9 @@ Book::YearBook& Book::FindOrCreateYear(int year) {
     }
     YearBook created;
     created.year = year;
+    if (recording_.log != nullptr) {
+        recording_.log->changes.push_back({.kind = BookChangeKind::CreateYear, .year = year});
+    }
     NoteChange(false);
     return *years_.insert(at, std::move(created));
 }
@@ -107,8 +91,10 @@ int Book::GetAt(int year, int month, int line, int column) const {
 }
 
 void Book::SetAt(int year, int month, int line, int column, int value) {
-    FieldOrFatal(SelectLine(year, month, line), column, "Book:SetAt:InvalidColumn") =
-        static_cast<std::int16_t>(value);
+    std::int16_t& field =
+        FieldOrFatal(SelectLine(year, month, line), column, "Book:SetAt:InvalidColumn");
+    RecordField(year, month, line, column, field, static_cast<std::int16_t>(value));
+    field = static_cast<std::int16_t>(value);
     NoteChange();
 }
 
@@ -117,7 +103,9 @@ double Book::GetAmountAt(int year, int month, int line) const {
 }
 
 void Book::SetAmountAt(int year, int month, int line, double amount) {
-    SelectLine(year, month, line).amount = amount;
+    LineRecord& record = SelectLine(year, month, line);
+    RecordAmount(year, month, line, record.amount, amount);
+    record.amount = amount;
     NoteChange();
 }
 
@@ -176,7 +164,18 @@ bool Book::HasYear(int year) const {
 }
 
 void Book::RemoveYear(int year) {
-    std::erase_if(years_, [year](const YearBook& book) { return book.year == year; });
+    auto at = std::find_if(years_.begin(), years_.end(),
+                           [year](const YearBook& book) { return book.year == year; });
+    if (at != years_.end()) {
+        if (recording_.log != nullptr) {
+            recording_.log->changes.push_back(
+                {.kind = BookChangeKind::RemoveYear,
+                 .year = year,
+                 .payload = static_cast<std::uint32_t>(recording_.log->years.size())});
+            recording_.log->years.push_back(std::move(at->months));
+        }
+        years_.erase(at);
+    }
     NoteChange();
 }
 

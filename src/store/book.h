@@ -8,6 +8,7 @@
 
 #include "dic/dic.h"
 #include "platform/canvas.h"
+#include "store/book_change_log.h"
 #include "store/line_record.h"
 #include "store/syukei_params.h"
 #include "store/syukei_sequence.h"
@@ -17,8 +18,6 @@ namespace ledgora {
 class ArchiveReader;
 class ArchiveWriter;
 class Prompter;
-
-using MonthArray = std::vector<LineRecord>;
 
 // The calendar years a book can hold; a file with any other year is refused as damaged.
 constexpr int kFirstBookYear = 1;
@@ -88,12 +87,21 @@ public:
     int GetKamokuSideAt(int year, int month, int line) const;
 
     bool IsModified() const { return modified_ || dic_.IsModified(); }
+    // Counts every change that set the pending flag, so a step can tell whether it changed the
+    // document even when the flag was already set.
+    std::uint64_t ChangeCount() const { return changes_ + dic_.ChangeCount(); }
     // Stamps of the lines' and the dictionary's contents; equal stamps, equal contents.
     BookRevision Revision() const { return {revision_, dic_.Revision()}; }
     // True when the journal check passed on the contents of this revision.
     bool PassedSiwaketyoCheck() const { return checkedRevision_ == Revision(); }
     void NotePassedSiwaketyoCheck() const { checkedRevision_ = Revision(); }
     void ClearModified();
+    // Undo and redo set the pending flag so that the screens see the change; it counts as no
+    // new change.
+    void MarkRestored() {
+        modified_ = true;
+        revision_ = NextRevision();
+    }
 
     // Rebuilds the aggregation order when the dictionary changed; fatal on a broken tree.
     void SetSyukeiSequence();
@@ -110,11 +118,33 @@ public:
     // The lines of a month for read-only walks (aggregation, export); empty when absent.
     const MonthArray& MonthLines(int year, int month) const;
 
+    // The edit history: while a log is attached, every change of the lines and years is
+    // recorded into it (the dictionary has its own). A copy of a book records nothing.
+    void AttachChangeLog(BookChangeLog* log) { recording_.log = log; }
+    // Puts back what a log changed (in reverse order) or does it again, recording nothing and
+    // leaving the pending modified flag alone.
+    void RevertChanges(const BookChangeLog& log);
+    void ReapplyChanges(const BookChangeLog& log);
+
 private:
     struct YearBook {
         int year = 0;
-        std::array<MonthArray, 12> months;
+        YearMonths months;
     };
+    struct Recording {
+        BookChangeLog* log = nullptr;
+        Recording() = default;
+        Recording(const Recording&) {}
+        Recording& operator=(const Recording&) { return *this; }
+    };
+    void RecordField(int year, int month, int line, int column, int before, int after);
+    void RecordAmount(int year, int month, int line, double before, double after);
+    void RecordLine(BookChangeKind kind, int year, int month, int line, int before,
+                    const LineRecord& record);
+    void RevertChange(const BookChangeLog& log, const BookChange& change);
+    void ReapplyChange(const BookChangeLog& log, const BookChange& change);
+    void InsertYear(YearBook book);
+    bool SortLines(MonthArray& lines, int month);
     // A format error when a line names a code outside the dictionary.
     static void CheckLineCodes(const std::vector<YearBook>& years, int upperBound);
 
@@ -133,6 +163,7 @@ private:
     void NoteChange(bool marksModified = true) {
         revision_ = NextRevision();
         modified_ = modified_ || marksModified;
+        changes_ += marksModified ? 1 : 0;
     }
 
     std::vector<YearBook> years_;  // ascending by year, each year once
@@ -140,6 +171,8 @@ private:
     SyukeiSequence sequence_;
     SyukeiParams spareParams_;
     bool modified_ = false;
+    std::uint64_t changes_ = 0;
+    Recording recording_;
     std::uint64_t revision_ = NextRevision();
     mutable BookRevision checkedRevision_;
 };

@@ -27,6 +27,8 @@ bool Book::InsertLineAt(int year, int month, int line, int date) {
     }
     LineRecord inserted;
     inserted.date = static_cast<std::int16_t>(date);
+    RecordLine(BookChangeKind::InsertLine, year, month, line, static_cast<int>(lines.size()),
+               inserted);
     NoteChange(false);
     if (line < static_cast<int>(lines.size())) {
         lines.insert(lines.begin() + line, inserted);
@@ -40,6 +42,7 @@ bool Book::InsertLineAt(int year, int month, int line, int date) {
 void Book::RemoveLineAt(int year, int month, int line) {
     MonthArray& lines = SelectMonth(year, month);
     CheckLine(lines, line);
+    RecordLine(BookChangeKind::RemoveLine, year, month, line, 0, lines[line]);
     lines.erase(lines.begin() + line);
     NoteChange();
 }
@@ -65,16 +68,33 @@ bool Book::IsPeriodEmpty(int year, int firstMonth, int lastMonth) const {
     return true;
 }
 
-bool Book::SortMonthByDate(int year, int month) {
-    MonthArray& lines = SelectMonth(year, month);
+// A stable sort moves a line exactly when the order is not already ascending, and sorting the
+// same lines again gives the same order, which is how a sort is redone.
+bool Book::SortLines(MonthArray& lines, int month) {
     auto before = [month](const LineRecord& a, const LineRecord& b) {
         return SortKey(a, month) < SortKey(b, month);
     };
-    // A stable sort moves a line exactly when the order is not already ascending.
     if (std::is_sorted(lines.begin(), lines.end(), before)) {
         return false;
     }
     std::stable_sort(lines.begin(), lines.end(), before);
+    return true;
+}
+
+bool Book::SortMonthByDate(int year, int month) {
+    MonthArray& lines = SelectMonth(year, month);
+    MonthArray unsorted = recording_.log != nullptr ? lines : MonthArray();
+    if (!SortLines(lines, month)) {
+        return false;
+    }
+    if (recording_.log != nullptr) {
+        recording_.log->changes.push_back(
+            {.kind = BookChangeKind::SortMonth,
+             .month = static_cast<std::uint8_t>(month),
+             .year = year,
+             .payload = static_cast<std::uint32_t>(recording_.log->months.size())});
+        recording_.log->months.push_back(std::move(unsorted));
+    }
     NoteChange();
     return true;
 }

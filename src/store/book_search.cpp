@@ -146,14 +146,20 @@ BookPosition Book::FindCode(const BookPosition& start, int code, Prompter& promp
 }
 
 int Book::ReplaceCode(int oldCode, int newCode) {
+    static constexpr int kCodeColumns[] = {kColDebitKamoku, kColCreditKamoku, kColDebitTekiyo,
+                                           kColCreditTekiyo};
     int replaced = 0;
     for (YearBook& book : years_) {
-        for (MonthArray& lines : book.months) {
-            for (LineRecord& line : lines) {
-                replaced += ReplaceField(line.debitKamoku, oldCode, newCode) +
-                            ReplaceField(line.creditKamoku, oldCode, newCode) +
-                            ReplaceField(line.debitTekiyo, oldCode, newCode) +
-                            ReplaceField(line.creditTekiyo, oldCode, newCode);
+        for (int month = 1; month <= 12; ++month) {
+            MonthArray& lines = book.months[month - 1];
+            for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+                for (int column : kCodeColumns) {
+                    std::int16_t& field = *LineCodeField(lines[line], column);
+                    if (ReplaceField(field, oldCode, newCode) != 0) {
+                        RecordField(book.year, month, line, column, oldCode, newCode);
+                        ++replaced;
+                    }
+                }
             }
         }
     }

@@ -75,6 +75,11 @@ std::string ChangedOnDiskQuestion(const std::string& fileName) {
     return fileName + " は他のプログラムによって変更されています。上書きしますか？"_j;
 }
 
+std::string ReadOnlySaveMessage(const std::string& fileName) {
+    return fileName +
+           " は読み取り専用で開いているため、上書き保存できません。別の名前で保存してください。"_j;
+}
+
 std::string TrailingBytesMessage(const std::string& fileName, std::uint64_t bytes) {
     return fileName + " のデータの後に"_j + std::to_string(bytes) +
            "バイトが続いています。この部分は保存されません。最初の上書き保存の前に、元のファイルをバックアップとして残します。"_j;

@@ -30,6 +30,8 @@ const std::string& SaveFailedMessage();   // ﾄﾞｷｭﾒﾝﾄの保存に�
 std::string SaveFailedMessage(FileFailure failure, const std::string& fileName);
 // A file was written but its folder could not be flushed: it may not survive a power loss.
 std::string FolderNotSyncedMessage(const std::string& fileName);
+// A document opened read-only is not saved over its file.
+std::string ReadOnlySaveMessage(const std::string& fileName);
 // The question before a save replaces a file that changed since it was opened or last saved.
 std::string ChangedOnDiskQuestion(const std::string& fileName);
 

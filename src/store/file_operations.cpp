@@ -2,6 +2,7 @@
 #include "store/file_operations.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,6 +60,22 @@ int FileOperations::SyncFolder(const std::string& folder) {
     ::close(fd);
     errno = error;
     return result;
+}
+
+int FileOperations::LinkPath(const std::string& existing, const std::string& path) {
+    return ::link(existing.c_str(), path.c_str());
+}
+
+int FileOperations::OpenRead(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+}
+
+ssize_t FileOperations::Read(int fd, void* data, std::size_t size) {
+    return ::read(fd, data, size);
+}
+
+int FileOperations::MakeFolder(const std::string& path, mode_t mode) {
+    return ::mkdir(path.c_str(), mode);
 }
 
 FileOperations& SystemFileOperations() {

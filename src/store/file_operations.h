@@ -25,6 +25,12 @@ public:
     virtual int Rename(const std::string& from, const std::string& to);
     virtual int Unlink(const std::string& path);
     virtual int SyncFolder(const std::string& folder);
+    // A second name for an existing file (link(2)); backups are taken this way.
+    virtual int LinkPath(const std::string& existing, const std::string& path);
+    virtual int OpenRead(const std::string& path);
+    virtual ssize_t Read(int fd, void* data, std::size_t size);
+    // Creates the folder (mkdir(2)); EEXIST when it is there.
+    virtual int MakeFolder(const std::string& path, mode_t mode);
 };
 
 // The operations of the running system.

@@ -34,6 +34,25 @@ struct LineRecord {
     }
 };
 
+// The code field behind a code column; nullptr for the date and amount columns.
+inline std::int16_t* LineCodeField(LineRecord& line, int column) {
+    switch (column) {
+        case kColDebitKamoku:
+            return &line.debitKamoku;
+        case kColDebitTekiyo:
+            return &line.debitTekiyo;
+        case kColCreditKamoku:
+            return &line.creditKamoku;
+        case kColCreditTekiyo:
+            return &line.creditTekiyo;
+        default:
+            return nullptr;
+    }
+}
+inline const std::int16_t* LineCodeField(const LineRecord& line, int column) {
+    return LineCodeField(const_cast<LineRecord&>(line), column);
+}
+
 constexpr int kLineRecordBytes = 18;
 constexpr int kMaxLinesPerMonth = 1000;
 

@@ -10,6 +10,8 @@
 #include "view/book_frame_cells.h"
 #include "view/shortcut_dialog.h"
 #include "view/shortcut_keys.h"
+#include "view/step_names.h"
+#include "view/undo_command.h"
 
 namespace ledgora {
 
@@ -153,11 +155,19 @@ const ShortcutTable* CLedgoraView::ShortcutTableOf(int shortcutScreen) const {
 
 // --- Input ---
 
+std::string CLedgoraView::EventStepName(const std::optional<Point>& click) const {
+    const ScreenDisplay* display = displays_[static_cast<std::size_t>(ModeIndex())].get();
+    return ledgora::EventStepName(
+        ScreenModeNow(), display != nullptr ? display->Shortcuts() : nullptr, click,
+        [this](int cell, Point point) { return frame_.IsCellHit(cell, point); });
+}
+
 void CLedgoraView::AfterInput() {
     services_.host.Invalidate();
 }
 
 void CLedgoraView::OnChar(int character) {
+    EditStep step(doc_, EventStepName(std::nullopt), false);
     if (ScreenInput* input = Input()) {
         input->OnChar(character);
     }
@@ -165,6 +175,7 @@ void CLedgoraView::OnChar(int character) {
 }
 
 void CLedgoraView::OnKeyDown(int virtualKey) {
+    EditStep step(doc_, EventStepName(std::nullopt), false);
     if (ScreenInput* input = Input()) {
         input->OnKeyDown(virtualKey);
     }
@@ -172,6 +183,7 @@ void CLedgoraView::OnKeyDown(int virtualKey) {
 }
 
 void CLedgoraView::OnShortcut(int key) {
+    EditStep step(doc_, EventStepName(std::nullopt), false);
     if (ScreenInput* input = Input()) {
         input->OnShortcut(key);
     }
@@ -179,6 +191,7 @@ void CLedgoraView::OnShortcut(int key) {
 }
 
 void CLedgoraView::OnLButtonDown(Point point) {
+    EditStep step(doc_, EventStepName(point), false);
     if (ScreenInput* input = Input()) {
         input->OnLButtonDown(point, false);
     }
@@ -186,6 +199,7 @@ void CLedgoraView::OnLButtonDown(Point point) {
 }
 
 void CLedgoraView::OnLButtonDblClk(Point point) {
+    EditStep step(doc_, EventStepName(point), false);
     state_.doubleClick = true;
     if (ScreenInput* input = Input()) {
         input->OnLButtonDown(point, true);
@@ -198,6 +212,7 @@ void CLedgoraView::OnMouseMove(Point point, bool leftButtonHeld) {
     if (!leftButtonHeld) {
         return;
     }
+    EditStep step(doc_, EventStepName(std::nullopt), false);
     if (ScreenInput* input = Input()) {
         input->OnDrag(point);
     }
@@ -205,6 +220,7 @@ void CLedgoraView::OnMouseMove(Point point, bool leftButtonHeld) {
 }
 
 void CLedgoraView::OnLButtonUp(Point point) {
+    EditStep step(doc_, EventStepName(std::nullopt), false);
     if (ScreenInput* input = Input()) {
         input->OnLButtonUp(point);
     }
@@ -212,6 +228,7 @@ void CLedgoraView::OnLButtonUp(Point point) {
 }
 
 void CLedgoraView::OnRButtonDown(Point point) {
+    EditStep step(doc_, EventStepName(point), false);
     if (ScreenInput* input = Input()) {
         input->OnRButtonDown(point);
     }
@@ -219,6 +236,7 @@ void CLedgoraView::OnRButtonDown(Point point) {
 }
 
 void CLedgoraView::OnScroll(ScrollBarId bar, ScrollCode code, int position) {
+    EditStep step(doc_, EventStepName(std::nullopt), false);
     if (ScreenInput* input = Input()) {
         input->OnScroll(bar, code, position);
     }
@@ -226,7 +244,8 @@ void CLedgoraView::OnScroll(ScrollBarId bar, ScrollCode code, int position) {
 }
 
 void CLedgoraView::OnCommand(ViewCommand command) {
-    if (RunShortcutDialogCommand(*this, command)) {
+    EditStep step(doc_, CommandStepName(command), false);
+    if (RunUndoCommand(*this, command) || RunShortcutDialogCommand(*this, command)) {
         AfterInput();
         return;
     }
@@ -237,6 +256,9 @@ void CLedgoraView::OnCommand(ViewCommand command) {
 }
 
 CommandState CLedgoraView::QueryCommand(ViewCommand command) const {
+    if (std::optional<CommandState> undo = UndoCommandState(*this, command)) {
+        return *undo;
+    }
     if (std::optional<CommandState> dialog = ShortcutDialogCommandState(*this, command)) {
         return *dialog;
     }

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/view_host.h"
@@ -86,6 +88,7 @@ public:
     // --- What the concerns work on ---
 
     CLedgoraDoc& Doc() { return doc_; }
+    const CLedgoraDoc& Doc() const { return doc_; }
     Book& GetBook();
     const Book& GetBook() const;
     ViewServices& Services() { return services_; }
@@ -158,6 +161,8 @@ public:
 
 private:
     int ModeIndex() const;
+    // The name of the undo step an event may turn out to be.
+    std::string EventStepName(const std::optional<Point>& click) const;
     ScreenDisplay* Display() { return displays_[ModeIndex()].get(); }
     void AfterInput();
     void ApplyKeyLabels();

@@ -3,6 +3,7 @@
 
 #include "platform/canvas.h"
 #include "platform/view_host.h"
+#include "store/book.h"
 #include "view/view_command.h"
 
 namespace ledgora {
@@ -25,6 +26,8 @@ public:
     virtual void OnScroll(ScrollBarId, ScrollCode, int /*position*/) {}
     virtual void OnCommand(ViewCommand) {}
     virtual CommandState QueryCommand(ViewCommand) const { return {false, false}; }
+    // After an undo or redo: show the place in the books the step changed.
+    virtual void ShowChangedPlace(const BookPosition&) {}
 
     // Refresh steps that belong to the input concerns: choosing the panel's dictionary for
     // the cursor cell (after the clamp), and the month range check (at the end).

@@ -15,6 +15,8 @@ enum class ViewCommand {
     ShortcutKeysKinyu,        // the shortcut key dialog of the entry screen
     ShortcutKeysSyukei,       // of the aggregation screen
     ShortcutKeysDicEdit,      // of the dictionary edit screen
+    EditUndo,                 // 元に戻す: one step of the document's history back
+    EditRedo,                 // やり直す: one step forward again
     EditCut,                  // 切り取り: copy the selected book lines, then remove them
     EditCopy,                 // ｺﾋﾟｰ: the selected rows
     EditPaste,                // 貼り付け: the clipboard's lines before the cursor row

@@ -5,6 +5,7 @@
 
 #include "archive/archive_writer.h"
 #include "cli/cli_run.h"
+#include "store/backup_files.h"
 #include "store/book.h"
 #include "store/document_file.h"
 #include "support/bytes.h"
@@ -114,6 +115,13 @@ TEST(Cli, ResaveKeepsBytesAndUsageErrorsExitWithTwo) {
     WriteFileBytes(dir.File("in.ldg"), bytes);
     ASSERT_EQ(RunCommand({"resave", dir.File("in.ldg"), dir.File("out.ldg")}).exitCode, 0);
     EXPECT_EQ(ReadFileBytes(dir.File("out.ldg")), bytes);
+    // Replacing a data file keeps it as a backup, unless told not to.
+    EXPECT_TRUE(ListBackups(dir.File("out.ldg")).empty());
+    ASSERT_EQ(RunCommand({"resave", dir.File("in.ldg"), dir.File("out.ldg")}).exitCode, 0);
+    EXPECT_EQ(ListBackups(dir.File("out.ldg")).size(), 1u);
+    ASSERT_EQ(
+        RunCommand({"resave", "--no-backup", dir.File("in.ldg"), dir.File("out.ldg")}).exitCode, 0);
+    EXPECT_EQ(ListBackups(dir.File("out.ldg")).size(), 1u);
     // A usage error says what is wrong before it lists the commands.
     struct Case {
         std::vector<std::string> args;
@@ -144,9 +152,10 @@ TEST(Cli, HelpAndVersionGoToStandardOutputWithExitZero) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.out.starts_with("Usage: ledgora-cli COMMAND FILE [OPTIONS]\n")) << help.out;
-    EXPECT_NE(help.out.find("\n  resave IN OUT\n      open IN as the program does and save it "
-                            "as OUT\n"),
-              std::string::npos);
+    EXPECT_NE(
+        help.out.find("\n  resave IN OUT [--no-backup]\n      open IN as the program does and save "
+                      "it as OUT, keeping the replaced OUT as a backup\n"),
+        std::string::npos);
     EXPECT_NE(help.out.find("--name value or --name=value"), std::string::npos);
     CliRun version = RunCommand({"--version"});
     EXPECT_EQ(version.exitCode, 0);

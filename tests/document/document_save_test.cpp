@@ -36,6 +36,8 @@ std::size_t EntriesIn(const fs::path& folder) {
 // A modified document with a year in it, so that its bytes differ from any old file.
 struct ChangedDocument {
     ChangedDocument() {
+        // These tests watch the replacement alone; backups have tests of their own.
+        doc.SetBackupCount(0);
         doc.GetBook().LocateMonthArray(2026, 4);
         doc.SetModifiedFlag(true);
         bytes = BookFileBytes(doc.GetBook());

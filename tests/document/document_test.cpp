@@ -188,9 +188,10 @@ TEST(Document, BytesAfterTheDataAreNamedAndTheOriginalKeptAtTheFirstSave) {
     std::size_t notices = prompter.Texts().size();
     ASSERT_TRUE(doc.OnSaveDocument(path, prompter));
     EXPECT_EQ(prompter.Texts().size(), notices);
+    // The file, the original copy and the backup every later save keeps.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
-              2);
+              3);
 }
 
 TEST(Document, OriginalCopiesSortByTimeAndNumberCopiesOfOneSecond) {

@@ -166,7 +166,8 @@ TEST_F(AggregationScreenTest, ANewUserReadsStatementsTrendsAndLedgers) {
     ASSERT_EQ(Windows(), 2u);
     LedgoraViewWidget& detail = Last();
     EXPECT_EQ(detail.Core().ScreenModeNow(), kScreenSyukei);
-    EXPECT_EQ(Frame().Frames().back()->windowTitle().toStdString(), "two-years.ldg:2");
+    EXPECT_EQ(Frame().Frames().back()->windowTitle().remove("[*]").toStdString(),
+              "two-years.ldg:2");
     EXPECT_EQ(Caption(detail, 10), "損益計算書");
     EXPECT_EQ(Caption(detail, 0), "2025年4月1日～2026年3月31日");
     ExpectReportEquals(detail, "opening");

@@ -20,8 +20,9 @@ namespace {
 
 using DocumentWindowTest = AppFixture;
 
+// The title as the window shows it: Qt's unsaved mark "[*]" is "*" on a modified document.
 std::string Title(QWidget& widget) {
-    return widget.windowTitle().toStdString();
+    return widget.windowTitle().replace("[*]", widget.isWindowModified() ? "*" : "").toStdString();
 }
 
 TEST_F(DocumentWindowTest, NewDocumentsOpenMaximizedAsLedgor1AndLedgor2) {
@@ -141,7 +142,7 @@ TEST_F(DocumentWindowTest, AChangeInOneWindowClosesTheDocumentsOtherWindows) {
     ASSERT_EQ(Frame().Frames().size(), 1u);
     EXPECT_EQ(&Frame().Frames()[0]->View(), &second);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(Title(*Frame().Frames()[0]), "Ledgor1");
+    EXPECT_EQ(Title(*Frame().Frames()[0]), "Ledgor1*");
     EXPECT_TRUE(prompter.shown().empty());
     Screenshot();
 }

@@ -15,6 +15,7 @@
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/qt_siwake_list_dialog.h"
+#include "app/qt_text.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
 #include "cli/cli_commands.h"
@@ -22,7 +23,9 @@
 #include "dicedit/dicedit_state.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
+#include "store/document_file.h"
 #include "store/ledgora_doc.h"
+#include "support/bytes.h"
 #include "support/recording_canvas.h"
 #include "text/cp932.h"
 #include "view/calendar_painter.h"
@@ -276,12 +279,14 @@ protected:
     void MoveTwoItems();
     void DeleteItems();
     void SaveAndDump();
+    void UndoAndRedoEverything();
     void ReopenAndRead();
 
     LedgoraViewWidget* view_ = nullptr;
     std::size_t seenMessages_ = 0;
     Texts popupItems_;
     std::string savedPath_;
+    std::string startBytes_;  // the new document as its first screen made it
 };
 
 void KeepingBooksTest::NewDocument() {
@@ -298,6 +303,7 @@ void KeepingBooksTest::NewDocument() {
     EXPECT_EQ(Line(0).date, kDay18);
     EXPECT_EQ(State().cursorColumn, 1);
     EXPECT_TRUE(PanelNames().empty());
+    startBytes_ = BookFileBytes(view_->Doc().GetBook());
     Screenshot("1-new");
 }
 
@@ -614,13 +620,54 @@ void KeepingBooksTest::SaveAndDump() {
 }
 
 // A new window on the file shows the month as it was left.
+// Every step of the session goes back through 編集 → 元に戻す to the new document's bytes,
+// and comes again through やり直す to the saved file's, which is unmodified again.
+void KeepingBooksTest::UndoAndRedoEverything() {
+    const CLedgoraDoc& doc = view_->Doc();
+    std::string saved = ReadFileBytes(savedPath_);
+    QAction* undo = Frame().Action(command::kEditUndo);
+    QAction* redo = Frame().Action(command::kEditRedo);
+    EXPECT_EQ(undo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}));
+    EXPECT_EQ(redo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+    Frame().UpdateCommandStates();
+    EXPECT_EQ(ToUtf8(FromQString(undo->text())), "元に戻す 辞書編集");
+    EXPECT_EQ(ToUtf8(FromQString(redo->text())), "やり直す");
+    EXPECT_FALSE(redo->isEnabled());
+    Trigger(command::kEditUndo);
+    Settle();
+    Frame().UpdateCommandStates();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(Frame().Frames()[0]->isWindowModified());
+    int steps = 1;
+    for (; doc.History().CanUndo() && steps < 1000; ++steps) {
+        Trigger(command::kEditUndo);
+        Settle();
+    }
+    Frame().UpdateCommandStates();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(ToUtf8(FromQString(undo->text())), "元に戻す");
+    EXPECT_EQ(BookFileBytes(doc.GetBook()), startBytes_) << steps << " steps";
+    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
+    Screenshot("undone");
+    for (int redone = 0; doc.History().CanRedo() && redone < 1000; ++redone) {
+        Trigger(command::kEditRedo);
+        Settle();
+    }
+    Frame().UpdateCommandStates();
+    EXPECT_EQ(BookFileBytes(doc.GetBook()), saved);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(Frame().Frames()[0]->isWindowModified());
+}
+
 void KeepingBooksTest::ReopenAndRead() {
     Trigger(command::kFileClose);
     ASSERT_TRUE(Frame().Frames().empty());
     dialogs.AnswerFile(savedPath_);
     Trigger(command::kFileOpen);
     ASSERT_EQ(Frame().Frames().size(), 1u);
-    EXPECT_EQ(Frame().Frames()[0]->windowTitle().toStdString(), "household.LDG");
+    EXPECT_EQ(Frame().Frames()[0]->windowTitle().remove("[*]").toStdString(), "household.LDG");
     view_ = &Frame().Frames()[0]->View();
     view_->setFocus();
     Settle();
@@ -660,6 +707,7 @@ TEST_F(KeepingBooksTest, ANewUserKeepsAMonthSavesItAndReadsItBack) {
     ASSERT_NO_FATAL_FAILURE(MoveTwoItems());
     ASSERT_NO_FATAL_FAILURE(DeleteItems());
     ASSERT_NO_FATAL_FAILURE(SaveAndDump());
+    ASSERT_NO_FATAL_FAILURE(UndoAndRedoEverything());
     ASSERT_NO_FATAL_FAILURE(ReopenAndRead());
 }
 

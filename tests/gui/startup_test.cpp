@@ -49,7 +49,7 @@ TEST_F(StartupTest, FirstStartShowsTheEmptyMainWindowMaximized) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Frame().isMaximized());
     EXPECT_TRUE(Frame().Frames().empty());
-    EXPECT_EQ(Frame().windowTitle().toStdString(), "Ledgora");
+    EXPECT_EQ(Frame().windowTitle().remove("[*]").toStdString(), "Ledgora");
     EXPECT_EQ(MenuOutline(*Frame().menuBar()), TableOutline(NoDocumentMenu(), {}));
     EXPECT_TRUE(prompter.shown().empty());
     Screenshot();
@@ -132,7 +132,7 @@ TEST_F(StartupTest, TheMostRecentFileOpensAtStartAndAMissingOneIsReportedAndDrop
     ASSERT_TRUE(Start());
     ASSERT_EQ(Frame().Frames().size(), 1u);
     EXPECT_EQ(Frame().Frames()[0]->Doc().GetPathName(), book);
-    EXPECT_EQ(Frame().windowTitle().toStdString(), "Ledgora - sole-proprietor.ldg");
+    EXPECT_EQ(Frame().windowTitle().remove("[*]").toStdString(), "Ledgora - sole-proprietor.ldg");
     Screenshot();
 
     QAction* second = nullptr;

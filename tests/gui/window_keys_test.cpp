@@ -73,7 +73,7 @@ TEST_F(WindowKeysTest, CtrlTabAndCtrlShiftTabCycleThroughTheOpenBooks) {
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         Flush();
-        titles.push_back(Frame().ActiveFrame()->windowTitle().toStdString());
+        titles.push_back(Frame().ActiveFrame()->windowTitle().remove("[*]").toStdString());
     };
     press(Qt::Key_Tab, Qt::ControlModifier);
     press(Qt::Key_Tab, Qt::ControlModifier);

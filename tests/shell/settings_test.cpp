@@ -3,7 +3,9 @@
 
 #include "shell/font_setting.h"
 #include "shell/recent_file_list.h"
+#include "shell/safety_settings.h"
 #include "shell/window_placement.h"
+#include "store/ledgora_doc.h"
 #include "support/memory_services.h"
 #include "text/cp932.h"
 
@@ -182,6 +184,48 @@ TEST(WindowPos, ARestoredRectangleIsFittedIntoTheScreen) {
         EXPECT_EQ(FitIntoScreen(c.normal, screen), c.fitted) << c.name;
     }
     EXPECT_EQ(FitIntoScreen({0, 0, 640, 480}, {100, 50, 740, 530}), (Rect{100, 50, 740, 530}));
+}
+
+}  // namespace
+}  // namespace ledgora
+
+namespace ledgora {
+namespace {
+
+TEST(SafetySettings, ValuesInTheirRangesAreTakenAndOthersFallBack) {
+    struct Case {
+        const char* steps;
+        const char* megabytes;
+        const char* backups;
+        int wantSteps;
+        std::size_t wantBytes;
+        int wantBackups;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, 1000, std::size_t{256} << 20, 10},
+        {"0", "1", "0", 0, std::size_t{1} << 20, 0},
+        {"50", "64", "3", 50, std::size_t{64} << 20, 3},
+        {"-1", "0", "1001", 1000, std::size_t{256} << 20, 10},
+        {"12x", "", "9999999999", 1000, std::size_t{256} << 20, 10},
+    };
+    for (const Case& c : cases) {
+        testing::MemorySettingsStore store;
+        auto put = [&store](const char* key, const char* value) {
+            if (value != nullptr) {
+                store.SetString("Settings", key, value);
+            }
+        };
+        put("UndoSteps", c.steps);
+        put("UndoMemoryMB", c.megabytes);
+        put("BackupCount", c.backups);
+        SafetySettings read = ReadSafetySettings(store);
+        EXPECT_EQ(read.history.maxSteps, c.wantSteps) << c.steps;
+        EXPECT_EQ(read.history.maxBytes, c.wantBytes) << c.megabytes;
+        EXPECT_EQ(read.backupCount, c.wantBackups) << c.backups;
+        CLedgoraDoc doc;
+        ApplySafetySettings(read, doc);
+        EXPECT_EQ(doc.BackupCount(), c.wantBackups);
+        EXPECT_EQ(doc.History().Limits().maxSteps, c.wantSteps);
+    }
 }
 
 }  // namespace
