@@ -164,7 +164,7 @@ void LedgoraViewWidget::ShowMonthOnFirstShow(YearMonth month) {
         return;
     }
     firstMonth_.reset();
-    if (view_->ScreenModeNow() == 0) {
+    if (view_->ScreenModeNow() == kScreenKinyu) {
         ShowMonthAtEnd(*view_, month.year, month.month);
         Invalidate();
     }

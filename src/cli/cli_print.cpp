@@ -250,8 +250,8 @@ int RunPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
         document = std::make_unique<ArrayPrint>(array, setup.company);
     } else if (request->kind) {
-        BuildReport(*request->kind, doc.GetBook(), {0, request->year, request->month, suitotyo},
-                    array, prompter);
+        BuildReport(*request->kind, doc.GetBook(),
+                    {kScreenKinyu, request->year, request->month, suitotyo}, array, prompter);
         document = std::make_unique<ArrayPrint>(array, setup.company);
     } else {
         BookScreenSnapshot snapshot =

@@ -9,7 +9,6 @@
 #include "entry/input_dispatch.h"
 #include "entry/item_entry.h"
 #include "entry/kinyu_shortcuts.h"
-#include "entry/line_op_buttons.h"
 #include "entry/search_buttons.h"
 #include "view/ledgora_view.h"
 
@@ -22,7 +21,6 @@ InputDispatch& InstallEntryScreen(CLedgoraView& view) {
     InputDispatch& installed = *input;
     InstallAmountEntry(installed);
     InstallItemEntry(installed);
-    InstallLineAndMonthButtons(installed);
     InstallSearch(installed);
     InstallKinyuShortcuts(installed);
     view.SetInput(kScreenKinyu, std::move(input));

@@ -19,11 +19,11 @@ public:
 private:
     // The keypad and the buttons that edit the cursor cell; they keep typed input.
     bool EditingClick(Point point);
-    bool UpperButtonClick(Point point);
+    // The other buttons of cells first..end-1: the upper rows before the book, the rest after.
+    bool ButtonClick(Point point, int first, int end);
     // The book lines and the panel under them.
     bool BookOrPanelClick(Point point);
-    bool LowerButtonClick(Point point);
-    // The cell's action, here or in the concern installed for it.
+    // The handler the button table installed for the cell.
     void RunButton(int cell);
 
     InputDispatch& input_;

@@ -38,7 +38,7 @@ struct KinyuHandlers {
     // The automatic template registration of the line the new-line step leaves.
     std::function<void(int row)> autoRegisterTemplate;
 
-    // Buttons handled outside the input dispatch, by frame cell.
+    // The buttons by frame cell, filled from the entry screen's button table (screens/).
     std::array<std::function<void()>, kFrameCells> buttons;
 
     std::function<void(Point)> rightButton;

@@ -6,7 +6,6 @@
 #include "entry/bulk_replace.h"
 #include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
-#include "entry/kinyu_cells.h"
 #include "entry/search_next.h"
 #include "platform/prompter.h"
 #include "store/book.h"
@@ -92,11 +91,7 @@ void SetSearchItem(CLedgoraView& view, int code) {
 
 void InstallSearch(InputDispatch& input) {
     CLedgoraView& view = input.View();
-    KinyuHandlers& handlers = input.Handlers();
-    handlers.buttons[kKinyuSearchItem] = [&view] { ResetSearchItem(view); };
-    handlers.buttons[kKinyuSearch] = [&view] { SearchButton(view); };
-    handlers.buttons[kKinyuReplace] = [&view] { ReplaceButton(view); };
-    handlers.setSearchItem = [&view](int code) { TakeChosenItem(view, code); };
+    input.Handlers().setSearchItem = [&view](int code) { TakeChosenItem(view, code); };
 }
 
 }  // namespace ledgora

@@ -6,7 +6,7 @@ namespace ledgora {
 class CLedgoraView;
 class InputDispatch;
 
-// A click on the search item (cell 68): no item, search mode on, replace mode off.
+// A click on the search item: no item, search mode on, replace mode off.
 void ResetSearchItem(CLedgoraView& view);
 // 検索: turns search mode off, on, or finds the next line with the item.
 void SearchButton(CLedgoraView& view);
@@ -15,7 +15,7 @@ void ReplaceButton(CLedgoraView& view);
 // An item chosen in search mode becomes the search item; the line is not changed.
 void SetSearchItem(CLedgoraView& view, int code);
 
-// Installs the three buttons and the item chosen while searching or replacing.
+// Installs the item chosen while searching or replacing.
 void InstallSearch(InputDispatch& input);
 
 }  // namespace ledgora

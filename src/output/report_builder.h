@@ -5,6 +5,7 @@
 
 #include "print/my_print_array.h"
 #include "print/print_messages.h"
+#include "store/syukei_params.h"
 
 namespace ledgora {
 
@@ -23,7 +24,7 @@ enum class ReportKind {
 
 // What the window shows when a report is asked for.
 struct ReportScreen {
-    int screenMode = 0;
+    int screenMode = kScreenKinyu;
     int year = 0;
     int month = 1;
     bool suitotyoForm = false;

@@ -3,13 +3,12 @@
 
 #include "aggregation_screen/aggregation_screen_wiring.h"
 #include "dicedit/dicedit_input.h"
-#include "dicedit/dicedit_mode.h"
 #include "dicedit/dicedit_wiring.h"
 #include "entry/entry_captions.h"
 #include "entry/input_dispatch.h"
 #include "entry/input_wiring.h"
-#include "entry/kinyu_cells.h"
 #include "entry/number_dialog.h"
+#include "screens/kinyu_buttons.h"
 #include "templates/templates_wiring.h"
 
 namespace ledgora {
@@ -19,13 +18,13 @@ std::unique_ptr<CLedgoraView> BuildView(CLedgoraDoc& doc, ViewServices services)
     CLedgoraView& view = *built;
     InputDispatch& entry = InstallEntryScreen(view);
     InstallTemplates(entry);
+    InstallKinyuButtons(entry);
     DicEditInput& edit = InstallDicEditScreen(view, [&view] { EntryCaptions(view).Update(); });
     // The settlement month is asked with the entry screen's number dialog.
     InstallAggregationScreen(
         view, [&view] { return AskNumber(view.Services(), kNumberSettlementMonth); });
-    // "辞書編集" leads from the entry screen into the edit screen; the template dialog the edit
-    // screen opens is the entry screen's template concern, read when it is needed.
-    entry.Handlers().buttons[kKinyuEditMode] = [&view] { ToggleEditMode(view); };
+    // The template dialog the edit screen opens is the entry screen's template concern, read
+    // when it is needed.
     edit.hooks.siwakeChange = [&entry](int position) {
         if (entry.Handlers().siwakeChange) {
             entry.Handlers().siwakeChange(position);

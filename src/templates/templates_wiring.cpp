@@ -2,8 +2,6 @@
 #include "templates/templates_wiring.h"
 
 #include "entry/input_dispatch.h"
-#include "entry/kinyu_cells.h"
-#include "templates/siwake_itiran.h"
 #include "templates/siwake_kinyu.h"
 #include "templates/siwake_toroku.h"
 
@@ -11,7 +9,6 @@ namespace ledgora {
 
 void InstallTemplates(InputDispatch& input) {
     KinyuHandlers& handlers = input.Handlers();
-    handlers.buttons[kKinyuSiwakeList] = [&input] { SiwakeItiranLoop(input); };
     handlers.siwakeKinyu = [&input](int position) { SiwakeKinyu(input, position); };
     handlers.siwakeKinyuByRenso = [&input](const std::string& renso) {
         SiwakeKinyuByRenso(input, renso);

@@ -56,7 +56,7 @@ const Book& CLedgoraView::GetBook() const {
 }
 
 int CLedgoraView::ModeIndex() const {
-    return std::clamp<int>(params_.screenMode, 0, 2);
+    return std::clamp<int>(params_.screenMode, kScreenKinyu, kScreenSyukei);
 }
 
 // --- Lifecycle ---

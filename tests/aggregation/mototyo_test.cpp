@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "aggregation/syukei.h"
+#include "dic/book_settings.h"
 #include "sample_book.h"
 #include "support/recording_prompter.h"
 #include "text/cp932.h"
@@ -190,7 +191,8 @@ TEST_F(MototyoTest, CarryForwardRowIsDatedOnTheFirstDayOfThePeriodsFirstBook) {
         {"no book months in the period", 31, 2003, 1, {"1/1|前期繰越||前期繰越||0|0|1070"}},
     };
     for (const Case& c : cases) {
-        sample.book.GetDic().SetSetting(0, static_cast<std::uint32_t>(c.settlementDay));
+        SetSetting(sample.book.GetDic(), Setting::SettlementDay,
+                   static_cast<std::uint32_t>(c.settlementDay));
         params.item1 = static_cast<std::int16_t>(sample.Code("現金"));
         params.item1Class = kClassAsset;
         YearMonth start{static_cast<std::int16_t>(c.startYear),
@@ -261,7 +263,7 @@ TEST_F(MototyoTest, ColumnWeightsFollowTheLayoutSetting) {
         {"account group, layout 3", "預金", 1, 3, {-6, 1, 1, 1, 1, 1, 1, 1, 1, -2}},
     };
     for (const Case& c : cases) {
-        sample.book.GetDic().SetSetting(9, c.layout);
+        SetSetting(sample.book.GetDic(), Setting::MototyoForm, c.layout);
         params.item1 = static_cast<std::int16_t>(sample.Code(c.subject));
         params.item1Class = static_cast<std::int16_t>(c.subjectClass);
         EXPECT_EQ(MototyoColumnWeights(sample.book.GetDic(), params), c.weights) << c.name;

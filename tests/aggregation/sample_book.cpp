@@ -1,5 +1,6 @@
 // The shared aggregation test book and the readable forms of result rows.
 #include "sample_book.h"
+#include "dic/book_settings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,7 +14,8 @@
 namespace ledgora::testing {
 
 SampleBook::SampleBook(int settlementMonth) {
-    book.GetDic().SetSetting(1, static_cast<std::uint32_t>(settlementMonth));
+    SetSetting(book.GetDic(), Setting::SettlementMonth,
+               static_cast<std::uint32_t>(settlementMonth));
     rows.Kamoku("現金", kClassAsset);
     rows.KamokuGroup("預金", kClassAsset);
     rows.Kamoku("普通預金", kClassAsset, "預金");

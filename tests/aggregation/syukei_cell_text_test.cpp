@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "syukei_table_fixture.h"
 
 namespace ledgora {
@@ -187,7 +188,7 @@ TEST(SuiiPeriodEndCell, YearLabelsWithAndWithoutEraAndTheYearlyButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         TableFixture f;
-        f.book.GetDic().SetSetting(8, c.era ? 1 : 0);
+        SetSetting(f.book.GetDic(), Setting::EraDisplay, c.era ? 1 : 0);
         f.params.type = kTypeSuii;
         f.params.granularity = c.granularity;
         f.SuiiRowOf(c.end, {}, {});

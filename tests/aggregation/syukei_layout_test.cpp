@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "aggregation/mototyo_layout.h"
+#include "dic/book_settings.h"
 #include "syukei_table_fixture.h"
 
 namespace ledgora {
@@ -116,8 +117,8 @@ TEST(SyukeiPeriodCaption, DaysOnlyForMonthEndSettlementAndCutAtTheLastData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TableFixture f;
-        f.book.GetDic().SetSetting(0, static_cast<std::uint32_t>(c.day));
-        f.book.GetDic().SetSetting(8, c.era ? 1 : 0);
+        SetSetting(f.book.GetDic(), Setting::SettlementDay, static_cast<std::uint32_t>(c.day));
+        SetSetting(f.book.GetDic(), Setting::EraDisplay, c.era ? 1 : 0);
         f.params.type = c.type;
         f.params.kind = c.kind;
         f.params.currentPeriod = c.period;

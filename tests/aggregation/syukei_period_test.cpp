@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "sample_book.h"
 #include "support/fixed_clock.h"
 
@@ -207,7 +208,7 @@ TEST(SyukeiPeriod, AggregationChoosesItsPeriodByTypeAndGranularity) {
 TEST(SyukeiPeriod, SettlementMonthOutsideTheYearReadsAsDecember) {
     for (std::uint32_t stored : {0u, 13u, 4000000000u}) {
         SampleBook sample;
-        sample.book.GetDic().SetSetting(1, stored);
+        SetSetting(sample.book.GetDic(), Setting::SettlementMonth, stored);
         EXPECT_EQ(SettlementMonthOf(sample.book.GetDic()), 12) << stored;
     }
 }

@@ -8,6 +8,7 @@
 #include "aggregation/syukei.h"
 #include "aggregation/syukei_cell_text.h"
 #include "aggregation/syukei_table_source.h"
+#include "dic/book_settings.h"
 #include "store/book.h"
 #include "support/book_builder.h"
 #include "text/cp932.h"
@@ -36,7 +37,7 @@ struct TableFixture {
         nameless = rows.Kamoku("", kClassExpense);
         rows.Tekiyo("米");
         rows.Tekiyo("店頭");
-        book.GetDic().SetSetting(8, 0);
+        SetSetting(book.GetDic(), Setting::EraDisplay, 0);
         params.screenMode = kScreenSyukei;
     }
 

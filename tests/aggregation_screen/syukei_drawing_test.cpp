@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "aggregation/syukei_layout.h"
 #include "aggregation/syukei_table_cell.h"
 #include "aggregation_screen/syukei_bar_painter.h"
+#include "aggregation_screen/syukei_buttons.h"
 #include "aggregation_screen/syukei_painter.h"
 #include "syukei_fixture.h"
 
@@ -21,7 +23,7 @@ void OpenLongLedger(SyukeiFixture& f) {
 
 Rect RowBand(CLedgoraView& view, int row) {
     Rect first = view.BookCellRect(row, 0);
-    return {first.left, first.top, view.Frame().CellRect(49).left, first.bottom};
+    return {first.left, first.top, view.Frame().CellRect(kSyukeiCellScrollBar).left, first.bottom};
 }
 
 TEST(SyukeiDrawing, OneScrollStepDrawsOneRowAndTheScrollBar) {
@@ -40,7 +42,7 @@ TEST(SyukeiDrawing, OneScrollStepDrawsOneRowAndTheScrollBar) {
     EXPECT_EQ(f.host.bars[ScrollBarId::Book].maximum, rows - 1);
     EXPECT_EQ(f.canvas.Count(Kind::Scroll), 1);
     Rect incoming = RowBand(view, view.LastVisibleRow());
-    const Rect& counter = view.Frame().CellRect(68);
+    const Rect& counter = view.Frame().CellRect(kSyukeiRowCounter);
     for (const RecordingCanvas::Op& op : f.canvas.ops()) {
         if (op.kind == Kind::Scroll) {
             EXPECT_EQ(op.amount, -view.Metrics().lineHeight);
@@ -51,7 +53,7 @@ TEST(SyukeiDrawing, OneScrollStepDrawsOneRowAndTheScrollBar) {
         EXPECT_TRUE(inRow || inCounter) << op.text << " at " << op.rect.top;
     }
     EXPECT_FALSE(f.canvas.TextsIn(incoming).empty());
-    EXPECT_EQ(f.Caption(68), "2 / " + std::to_string(rows));
+    EXPECT_EQ(f.Caption(kSyukeiRowCounter), "2 / " + std::to_string(rows));
 
     // A page moves the whole body; the keys page and go to the ends as the bar does.
     f.View().OnKeyDown(kVkNext);
@@ -99,7 +101,7 @@ TEST(SyukeiDrawing, DetailCellsTakeTheirColoursBackgroundsAndBars) {
     EXPECT_EQ(fillOf("当期利益", 1), syukei_colors::kTotalRow);
     EXPECT_EQ(fillOf("食費", 0), syukei_colors::kFirstLevelRow);
     // Without the second level the first-level rows are white and show their share.
-    f.ClickCell(6);
+    f.ClickCell(kSyukeiKamoku2);
     EXPECT_EQ(fillOf("食費", 0), syukei_colors::kWhite);
     Rect food = view.BookCellRect(f.RowOf("食費"), 3);
     std::vector<std::string> texts = f.canvas.TextsIn(food);
@@ -114,8 +116,8 @@ TEST(SyukeiDrawing, DetailCellsTakeTheirColoursBackgroundsAndBars) {
     std::vector<std::string> profit = f.canvas.TextsIn(RowBand(view, f.RowOf("当期利益")));
     EXPECT_NE(std::find(profit.begin(), profit.end(), "24,000"), profit.end());
     EXPECT_TRUE(f.Table().rows[f.RowOf("食費")].cells[6].button);
-    EXPECT_EQ(f.Caption(36), "推");
-    EXPECT_EQ(f.Caption(37), "元");
+    EXPECT_EQ(f.Caption(kSyukeiCellFirstHeader + 6), "推");
+    EXPECT_EQ(f.Caption(kSyukeiCellFirstHeader + 7), "元");
 }
 
 TEST(SyukeiDrawing, RatioBars) {

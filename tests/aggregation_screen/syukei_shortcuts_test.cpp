@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "aggregation/syukei_layout.h"
+#include "aggregation_screen/syukei_buttons.h"
 #include "syukei_fixture.h"
 #include "view/cell_style.h"
 
@@ -20,15 +22,15 @@ void Shift(SyukeiFixture& f, char key) {
 TEST(SyukeiShortcuts, KeysClickTheirButtonsAndShowAsLabels) {
     SyukeiFixture f;
     f.Open();
-    EXPECT_EQ(f.View().Frame().Cell(12).keyLabel, "(B)");
-    EXPECT_EQ(f.View().Frame().Cell(67).keyLabel, "(H)");
+    EXPECT_EQ(f.View().Frame().Cell(kSyukeiTaisyaku).keyLabel, "(B)");
+    EXPECT_EQ(f.View().Frame().Cell(kSyukeiHelp).keyLabel, "(H)");
     EXPECT_EQ(f.View().Frame().Cell(77).keyLabel, "");  // an entry screen button
     Shift(f, 'B');                                      // 貸借
-    EXPECT_EQ(f.Caption(10), "貸借対照表");
+    EXPECT_EQ(f.Caption(kSyukeiCellTitle), "貸借対照表");
     Shift(f, 'P');  // 損益
     Shift(f, 'M');  // 月次 of January 2026, the last month with data
-    EXPECT_EQ(f.Caption(0), "2026年1月1日～2026年1月31日");
-    ASSERT_EQ(f.Style(21), kStyleDisabled);
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2026年1月1日～2026年1月31日");
+    ASSERT_EQ(f.Style(kSyukeiNext), kStyleDisabled);
     SyukeiStateOf(f.View()).table.rows.clear();
     Shift(f, 'N');  // 翌期 is disabled: nothing runs
     EXPECT_TRUE(f.Table().rows.empty());

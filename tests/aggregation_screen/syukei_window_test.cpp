@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "aggregation/syukei_layout.h"
+#include "aggregation_screen/syukei_buttons.h"
 #include "aggregation_screen/syukei_settlement.h"
 #include "dic/book_settings.h"
 #include "syukei_fixture.h"
@@ -18,15 +20,15 @@ using Texts = std::vector<std::string>;
 TEST(SyukeiWindow, OpensWithTheYearsProfitAndLossAndChangesNothing) {
     SyukeiFixture f;
     f.Open();
-    EXPECT_EQ(f.Caption(0), "2025年4月1日～2026年1月31日");
-    EXPECT_EQ(f.Caption(10), "損益計算書");
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2025年4月1日～2026年1月31日");
+    EXPECT_EQ(f.Caption(kSyukeiCellTitle), "損益計算書");
     EXPECT_EQ(f.Column(0), (Texts{"売上", "収益合計", "食費", "光熱費", "費用合計", "当期利益"}));
     EXPECT_EQ(f.Column(1), (Texts{"", "", "2000", "4000", "6000", "24000"}));
     EXPECT_EQ(f.Column(2), (Texts{"30000", "30000", "", "", "", ""}));
-    EXPECT_EQ(f.Caption(50), "計");
-    EXPECT_EQ(f.Caption(68), "1 / 6");
-    EXPECT_EQ(f.Style(3), kStyleSunken);
-    EXPECT_EQ(f.Style(90), kStyleRedButton);
+    EXPECT_EQ(f.Caption(kSyukeiCellFirstTotals), "計");
+    EXPECT_EQ(f.Caption(kSyukeiRowCounter), "1 / 6");
+    EXPECT_EQ(f.Style(kSyukeiMesai), kStyleSunken);
+    EXPECT_EQ(f.Style(kSyukeiCellPrompt), kStyleRedButton);
     EXPECT_TRUE(f.Shown().empty());
     // Looking changes nothing.
     for (int cell : {12, 22, 13, 4, 11, 21, 5, 6, 66}) {
@@ -57,8 +59,8 @@ TEST(SyukeiWindow, KindTypeAndGranularityButtonsRerun) {
     f.Open();
     for (const Step& step : steps) {
         f.ClickCell(step.cell);
-        EXPECT_EQ(f.Caption(10), step.title) << step.cell;
-        EXPECT_EQ(f.Caption(0), step.period) << step.cell;
+        EXPECT_EQ(f.Caption(kSyukeiCellTitle), step.title) << step.cell;
+        EXPECT_EQ(f.Caption(kSyukeiCellPeriod), step.period) << step.cell;
         EXPECT_EQ(f.Style(step.cell), kStyleSunken) << step.cell;
     }
 }
@@ -73,13 +75,13 @@ bool Reran(SyukeiFixture& f, int cell) {
 TEST(SyukeiWindow, DisabledAndSelectedButtonsDoNothing) {
     SyukeiFixture f;
     f.Open();
-    f.ClickCell(4);  // 月次 of January 2026, the last month with data
-    EXPECT_EQ(f.Style(21), kStyleDisabled);
+    f.ClickCell(kSyukeiMonthly);  // 月次 of January 2026, the last month with data
+    EXPECT_EQ(f.Style(kSyukeiNext), kStyleDisabled);
     for (int cell : {2, 3, 4, 21, 62, 68, 90}) {
         EXPECT_FALSE(Reran(f, cell)) << cell;
     }
     EXPECT_TRUE(Reran(f, 14));
-    f.ClickCell(13);
+    f.ClickCell(kSyukeiSuii);
     for (int cell : {24, 5, 6, 15, 25}) {
         EXPECT_FALSE(Reran(f, cell)) << "trend " << cell;
     }
@@ -89,20 +91,20 @@ TEST(SyukeiWindow, DisabledAndSelectedButtonsDoNothing) {
 TEST(SyukeiWindow, PreviousAndNextPeriodsStopAtTheEnds) {
     SyukeiFixture f;
     f.Open();
-    EXPECT_EQ(f.Style(11), kStyleButton);
-    f.ClickCell(11);
-    EXPECT_EQ(f.Caption(0), "2024年4月1日～2025年3月31日");
-    EXPECT_EQ(f.Style(11), kStyleDisabled);
-    f.ClickCell(21);
-    EXPECT_EQ(f.Caption(0), "2025年4月1日～2026年1月31日");
+    EXPECT_EQ(f.Style(kSyukeiPrevious), kStyleButton);
+    f.ClickCell(kSyukeiPrevious);
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2024年4月1日～2025年3月31日");
+    EXPECT_EQ(f.Style(kSyukeiPrevious), kStyleDisabled);
+    f.ClickCell(kSyukeiNext);
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2025年4月1日～2026年1月31日");
     // The books run to December 2026, but January holds the last data.
-    EXPECT_EQ(f.Style(21), kStyleDisabled);
-    f.ClickCell(4);
-    f.ClickCell(11);
-    EXPECT_EQ(f.Caption(0), "2025年12月1日～2025年12月31日");
-    f.ClickCell(21);
-    EXPECT_EQ(f.Caption(0), "2026年1月1日～2026年1月31日");
-    EXPECT_EQ(f.Style(21), kStyleDisabled);
+    EXPECT_EQ(f.Style(kSyukeiNext), kStyleDisabled);
+    f.ClickCell(kSyukeiMonthly);
+    f.ClickCell(kSyukeiPrevious);
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2025年12月1日～2025年12月31日");
+    f.ClickCell(kSyukeiNext);
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2026年1月1日～2026年1月31日");
+    EXPECT_EQ(f.Style(kSyukeiNext), kStyleDisabled);
 }
 
 TEST(SyukeiWindow, BreakdownButtonsGiveTheLevels) {
@@ -143,10 +145,10 @@ TEST(SyukeiWindow, RowTrendOpensAWindowThatItsBackButtonCloses) {
     EXPECT_EQ(f.Params().type, kTypeMesai);  // the detail window stays as it was
 
     f.OpenRequested();
-    EXPECT_EQ(f.Caption(10), "損益の推移");
-    EXPECT_EQ(f.Caption(20), "費用（食費）");
-    EXPECT_EQ(f.Caption(3), "戻る");
-    f.ClickCell(3);
+    EXPECT_EQ(f.Caption(kSyukeiCellTitle), "損益の推移");
+    EXPECT_EQ(f.Caption(kSyukeiCellSubtitle), "費用（食費）");
+    EXPECT_EQ(f.Caption(kSyukeiMesai), "戻る");
+    f.ClickCell(kSyukeiMesai);
     EXPECT_EQ(f.host.closeRequests, 1);
 }
 
@@ -168,31 +170,31 @@ TEST(SyukeiWindow, TrendsOfTheProfitAndOfAClassTotal) {
         EXPECT_EQ(spare.item2Class, c.item2Class) << c.row;
         EXPECT_EQ(spare.profitColumn, c.profitColumn) << c.row;
         f.OpenRequested();
-        EXPECT_EQ(f.Caption(20), c.subtitle) << c.row;
+        EXPECT_EQ(f.Caption(kSyukeiCellSubtitle), c.subtitle) << c.row;
     }
 }
 
 TEST(SyukeiWindow, RowLedgerAndTheParentLedger) {
     SyukeiFixture f;
     f.Open();
-    f.ClickCell(12);  // 貸借
-    f.ClickCell(25);  // 細目1: accounts one by one
+    f.ClickCell(kSyukeiTaisyaku);  // 貸借
+    f.ClickCell(kSyukeiSaimoku1);  // 細目1: accounts one by one
     f.ClickBody(f.RowOf("普通預金"), 7);
     ASSERT_EQ(f.host.windowsOpened, 1);
     f.OpenRequested();
     EXPECT_EQ(f.Params().type, kTypeMototyo);
-    EXPECT_EQ(f.Caption(10), "総勘定元帳");
-    EXPECT_EQ(f.Caption(23), "親元帳");
-    EXPECT_EQ(f.Caption(3), "戻る");
+    EXPECT_EQ(f.Caption(kSyukeiCellTitle), "総勘定元帳");
+    EXPECT_EQ(f.Caption(kSyukeiMototyo), "親元帳");
+    EXPECT_EQ(f.Caption(kSyukeiMesai), "戻る");
 
-    f.ClickCell(23);
+    f.ClickCell(kSyukeiMototyo);
     ASSERT_EQ(f.host.windowsOpened, 2);
     EXPECT_EQ(f.GetBook().GetSpareParams().item1, f.Kamoku("預金"));
     f.OpenRequested();
     EXPECT_EQ(f.Params().ledgerFlag, 1);
-    EXPECT_EQ(f.Caption(23), "親元帳");
-    EXPECT_EQ(f.Style(23), kStyleOn);
-    f.ClickCell(23);
+    EXPECT_EQ(f.Caption(kSyukeiMototyo), "親元帳");
+    EXPECT_EQ(f.Style(kSyukeiMototyo), kStyleOn);
+    f.ClickCell(kSyukeiMototyo);
     EXPECT_EQ(f.host.closeRequests, 1);
 }
 
@@ -205,8 +207,8 @@ TEST(SyukeiWindow, LedgerOfALineWithItsSecondItemLeadsToTheLedgerWithout) {
     ledger.item1Class = kClassExpense;
     ledger.item2 = static_cast<std::int16_t>(f.Kamoku("食費"));
     f.Open(ledger);
-    EXPECT_EQ(f.Caption(20), "費用（米：食費）");
-    f.ClickCell(23);
+    EXPECT_EQ(f.Caption(kSyukeiCellSubtitle), "費用（米：食費）");
+    f.ClickCell(kSyukeiMototyo);
     EXPECT_EQ(f.GetBook().GetSpareParams().item2, 0);
     EXPECT_EQ(f.GetBook().GetSpareParams().ledgerFlag, 1);
 }
@@ -223,8 +225,8 @@ TEST(SyukeiWindow, LedgerLayoutCyclesWithoutRerunning) {
     f.builder.Lines(2025, 5, {{"5/1", "食費", "", 500, "普通預金"}});
     std::vector<std::array<int, 10>> widths{f.Table().layout.columnWeights};
     for (const char* caption : {"元帳2", "元帳3", "元帳1"}) {
-        f.ClickCell(60);
-        EXPECT_EQ(f.Caption(60), caption);
+        f.ClickCell(kSyukeiLedgerLayout);
+        EXPECT_EQ(f.Caption(kSyukeiLedgerLayout), caption);
         widths.push_back(f.Table().layout.columnWeights);
         EXPECT_EQ(static_cast<int>(f.Table().rows.size()), rows);
     }
@@ -232,8 +234,8 @@ TEST(SyukeiWindow, LedgerLayoutCyclesWithoutRerunning) {
     EXPECT_NE(widths[1], widths[2]);
     EXPECT_EQ(widths[0], widths[3]);
     EXPECT_EQ(BookSettings(f.GetBook().GetDic()).MototyoForm(), 0);
-    f.ClickCell(24);
-    f.ClickCell(14);
+    f.ClickCell(kSyukeiSogo);
+    f.ClickCell(kSyukeiYearly);
     EXPECT_GT(static_cast<int>(f.Table().rows.size()), 0);
 }
 
@@ -241,12 +243,12 @@ TEST(SyukeiWindow, SettlementMonthChangeClosesEveryAggregationWindow) {
     SyukeiFixture f;
     f.Open();
     f.dialogs.AnswerNumber(std::nullopt);
-    f.ClickCell(61);
+    f.ClickCell(kSyukeiSettlement);
     EXPECT_EQ(BookSettings(f.GetBook().GetDic()).SettlementMonth(), 3);
     EXPECT_TRUE(f.host.notices.empty());
 
     f.dialogs.AnswerNumber(12);
-    f.ClickCell(61);
+    f.ClickCell(kSyukeiSettlement);
     ASSERT_EQ(f.dialogs.numberRequests.size(), 2u);
     EXPECT_EQ(ToUtf8(f.dialogs.numberRequests[1].prompt), "決算月を入力してください。");
     EXPECT_EQ(f.Shown(), (Texts{ToUtf8(SettlementMonthChangedText())}));
@@ -260,8 +262,8 @@ TEST(SyukeiWindow, SettlementMonthChangeClosesEveryAggregationWindow) {
     EXPECT_EQ(f.host.closeRequests, 1);
 
     f.Open();
-    EXPECT_EQ(f.Caption(61), "12月決算");
-    EXPECT_EQ(f.Caption(0), "2026年1月1日～2026年1月31日");
+    EXPECT_EQ(f.Caption(kSyukeiSettlement), "12月決算");
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2026年1月1日～2026年1月31日");
 }
 
 TEST(SyukeiWindow, AnyChangeNoticeClosesIt) {
@@ -276,12 +278,12 @@ TEST(SyukeiWindow, AnyChangeNoticeClosesIt) {
 TEST(SyukeiWindow, HelpAndTheBackButton) {
     SyukeiFixture f;
     f.Open();
-    f.ClickCell(67);
+    f.ClickCell(kSyukeiHelp);
     ASSERT_EQ(f.Shown().size(), 1u);
     EXPECT_TRUE(f.Shown()[0].starts_with(
         "集計の方法\n\n損益・貸借・試算を選択し、次に明細・推移を選択します。"));
     EXPECT_EQ(f.host.closeRequests, 0);
-    f.ClickCell(1);
+    f.ClickCell(kSyukeiClose);
     EXPECT_EQ(f.host.closeRequests, 1);
 }
 
@@ -295,7 +297,7 @@ TEST(SyukeiWindow, CharactersDoNothingAndTheEraOptionRelabels) {
     EXPECT_FALSE(f.View().QueryCommand(ViewCommand::EditCopy).enabled);
     f.View().OnCommand(ViewCommand::OptionEraDisplay);
     f.Paint();
-    EXPECT_EQ(f.Caption(0), "令和7年4月1日～令和8年1月31日");
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "令和7年4月1日～令和8年1月31日");
     EXPECT_TRUE(f.View().QueryCommand(ViewCommand::OptionEraDisplay).checked);
 }
 
@@ -311,18 +313,18 @@ TEST(SyukeiWindow, TrendRowsOpenTheirPeriod) {
     EXPECT_EQ(f.Params().type, kTypeSuii);
     f.ClickBody(9, 6);
     EXPECT_EQ(f.Params().type, kTypeMesai);
-    EXPECT_EQ(f.Caption(0), "2026年1月1日～2026年1月31日");
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2026年1月1日～2026年1月31日");
 
-    f.ClickCell(13);
-    f.ClickCell(14);  // yearly trend
+    f.ClickCell(kSyukeiSuii);
+    f.ClickCell(kSyukeiYearly);  // yearly trend
     ASSERT_EQ(f.Text(0, 0), "2025年 3月");
     f.ClickBody(0, 0);
     EXPECT_EQ(f.Params().granularity, kGranularityMonth);
-    EXPECT_EQ(f.Caption(0), "2024年4月1日～2025年3月31日");
-    f.ClickCell(14);
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2024年4月1日～2025年3月31日");
+    f.ClickCell(kSyukeiYearly);
     f.ClickBody(1, 6);
     EXPECT_EQ(f.Params().type, kTypeMesai);
-    EXPECT_EQ(f.Caption(0), "2025年4月1日～2026年1月31日");
+    EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2025年4月1日～2026年1月31日");
 }
 
 TEST(SyukeiWindow, ATotalBeyondFifteenDigitsShowsAnEmptyTable) {

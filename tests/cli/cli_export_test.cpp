@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/cli_run.h"
+#include "dic/book_settings.h"
 #include "exchange/text_export.h"
 #include "store/document_file.h"
 #include "support/book_builder.h"
@@ -31,8 +32,8 @@ protected:
         builder.Lines(2004, 1, {{"12/28", "交通費", "", 500, "現金", ""}});
         builder.Lines(2004, 3, {{"3/15", "交通費", "", 1200, "現金", ""}, {"3/16"}});
         builder.Lines(2004, 5, {{"5/1", "現金", "", 3000, "売上", ""}});
-        book_.GetDic().SetSetting(1, 3);   // settlement month
-        book_.GetDic().SetSetting(11, 0);  // journal form
+        SetSetting(book_.GetDic(), Setting::SettlementMonth, 3);  // settlement month
+        SetSetting(book_.GetDic(), Setting::SuitotyoForm, 0);     // journal form
         WriteFileBytes(File(), BookFileBytes(book_));
     }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "cli/cli_run.h"
+#include "dic/book_settings.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
 #include "support/bytes.h"
@@ -168,7 +169,7 @@ TEST(CliPrint, PdfPagesHoldTitleCompanyAndFooter) {
     testing::RecordingPrompter prompter;
     CLedgoraDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(SamplePath("sole-proprietor.ldg"), prompter));
-    doc.GetBook().GetDic().SetStringSetting(15, "風と床商店"_j);
+    SetTextSetting(doc.GetBook().GetDic(), TextSetting::CompanyName, "風と床商店"_j);
     ASSERT_TRUE(doc.OnSaveDocument(book, prompter));
     std::string pdf = dir.File("book.pdf");
     std::string command = std::string(LEDGORA_CLI_BINARY) + " print book '" + book +

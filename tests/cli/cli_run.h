@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,32 @@ inline CliRun RunCommand(const std::vector<std::string>& args) {
     return {exitCode, out.str(), err.str()};
 }
 
+// The first line where the two texts differ, numbered from 1, with both versions of it.
+inline std::string FirstDifferingLine(const std::string& expected, const std::string& actual) {
+    std::istringstream want(expected);
+    std::istringstream got(actual);
+    std::string wantLine;
+    std::string gotLine;
+    for (int line = 1;; ++line) {
+        bool hasWant = static_cast<bool>(std::getline(want, wantLine));
+        bool hasGot = static_cast<bool>(std::getline(got, gotLine));
+        if (!hasWant && !hasGot) {
+            return "the texts differ only in their last line break";
+        }
+        if (hasWant != hasGot || wantLine != gotLine) {
+            return "line " + std::to_string(line) +
+                   "\n  golden: " + (hasWant ? wantLine : "(end of file)") +
+                   "\n  output: " + (hasGot ? gotLine : "(end of output)");
+        }
+    }
+}
+
+// Set LEDGORA_UPDATE_GOLDENS=1 to write the outputs as the new golden files instead.
+inline bool UpdatingGoldens() {
+    const char* update = std::getenv("LEDGORA_UPDATE_GOLDENS");
+    return update != nullptr && std::string(update) == "1";
+}
+
 // Runs the command and expects success with nothing on standard error and standard output
 // equal to the golden file of tests/cli/golden.
 inline void ExpectGoldenOutput(const std::vector<std::string>& args, const std::string& golden) {
@@ -37,8 +64,13 @@ inline void ExpectGoldenOutput(const std::vector<std::string>& args, const std::
     CliRun run = RunCommand(args);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              ReadFileBytes(std::string(LEDGORA_SOURCE_DIR) + "/tests/cli/golden/" + golden));
+    std::string path = std::string(LEDGORA_SOURCE_DIR) + "/tests/cli/golden/" + golden;
+    if (UpdatingGoldens()) {
+        WriteFileBytes(path, run.out);
+        return;
+    }
+    std::string expected = ReadFileBytes(path);
+    EXPECT_TRUE(run.out == expected) << FirstDifferingLine(expected, run.out);
 }
 
 }  // namespace ledgora::testing

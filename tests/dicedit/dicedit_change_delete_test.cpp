@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dic/siwake_text.h"
+#include "dicedit/dicedit_cells.h"
 #include "dicedit_fixture.h"
 #include "tax/zei_kubun_table.h"
 
@@ -252,7 +253,7 @@ TEST(DicEditDelete, RefusalsLeaveTheDictionaryUnchanged) {
             f.State().dicPath.Push(tusin);
             f.Paint();
         }
-        f.ClickCell(65);
+        f.ClickCell(kDicEditDelete);
         std::string before = f.Bytes();
         Answer(f, c.answers);
         f.ClickItem(c.position);
@@ -272,7 +273,7 @@ TEST(DicEditDelete, GroupDeleteKeepsUsedItemsAndRunsAtOnce) {
         Start(f, 61, "交通費");  // a selected function ends with the group delete
         std::string before = f.Bytes();
         Answer(f, yes ? std::vector<bool>{true, true} : std::vector<bool>{false});
-        f.ClickCell(66);
+        f.ClickCell(kDicEditGroupDelete);
         EXPECT_EQ(f.Shown(), (yes ? Texts{kQuestion, kDeleteQuestion} : Texts{kQuestion}));
         EXPECT_EQ(f.ShownNames(), yes ? Texts{"バス代"} : (Texts{"電車代", "バス代"}));
         if (!yes) {
@@ -309,15 +310,15 @@ TEST(DicEditChange, TemplatesGoToTheTemplateDialogAndAreNamedByTheirFields) {
     f.Paint();
     std::string before = f.Bytes();
 
-    f.ClickCell(62);
+    f.ClickCell(kDicEditChange);
     f.ClickItem(2);
     EXPECT_EQ(changed, std::vector<int>{2});
     EXPECT_TRUE(f.dialogs.itemRequests.empty());
 
-    f.ClickCell(65);
+    f.ClickCell(kDicEditDelete);
     Answer(f, {false});
     f.ClickItem(1);
-    f.ClickCell(65);
+    f.ClickCell(kDicEditDelete);
     Answer(f, {false});
     f.ClickItem(2);
     EXPECT_EQ(f.Shown(), (Texts{"(昼食代)を削除します。", "(Y)を削除します。"}));

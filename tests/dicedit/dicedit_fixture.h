@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dicedit/dicedit_cells.h"
 #include "dicedit/dicedit_state.h"
 #include "entry/input_fixture.h"
 
@@ -23,7 +24,7 @@ public:
         Cursor(0, column);
         bool tekiyo = view->CursorKind() == ColumnKind::Tekiyo;
         State().dicPath.Reset(tekiyo ? kCodeTekiyoRoot : kCodeKamokuRoot);
-        ClickCell(60);
+        ClickCell(kDicEditMode);
     }
 
     void Press(Point point) {

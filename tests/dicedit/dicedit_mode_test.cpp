@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "dicedit/dicedit_cells.h"
 #include "dicedit_fixture.h"
+#include "entry/kinyu_cells.h"
 #include "view/layout_table.h"
 
 namespace ledgora {
@@ -57,17 +59,17 @@ TEST(DicEditMode, TogglesInAndOutWithItsLayoutAndCaptions) {
         for (const auto& [cell, caption] : buttons) {
             EXPECT_EQ(f.Caption(cell), caption) << "cell " << cell;
         }
-        EXPECT_EQ(f.Style(60), 11);
-        EXPECT_EQ(f.Style(61), 2);
-        EXPECT_EQ(f.Style(66), 8);        // a dictionary root is no group
-        EXPECT_EQ(f.Caption(1), "先月");  // the buttons above the book stay
+        EXPECT_EQ(f.Style(kDicEditMode), 11);
+        EXPECT_EQ(f.Style(kDicEditToroku), 2);
+        EXPECT_EQ(f.Style(kDicEditGroupDelete), 8);     // a dictionary root is no group
+        EXPECT_EQ(f.Caption(kKinyuPrevMonth), "先月");  // the buttons above the book stay
 
-        f.ClickCell(60);
+        f.ClickCell(kDicEditMode);
         EXPECT_EQ(f.View().ScreenModeNow(), kScreenKinyu);
         EXPECT_EQ(f.View().Table().Row(6), LayoutTable::Entry(false).Row(6));
-        EXPECT_EQ(f.Caption(60), "辞書編集");
-        EXPECT_EQ(f.Style(60), 2);
-        EXPECT_EQ(f.Caption(61), c.registerCaption);
+        EXPECT_EQ(f.Caption(kDicEditMode), "辞書編集");
+        EXPECT_EQ(f.Style(kDicEditMode), 2);
+        EXPECT_EQ(f.Caption(kDicEditToroku), c.registerCaption);
         EXPECT_EQ(f.Caption(73), "改行");
         EXPECT_TRUE(f.Shown().empty());
     }
@@ -81,7 +83,7 @@ TEST(DicEditMode, StartsOnlyFromAnAccountOrDescriptionColumn) {
         f.Open();
         f.Cursor(0, column);
         std::string before = f.Bytes();
-        f.ClickCell(60);
+        f.ClickCell(kDicEditMode);
         EXPECT_EQ(f.View().ScreenModeNow(), kScreenKinyu);
         EXPECT_EQ(f.Shown(),
                   Texts{"辞書編集はこの欄ではできません。\n\n解説：\n科目欄または摘要欄へカーソルを"
@@ -101,7 +103,7 @@ TEST(DicEditMode, EnteringEndsSelectionAndSearchAndClosesOtherWindows) {
     EntryStateOf(f.View()).replaceMode = true;
     EntryStateOf(f.View()).searchItem = f.builder.KamokuCode("食費");
     f.host.notices.clear();
-    f.ClickCell(60);
+    f.ClickCell(kDicEditMode);
     EXPECT_EQ(f.State().selectionAnchor, kNoSelection);
     EXPECT_EQ(f.State().selectionEnd, kNoSelection);
     EXPECT_FALSE(EntryStateOf(f.View()).searchMode);
@@ -132,11 +134,11 @@ TEST(DicEditMode, FunctionButtonsSelectAndDeselectWithTheirPrompts) {
         f.ClickCell(c.cell);
         EXPECT_EQ(f.Edit().EditFunction, c.function);
         EXPECT_EQ(f.Style(c.cell), 11);
-        EXPECT_EQ(f.Caption(90), c.prompt);
+        EXPECT_EQ(f.Caption(kCellPrompt), c.prompt);
         f.ClickCell(c.cell);
         EXPECT_EQ(f.Edit().EditFunction, kEditNone);
         EXPECT_EQ(f.Style(c.cell), 2);
-        EXPECT_EQ(f.Caption(90), kIdlePrompt);
+        EXPECT_EQ(f.Caption(kCellPrompt), kIdlePrompt);
     }
 }
 
@@ -144,14 +146,14 @@ TEST(DicEditMode, RenzokuShowsPressedAndSwitchingItOffEndsTheFunction) {
     DicEditFixture f;
     AddBook(f);
     f.OpenInEditMode();
-    f.ClickCell(61);
-    f.ClickCell(63);
+    f.ClickCell(kDicEditToroku);
+    f.ClickCell(kDicEditRenzoku);
     EXPECT_TRUE(f.Edit().Renzoku);
-    EXPECT_EQ(f.Style(63), 11);
+    EXPECT_EQ(f.Style(kDicEditRenzoku), 11);
     EXPECT_EQ(f.Edit().EditFunction, kEditToroku);
-    f.ClickCell(63);
+    f.ClickCell(kDicEditRenzoku);
     EXPECT_FALSE(f.Edit().Renzoku);
-    EXPECT_EQ(f.Style(63), 2);
+    EXPECT_EQ(f.Style(kDicEditRenzoku), 2);
     EXPECT_EQ(f.Edit().EditFunction, kEditNone);
 }
 
@@ -160,13 +162,13 @@ TEST(DicEditMode, RegisterIsDisabledInTheTemplateDictionaryAndGroupDeleteAtARoot
     AddBook(f);
     int siwake = f.builder.KamokuGroup("【仕訳辞書】", kClassAsset);
     f.OpenInEditMode();
-    f.ClickCell(66);  // disabled at the root: not even the stray-click notice
+    f.ClickCell(kDicEditGroupDelete);  // disabled at the root: not even the stray-click notice
     EXPECT_EQ(f.Edit().EditFunction, kEditNone);
     f.ClickItem(f.GetDic().GetShowUpperBound(kCodeKamokuRoot));  // opens the template group
     ASSERT_EQ(f.State().dicPath.Current(), siwake);
-    EXPECT_EQ(f.Style(61), 8);
-    EXPECT_EQ(f.Style(66), 2);
-    f.ClickCell(61);
+    EXPECT_EQ(f.Style(kDicEditToroku), 8);
+    EXPECT_EQ(f.Style(kDicEditGroupDelete), 2);
+    f.ClickCell(kDicEditToroku);
     EXPECT_EQ(f.Edit().EditFunction, kEditNone);
     EXPECT_TRUE(f.Shown().empty());
 }
@@ -180,16 +182,16 @@ TEST(DicEditMode, ItemClickWithoutAFunctionOpensAGroupOrAsksForOne) {
     EXPECT_EQ(f.Shown(), Texts{"どれか機能ボタンを押してください。"});
     f.ClickItem(3);  // 交通費
     EXPECT_EQ(f.State().dicPath.Current(), f.builder.KamokuCode("交通費"));
-    EXPECT_EQ(f.Caption(70), "交通費");
-    EXPECT_EQ(f.Style(70), 2);
+    EXPECT_EQ(f.Caption(kCellPanelTitle), "交通費");
+    EXPECT_EQ(f.Style(kDicEditUpGroup), 2);
     EXPECT_EQ(f.ShownNames(), Texts{"電車代"});
 
-    f.ClickCell(65);
-    f.ClickCell(70);
+    f.ClickCell(kDicEditDelete);
+    f.ClickCell(kDicEditUpGroup);
     EXPECT_EQ(f.State().dicPath.Current(), kCodeKamokuRoot);
     EXPECT_EQ(f.Edit().EditFunction, kEditNone);
-    EXPECT_EQ(f.Caption(70), "科目辞書");
-    EXPECT_EQ(f.Style(70), 0);
+    EXPECT_EQ(f.Caption(kCellPanelTitle), "科目辞書");
+    EXPECT_EQ(f.Style(kDicEditUpGroup), 0);
     EXPECT_EQ(f.Bytes(), before);
 }
 
@@ -233,7 +235,7 @@ TEST(DicEditMode, HelpExplainsTheActiveFunction) {
             f.ClickCell(cell);
         }
         int function = f.Edit().EditFunction;
-        f.ClickCell(64);
+        f.ClickCell(kDicEditHelp);
         EXPECT_EQ(f.Shown(), Texts{c.help});
         EXPECT_EQ(f.Edit().EditFunction, function);  // help leaves the function on
     }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "dicedit/dicedit_cells.h"
 #include "dicedit_fixture.h"
+#include "entry/kinyu_cells.h"
 
 namespace ledgora {
 namespace {
@@ -62,12 +64,12 @@ TEST(DicEditMove, MovesTheChosenRangeBeforeTheTarget) {
         DicEditFixture f;
         AddItems(f, 7);
         f.OpenInEditMode();
-        f.ClickCell(71);
+        f.ClickCell(kDicEditMove);
         std::string before = f.Bytes();
         ChooseRange(f, c.from, c.to);
         EXPECT_EQ(f.State().dicSelectionFirst, c.from);  // drawn inverted
         EXPECT_EQ(f.State().dicSelectionLast, c.to);
-        EXPECT_EQ(f.Caption(90), "項目の移動先をクリックしてください。");
+        EXPECT_EQ(f.Caption(kCellPrompt), "項目の移動先をクリックしてください。");
         f.ClickItem(c.target);
         EXPECT_EQ(f.ShownNames(), c.order);
         EXPECT_EQ(f.Shown(), c.shown);
@@ -84,8 +86,8 @@ TEST(DicEditMove, RenzokuKeepsMovingAndAPressWithoutARangeEndClearsIt) {
     DicEditFixture f;
     AddItems(f, 7);
     f.OpenInEditMode();
-    f.ClickCell(63);
-    f.ClickCell(71);
+    f.ClickCell(kDicEditRenzoku);
+    f.ClickCell(kDicEditMove);
     ChooseRange(f, 1, 1);
     f.ClickItem(4);
     ChooseRange(f, 7, 6);
@@ -95,10 +97,10 @@ TEST(DicEditMove, RenzokuKeepsMovingAndAPressWithoutARangeEndClearsIt) {
 
     std::string before = f.Bytes();
     f.Press(f.PanelPoint(2));
-    f.Release(f.CellCenter(90));  // released away from the items: no end chosen
+    f.Release(f.CellCenter(kCellPrompt));  // released away from the items: no end chosen
     EXPECT_EQ(f.Edit().MoveFrom, 2);
     EXPECT_FALSE(f.Edit().HasMoveRange());
-    EXPECT_EQ(f.Caption(90), "マウスをドラッグして移動する項目を反転表示してください。");
+    EXPECT_EQ(f.Caption(kCellPrompt), "マウスをドラッグして移動する項目を反転表示してください。");
     f.ClickItem(5);
     EXPECT_EQ(f.Edit().MoveFrom, kNoMovePosition);
     EXPECT_EQ(f.Bytes(), before);
@@ -108,7 +110,7 @@ TEST(DicEditMove, DraggingAtThePanelEdgesScrollsIt) {
     DicEditFixture f;
     AddItems(f, 60);  // 12 rows, 9 of them visible
     f.OpenInEditMode();
-    f.ClickCell(71);
+    f.ClickCell(kDicEditMove);
     int lineHeight = f.View().Metrics().lineHeight;
     Point lastRow = f.PanelPoint(41);
     Point lowerHalf{lastRow.x, lastRow.y + lineHeight / 4};
@@ -147,11 +149,11 @@ TEST(DicEditMove, DraggingOverEmptyPlacesKeepsTheRangeEnd) {
     DicEditFixture f;
     AddItems(f, 7);
     f.OpenInEditMode();
-    f.ClickCell(71);
+    f.ClickCell(kDicEditMove);
     f.Press(f.PanelPoint(2));
     f.DragTo(f.PanelPoint(4));
     f.DragTo(f.PanelPoint(9));
-    f.DragTo(f.CellCenter(90));
+    f.DragTo(f.CellCenter(kCellPrompt));
     f.Release(f.PanelPoint(9));
     EXPECT_EQ(f.Edit().MoveFrom, 2);
     EXPECT_EQ(f.Edit().MoveTo, 4);

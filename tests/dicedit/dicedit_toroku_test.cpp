@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dicedit/dicedit_cells.h"
 #include "dicedit_fixture.h"
 
 namespace ledgora {
@@ -35,7 +36,7 @@ void StartToroku(DicEditFixture& f, int column, const char* group) {
         f.State().dicPath.Push(f.builder.KamokuCode(group));
         f.Paint();
     }
-    f.ClickCell(61);
+    f.ClickCell(kDicEditToroku);
 }
 
 struct RegisterCase {
@@ -138,7 +139,7 @@ TEST(DicEditToroku, RegistersANewItemAtTheClickedPlace) {
 TEST(DicEditToroku, RenzokuRegistersOneAfterAnotherUntilCancelled) {
     DicEditFixture f;
     StartToroku(f, 1, "");
-    f.ClickCell(63);
+    f.ClickCell(kDicEditRenzoku);
     for (const char* name : {"家賃", "水道代", "電気代"}) {
         f.dialogs.Ok(name, "", 4);
     }

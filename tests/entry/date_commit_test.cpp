@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "entry/date_confirm.h"
 #include "input_fixture.h"
 #include "view/month_setup.h"
@@ -176,7 +177,7 @@ TEST(DateCommit, ConfirmChange) {
         AddAccounts(f);
         int year = c.prior ? 2004 : 2005;
         f.builder.Lines(year, 3, {{"3/2", "食費", "", c.amount, "現金"}});
-        f.GetDic().SetSetting(0, static_cast<std::uint32_t>(c.settlementDay));
+        SetSetting(f.GetDic(), Setting::SettlementDay, static_cast<std::uint32_t>(c.settlementDay));
         OpenOn(f, year, 3);
         f.Cursor(0, c.column);
         for (bool answer : c.answers) {

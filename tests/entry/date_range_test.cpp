@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "entry/date_month_range.h"
+#include "entry/kinyu_cells.h"
 #include "entry/number_dialog.h"
 #include "input_fixture.h"
 
@@ -46,7 +48,7 @@ TEST(DateRange, MonthCheckReportsTheFirstFilledLineOutside) {
                      {"3/29"},
                      {"3/25", "食費", "", 100, "現金"},
                      {"3/26", "食費", "", 100, "現金"}});
-    f.GetDic().SetSetting(0, 20);
+    SetSetting(f.GetDic(), Setting::SettlementDay, 20);
     f.Open(false);
     EXPECT_TRUE(f.Shown().empty());
     f.View().RequestMonthCheck();
@@ -90,11 +92,12 @@ TEST(DateRange, SettlementDayButton) {
         for (std::optional<int> number : c.numbers) {
             f.dialogs.AnswerNumber(number);
         }
-        f.ClickCell(17);
-        EXPECT_EQ(f.GetDic().GetSetting(0), c.wantDay) << c.name;
+        f.ClickCell(kKinyuSettlementDay);
+        EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::SettlementDay), c.wantDay) << c.name;
         EXPECT_EQ(f.doc.IsModified(), c.wantModified) << c.name;
         EXPECT_EQ(f.Shown(), c.wantShown) << c.name;
-        EXPECT_EQ(ToUtf8(f.View().Frame().Cell(17).caption), std::to_string(c.wantDay) + "日決算")
+        EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuSettlementDay).caption),
+                  std::to_string(c.wantDay) + "日決算")
             << c.name;
         ASSERT_EQ(f.dialogs.numberRequests.size(), c.numbers.size()) << c.name;
         for (const NumberDialogRequest& request : f.dialogs.numberRequests) {

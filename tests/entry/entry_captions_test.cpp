@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "text/cp932.h"
 #include "view/month_setup.h"
 #include "view_fixture.h"
@@ -12,9 +13,6 @@ namespace ledgora {
 namespace {
 
 using testing::ViewFixture;
-
-constexpr int kSettingEraDisplay = 8;
-constexpr int kSettingSuitotyoForm = 11;
 
 class EntryCaptionsTest : public ::testing::Test {
 protected:
@@ -25,7 +23,7 @@ protected:
     }
 
     void Open(bool suitotyo) {
-        f_.GetBook().GetDic().SetSetting(kSettingSuitotyoForm, suitotyo ? 1 : 0);
+        SetSetting(f_.GetBook().GetDic(), Setting::SuitotyoForm, suitotyo ? 1 : 0);
         f_.Open();
     }
     void Show(int year, int month) {
@@ -56,24 +54,24 @@ TEST_F(EntryCaptionsTest, MonthAndYearButtonsDisabledAtTheEndsOfTheBooks) {
     };
     for (const Case& c : cases) {
         Show(c.year, c.month);
-        EXPECT_EQ(Style(1), c.previousMonth) << c.year << "/" << c.month;
-        EXPECT_EQ(Style(4), c.previousYear) << c.year << "/" << c.month;
-        EXPECT_EQ(Style(11), c.nextMonth) << c.year << "/" << c.month;
-        EXPECT_EQ(Style(14), c.nextYear) << c.year << "/" << c.month;
+        EXPECT_EQ(Style(kKinyuPrevMonth), c.previousMonth) << c.year << "/" << c.month;
+        EXPECT_EQ(Style(kKinyuPrevYear), c.previousYear) << c.year << "/" << c.month;
+        EXPECT_EQ(Style(kKinyuNextMonth), c.nextMonth) << c.year << "/" << c.month;
+        EXPECT_EQ(Style(kKinyuNextYear), c.nextYear) << c.year << "/" << c.month;
     }
-    EXPECT_EQ(Caption(1), "先月");
-    EXPECT_EQ(Caption(4), "前年");
+    EXPECT_EQ(Caption(kKinyuPrevMonth), "先月");
+    EXPECT_EQ(Caption(kKinyuPrevYear), "前年");
 }
 
 TEST_F(EntryCaptionsTest, MonthLabelAndSettlementDay) {
     Open(false);
-    EXPECT_EQ(Caption(10), "平成16年3月度");
-    EXPECT_EQ(Caption(17), "31日決算");
-    f_.GetBook().GetDic().SetSetting(kSettingEraDisplay, 0);
-    f_.GetBook().GetDic().SetSetting(0, 20);
+    EXPECT_EQ(Caption(kCellBookMonth), "平成16年3月度");
+    EXPECT_EQ(Caption(kKinyuSettlementDay), "31日決算");
+    SetSetting(f_.GetBook().GetDic(), Setting::EraDisplay, 0);
+    SetSetting(f_.GetBook().GetDic(), Setting::SettlementDay, 20);
     f_.Paint();
-    EXPECT_EQ(Caption(10), "2004年3月度");
-    EXPECT_EQ(Caption(17), "20日決算");
+    EXPECT_EQ(Caption(kCellBookMonth), "2004年3月度");
+    EXPECT_EQ(Caption(kKinyuSettlementDay), "20日決算");
 }
 
 TEST_F(EntryCaptionsTest, FormButtonAndHeadings) {
@@ -87,7 +85,7 @@ TEST_F(EntryCaptionsTest, FormButtonAndHeadings) {
     };
     for (const Case& c : cases) {
         Open(c.suitotyo);
-        EXPECT_EQ(Caption(0), c.form);
+        EXPECT_EQ(Caption(kCellBookForm), c.form);
         for (int column = 0; column < 6; ++column) {
             EXPECT_EQ(Caption(30 + column), c.headings[column]) << c.form;
             EXPECT_EQ(Style(30 + column), 3) << c.form;
@@ -125,11 +123,11 @@ TEST_F(EntryCaptionsTest, CashBookTotalsAreRevenueAndExpense) {
     f_.builder.Lines(2004, 3,
                      {{"3/1", "現金", "", 1000, "売上"}, {"3/2", "消耗品費", "", 300, "現金"}});
     Open(true);
-    EXPECT_EQ(Caption(51), "収益合計");
-    EXPECT_EQ(Caption(52), "1000");
-    EXPECT_EQ(Caption(53), "300");
-    EXPECT_EQ(Caption(54), "費用合計");
-    EXPECT_EQ(Caption(50), "");
+    EXPECT_EQ(Caption(kKinyuLeftLabel), "収益合計");
+    EXPECT_EQ(Caption(kKinyuLeftAmount), "1000");
+    EXPECT_EQ(Caption(kKinyuRightAmount), "300");
+    EXPECT_EQ(Caption(kKinyuRightLabel), "費用合計");
+    EXPECT_EQ(Caption(kKinyuMismatch), "");
 }
 
 TEST_F(EntryCaptionsTest, PromptRegisterButtonAndPanelTitleFollowTheCursorColumn) {
@@ -146,25 +144,25 @@ TEST_F(EntryCaptionsTest, PromptRegisterButtonAndPanelTitleFollowTheCursorColumn
     };
     for (const Case& c : cases) {
         MoveCursor(0, c.column);
-        EXPECT_EQ(Caption(90), c.prompt) << c.column;
-        EXPECT_EQ(Caption(61), c.registerButton) << c.column;
-        EXPECT_EQ(Caption(70), c.panelTitle) << c.column;
-        EXPECT_EQ(Style(70), 0) << c.column;
+        EXPECT_EQ(Caption(kCellPrompt), c.prompt) << c.column;
+        EXPECT_EQ(Caption(kKinyuRegister), c.registerButton) << c.column;
+        EXPECT_EQ(Caption(kCellPanelTitle), c.panelTitle) << c.column;
+        EXPECT_EQ(Style(kKinyuUpGroup), 0) << c.column;
     }
     f_.State().dicPath.Reset(kCodeTekiyoRoot);
     MoveCursor(0, 2);
-    EXPECT_EQ(Caption(90), "摘要を記入してください。");
-    EXPECT_EQ(Caption(61), "摘要登録");
-    EXPECT_EQ(Caption(70), "摘要辞書");
+    EXPECT_EQ(Caption(kCellPrompt), "摘要を記入してください。");
+    EXPECT_EQ(Caption(kKinyuRegister), "摘要登録");
+    EXPECT_EQ(Caption(kCellPanelTitle), "摘要辞書");
     EntryStateOf(f_.View()).searchMode = true;
     f_.Paint();
-    EXPECT_EQ(Caption(90), "検索する項目をクリックするか、検索ボタンを押してください。");
-    EXPECT_EQ(Style(77), 11);
+    EXPECT_EQ(Caption(kCellPrompt), "検索する項目をクリックするか、検索ボタンを押してください。");
+    EXPECT_EQ(Style(kKinyuSearch), 11);
     EntryStateOf(f_.View()).searchMode = false;
     EntryStateOf(f_.View()).replaceMode = true;
     f_.Paint();
-    EXPECT_EQ(Caption(90), "置換する項目をクリックしてください。");
-    EXPECT_EQ(Style(78), 11);
+    EXPECT_EQ(Caption(kCellPrompt), "置換する項目をクリックしてください。");
+    EXPECT_EQ(Style(kKinyuReplace), 11);
 }
 
 TEST_F(EntryCaptionsTest, PanelTitleOfAGroupIsAButton) {
@@ -172,15 +170,15 @@ TEST_F(EntryCaptionsTest, PanelTitleOfAGroupIsAButton) {
     Open(false);
     f_.State().dicPath.Push(group);
     MoveCursor(0, 1);
-    EXPECT_EQ(Caption(70), "経費");
-    EXPECT_EQ(Style(70), 2);
+    EXPECT_EQ(Caption(kCellPanelTitle), "経費");
+    EXPECT_EQ(Style(kKinyuUpGroup), 2);
 }
 
 TEST_F(EntryCaptionsTest, DictionarySwitchesAndCashBookModes) {
-    f_.GetBook().GetDic().SetSetting(12, 1);
+    SetSetting(f_.GetBook().GetDic(), Setting::GenkinSyusi, 1);
     Open(true);
-    EXPECT_EQ(Style(6), 11);
-    EXPECT_EQ(Style(5), 2);
+    EXPECT_EQ(Style(kKinyuGenkinSyusi), 11);
+    EXPECT_EQ(Style(kKinyuSyusiFukusya), 2);
     struct Case {
         int value;
         int styles[4];  // cells 62 仕訳, 71 売上, 63 仕入, 72 経費
@@ -192,10 +190,10 @@ TEST_F(EntryCaptionsTest, DictionarySwitchesAndCashBookModes) {
     for (const Case& c : cases) {
         SetSetting(f_.GetBook().GetDic(), Setting::DicSwitch, static_cast<std::uint32_t>(c.value));
         f_.Paint();
-        EXPECT_EQ(Style(62), c.styles[0]) << c.value;
-        EXPECT_EQ(Style(71), c.styles[1]) << c.value;
-        EXPECT_EQ(Style(63), c.styles[2]) << c.value;
-        EXPECT_EQ(Style(72), c.styles[3]) << c.value;
+        EXPECT_EQ(Style(kKinyuSwitchSiwake), c.styles[0]) << c.value;
+        EXPECT_EQ(Style(kKinyuSwitchUriage), c.styles[1]) << c.value;
+        EXPECT_EQ(Style(kKinyuSwitchSiire), c.styles[2]) << c.value;
+        EXPECT_EQ(Style(kKinyuSwitchKeihi), c.styles[3]) << c.value;
     }
 }
 

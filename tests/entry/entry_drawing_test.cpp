@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "text/cp932.h"
 #include "view/book_cell_painter.h"
 #include "view/frame_cell_painter.h"
@@ -17,9 +19,6 @@ namespace {
 using testing::RecordingCanvas;
 using testing::ViewFixture;
 using Kind = RecordingCanvas::Kind;
-
-constexpr int kSettingSuitotyoForm = 11;
-constexpr int kSettingSkipDate = 6;
 
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
@@ -38,8 +37,8 @@ protected:
     // Journal form, cursor in the date column.
     void OpenJournal() {
         Dic& dic = f_.GetBook().GetDic();
-        dic.SetSetting(kSettingSuitotyoForm, 0);
-        dic.SetSetting(kSettingSkipDate, 0);
+        SetSetting(dic, Setting::SuitotyoForm, 0);
+        SetSetting(dic, Setting::SkipDate, 0);
         f_.Open();
     }
     void MoveCursor(int row, int column) {
@@ -117,7 +116,7 @@ TEST_F(EntryDrawingTest, AmountsAreGroupedUnlessTooWide) {
         f_.GetBook().SetAmountAt(2004, 3, 0, c.amount);
         f_.View().RequestCellRedraw(0, 3);
         f_.Paint();
-        EXPECT_EQ(TextsOfCell(0, 3), (std::vector<std::string>{c.text})) << c.amount;
+        EXPECT_EQ(TextsOfCell(kCellBookForm, 3), (std::vector<std::string>{c.text})) << c.amount;
         for (const auto& op : f_.canvas.OpsIn(f_.View().BookCellRect(0, 3))) {
             if (op.kind == Kind::Text) {
                 EXPECT_EQ(op.align, TextAlign::Right);
@@ -172,27 +171,27 @@ TEST_F(EntryDrawingTest, NamesInClassColoursAndTypedInputInBlue) {
     state.inputColumn = 3;
     f_.View().RequestCellRedraw(0, 3);
     f_.Paint();
-    EXPECT_EQ(TextsOfCell(0, 3), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(TextsOfCell(kCellBookForm, 3), (std::vector<std::string>{"12"}));
     EXPECT_EQ(colourOf("12"), colors::kInputBlue);
     // Typed text that belongs to another cell is dropped when the cursor cell is drawn.
     state.inputColumn = 4;
     f_.View().RequestCellRedraw(0, 3);
     f_.Paint();
-    EXPECT_EQ(TextsOfCell(0, 3), (std::vector<std::string>{"300"}));
+    EXPECT_EQ(TextsOfCell(kCellBookForm, 3), (std::vector<std::string>{"300"}));
     EXPECT_EQ(state.inputBuffer, "");
 }
 
 TEST_F(EntryDrawingTest, CashBookExpenseLineShowsItsAmountUnderExpense) {
     f_.builder.Lines(2004, 3, {{"3/1", "消耗品費", "文具", 300, "現金", "文具"}});
-    f_.GetBook().GetDic().SetSetting(kSettingSuitotyoForm, 1);
+    SetSetting(f_.GetBook().GetDic(), Setting::SuitotyoForm, 1);
     f_.Open();
     f_.View().RequestLineRedraw(0);
     f_.Paint();
-    EXPECT_EQ(TextsOfCell(0, 1), (std::vector<std::string>{"消耗品費"}));
-    EXPECT_EQ(TextsOfCell(0, 2), (std::vector<std::string>{"文具"}));
-    EXPECT_TRUE(TextsOfCell(0, 3).empty());
-    EXPECT_EQ(TextsOfCell(0, 4), (std::vector<std::string>{"300"}));
-    EXPECT_EQ(TextsOfCell(0, 5), (std::vector<std::string>{"現金"}));
+    EXPECT_EQ(TextsOfCell(kCellBookForm, 1), (std::vector<std::string>{"消耗品費"}));
+    EXPECT_EQ(TextsOfCell(kCellBookForm, 2), (std::vector<std::string>{"文具"}));
+    EXPECT_TRUE(TextsOfCell(kCellBookForm, 3).empty());
+    EXPECT_EQ(TextsOfCell(kCellBookForm, 4), (std::vector<std::string>{"300"}));
+    EXPECT_EQ(TextsOfCell(kCellBookForm, 5), (std::vector<std::string>{"現金"}));
 }
 
 TEST_F(EntryDrawingTest, SelectedLinesAreInvertedInAllColumns) {
@@ -227,8 +226,8 @@ TEST_F(EntryDrawingTest, CodeUnknownToTheDictionaryDrawsAnEmptyCell) {
     OpenJournal();
     f_.View().RequestLineRedraw(0);
     f_.Paint();
-    EXPECT_TRUE(TextsOfCell(0, 1).empty());
-    EXPECT_EQ(TextsOfCell(0, 4), (std::vector<std::string>{"売上"}));
+    EXPECT_TRUE(TextsOfCell(kCellBookForm, 1).empty());
+    EXPECT_EQ(TextsOfCell(kCellBookForm, 4), (std::vector<std::string>{"売上"}));
 }
 
 TEST_F(EntryDrawingTest, CalendarHasThirtyOneDaysAndTodayAndPrevious) {
@@ -274,7 +273,7 @@ TEST_F(EntryDrawingTest, KeypadKeysAndColours) {
     EXPECT_EQ(keys, "C789>=B456-/0123+*");
     EXPECT_EQ(green, 11);
     // A quarter of cell 43 beyond it on both sides, inside the panel less its edges.
-    EXPECT_EQ(f_.View().Frame().CellRect(43), (Rect{375, 54, 486, 360}));
+    EXPECT_EQ(f_.View().Frame().CellRect(kCellFirstBook + 3), (Rect{375, 54, 486, 360}));
     EXPECT_EQ(f_.View().PanelArea(), (Rect{0, 414, 782, 576}));
     EXPECT_EQ(f_.View().KeypadRect(), (Rect{349, 415, 513, 574}));
 }
@@ -306,7 +305,7 @@ TEST_F(EntryDrawingTest, OneLineScrollMovesThePixelsAndDrawsTheLineThatCameIn) {
 
 TEST_F(EntryDrawingTest, LostPixelsAreDrawnAgain) {
     OpenJournal();
-    Rect lost = f_.View().Frame().CellRect(3);
+    Rect lost = f_.View().Frame().CellRect(kKinyuThisMonth);
     f_.canvas.Clear();
     f_.View().OnPaint(f_.canvas, lost);
     EXPECT_EQ(f_.canvas.Texts(), (std::vector<std::string>{"今月(4)"}));
@@ -323,7 +322,7 @@ TEST_F(EntryDrawingTest, DictionaryCellsShowPrefixAndName) {
     std::vector<std::string> texts = f_.canvas.TextsIn(f_.View().PanelArea());
     EXPECT_EQ(texts, (std::vector<std::string>{"1", "現金", "2", "売上", "3", "消耗品費"}));
     // With associative input on, an item without a code keeps an empty prefix box.
-    f_.GetBook().GetDic().SetSetting(34, 1);
+    SetSetting(f_.GetBook().GetDic(), Setting::RensoKamokuTekiyo, 1);
     f_.GetBook().GetDic().SetAtRensoStrByCode(genkin_, "GK");
     f_.GetBook().ClearModified();
     f_.View().RequestPanelRedraw();
@@ -332,7 +331,7 @@ TEST_F(EntryDrawingTest, DictionaryCellsShowPrefixAndName) {
     EXPECT_EQ(texts, (std::vector<std::string>{"GK", "現金", "売上", "消耗品費"}));
     for (const auto& op : f_.canvas.ops()) {
         if (op.kind == Kind::Text && op.text == "売上") {
-            Rect item = f_.View().Frame().CellRect(81);
+            Rect item = f_.View().Frame().CellRect(kCellFirstPanel + 1);
             EXPECT_EQ(op.rect.left, item.left + 2 * 6 + 2);
             EXPECT_EQ(op.rect.right, item.right - 5);
             EXPECT_EQ(op.color, (Rgb{255, 0, 0}));
@@ -344,7 +343,7 @@ TEST_F(EntryDrawingTest, AChangedKeyRedrawsOnlyItsButtonWithTheNewLabel) {
     OpenJournal();
     std::string keys = "FCXDZS123AL4567GHI8EJKPNMQRUVTBWY9";
     keys[11] = 'O';  // 今月
-    f_.GetBook().GetDic().SetStringSetting(29, keys);
+    SetTextSetting(f_.GetBook().GetDic(), TextSetting::ShortcutsKinyu, keys);
     f_.Paint();
     EXPECT_EQ(f_.canvas.Texts(), (std::vector<std::string>{"今月(O)"}));
 }
@@ -397,7 +396,7 @@ TEST(EntryTemplatePanel, TemplatesShowTheirNamesInTheColourOfTheirAccount) {
     for (const Case& c : cases) {
         b.Kamoku(c.text, kClassAsset, "【仕訳辞書】");
     }
-    f.GetBook().GetDic().SetSetting(11, 0);
+    SetSetting(f.GetBook().GetDic(), Setting::SuitotyoForm, 0);
     f.Open();
     ASSERT_EQ(f.GetBook().GetDic().SiwakeDicCode(), siwake);
     f.State().cursorColumn = 1;
@@ -418,8 +417,8 @@ TEST(EntryTemplatePanel, TemplatesShowTheirNamesInTheColourOfTheirAccount) {
         EXPECT_EQ(names[i].second, cases[i].color) << cases[i].shown;
     }
     EXPECT_EQ(lightBlue, 1);
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(61).caption), "仕訳登録");
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(90).caption), "仕訳を記入してください。");
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuRegister).caption), "仕訳登録");
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kCellPrompt).caption), "仕訳を記入してください。");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "entry/kinyu_cells.h"
 #include "support/fatal_trap.h"
 #include "view/month_setup.h"
 #include "view_fixture.h"
@@ -141,7 +142,7 @@ TEST(EntryRefresh, ResizeKeepsTheLineHeightAndRedrawsEverything) {
     EXPECT_EQ(f.View().Metrics().lineHeight, 18);
     f.Paint();
     EXPECT_GT(f.canvas.ops().size(), 100u);
-    EXPECT_EQ(f.host.placed[ScrollBarId::Book], f.View().Frame().CellRect(49));
+    EXPECT_EQ(f.host.placed[ScrollBarId::Book], f.View().Frame().CellRect(kCellBookScrollBar));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "input_fixture.h"
 #include "view/layout_table.h"
 
@@ -47,10 +49,10 @@ TEST(InputClick, AButtonFirstCancelsTypedInputAndDoesNotAct) {
     f.Open(true);
     f.Cursor(0, 0);
     f.Type("1");
-    f.ClickCell(0);
+    f.ClickCell(kKinyuFormSwitch);
     EXPECT_EQ(f.Shown(), Texts{"記入が完了していません。記入を中止します。"});
     EXPECT_TRUE(f.View().IsSuitotyoForm());
-    f.ClickCell(0);
+    f.ClickCell(kKinyuFormSwitch);
     EXPECT_FALSE(f.View().IsSuitotyoForm());
 }
 
@@ -59,7 +61,7 @@ TEST(InputClick, EditingButtonsKeepTypedInput) {
     f.Open(true);
     f.Cursor(0, 0);
     f.Type("15");
-    f.ClickCell(65);
+    f.ClickCell(kKinyuRight);
     EXPECT_EQ(f.DateAt(0), 3 * 256 + 15);
     EXPECT_EQ(f.State().cursorColumn, 1);
     EXPECT_TRUE(f.Shown().empty());
@@ -70,14 +72,14 @@ TEST(InputClick, FormSwitchKeepsTheCursorAndStoresTheForm) {
     AddBook(f);
     f.Open(true);
     f.Cursor(2, 4);
-    f.ClickCell(0);
+    f.ClickCell(kKinyuFormSwitch);
     EXPECT_FALSE(f.View().IsSuitotyoForm());
-    EXPECT_EQ(f.GetDic().GetSetting(11), 0u);
+    EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::SuitotyoForm), 0u);
     EXPECT_EQ(f.View().Table().Row(3), LayoutTable::Entry(false).Row(3));
     EXPECT_EQ(f.State().cursorRow, 2);
     EXPECT_EQ(f.State().cursorColumn, 4);
-    f.ClickCell(0);
-    EXPECT_EQ(f.GetDic().GetSetting(11), 1u);
+    f.ClickCell(kKinyuFormSwitch);
+    EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::SuitotyoForm), 1u);
     EXPECT_EQ(f.View().Table().Row(4), LayoutTable::Entry(true).Row(4));
 }
 
@@ -109,7 +111,7 @@ TEST(InputClick, SyukeiOpensTheYearsDetailInANewWindow) {
     InputFixture f;
     AddBook(f);
     f.Open(false);
-    f.ClickCell(2);
+    f.ClickCell(kKinyuSyukei);
     ASSERT_EQ(f.host.windowsOpened, 1);
     const SyukeiParams& spare = f.GetBook().GetSpareParams();
     EXPECT_EQ(spare.screenMode, kScreenSyukei);
@@ -179,7 +181,7 @@ TEST(InputClick, MototyoOpensTheLedgerOfTheCursorItem) {
         AddBook(f);
         f.Open(c.suitotyo);
         f.Cursor(c.row, c.column);
-        f.ClickCell(12);
+        f.ClickCell(kKinyuMototyo);
         ASSERT_EQ(f.host.windowsOpened, 1) << c.name;
         const SyukeiParams& spare = f.GetBook().GetSpareParams();
         int item = std::string(c.item) == "昼食" || std::string(c.item) == "※"
@@ -201,9 +203,9 @@ TEST(InputClick, MototyoWithoutAnItemExplainsItselfButADoubleClickIsQuiet) {
     AddBook(f);
     f.Open(false);
     f.Cursor(2, 2);  // the second line's description is blank
-    f.ClickCell(12);
+    f.ClickCell(kKinyuMototyo);
     f.Cursor(0, 3);
-    f.ClickCell(12);
+    f.ClickCell(kKinyuMototyo);
     EXPECT_EQ(f.Shown(), (Texts(2,
                                 "この項目の元帳はありません。\n\n解説：\n記入した科目または摘要に"
                                 "カーソルを合わせてやりなおしてください。")));
@@ -239,8 +241,8 @@ TEST(InputClick, MismatchButtonExplainsTheTotalsOfTheForm) {
         f.builder.Lines(2004, 3, {{"3/5", "食費", "", 300}});
         f.Open(c.suitotyo);
         f.Cursor(0, 0);
-        ASSERT_EQ(f.View().Frame().Cell(50).style, 5) << c.suitotyo;
-        f.ClickCell(50);
+        ASSERT_EQ(f.View().Frame().Cell(kKinyuMismatch).style, 5) << c.suitotyo;
+        f.ClickCell(kKinyuMismatch);
         EXPECT_EQ(f.Shown(), Texts{c.want}) << c.suitotyo;
     }
 }
@@ -256,13 +258,13 @@ TEST(InputClick, OtherConcernsReceiveTheirClicks) {
     handlers.keypadClick = [&](Point) { calls.push_back("keypad"); };
     handlers.rightButton = [&](Point) { calls.push_back("right"); };
     f.Cursor(0, 1);
-    f.ClickCell(74);
-    f.ClickCell(77);  // no concern for 検索 yet
-    f.Click(f.CellCenter(81));
-    f.View().OnRButtonDown(f.CellCenter(81));
+    f.ClickCell(kKinyuRemoveBlankLines);
+    f.ClickCell(kKinyuSearch);  // no concern for 検索 yet
+    f.Click(f.CellCenter(kCellFirstPanel + 1));
+    f.View().OnRButtonDown(f.CellCenter(kCellFirstPanel + 1));
     f.Cursor(0, 3);
     f.Type("5");
-    f.ClickCell(66);  // an editing button: the typed input stays
+    f.ClickCell(kKinyuBlank);  // an editing button: the typed input stays
     Rect keypad = f.View().KeypadRect();
     f.Click({keypad.left + 2, keypad.top + 2});
     EXPECT_EQ(calls, (std::vector<std::string>{"空行削除", "panel", "right", "空白", "keypad"}));

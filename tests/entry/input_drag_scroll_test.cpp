@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "dic/book_settings.h"
 #include "input_fixture.h"
 
 namespace ledgora {
@@ -172,7 +173,7 @@ TEST(InputScroll, TemplateDictionaryKeepsItsScrollRowInTheDocument) {
     f.Cursor(0, 1);
     f.State().dicPath.Push(siwake);
     f.View().OnScroll(ScrollBarId::Panel, ScrollCode::ThumbTrack, 3);
-    EXPECT_EQ(dic.GetSetting(28), 15u);
+    EXPECT_EQ(BookSettings(dic).Get(Setting::SiwakeScroll), 15u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archive/archive_writer.h"
+#include "dic/book_settings.h"
 #include "entry/entry_state.h"
 #include "entry/input_dispatch.h"
 #include "platform/dialogs.h"
@@ -43,7 +44,7 @@ public:
     void Open(bool suitotyoForm = true) { OpenOn(host, suitotyoForm); }
     // The same on a window host of the test's own.
     void OpenOn(ViewHost& windowHost, bool suitotyoForm) {
-        GetDic().SetSetting(11, suitotyoForm ? 1 : 0);
+        SetSetting(GetDic(), Setting::SuitotyoForm, suitotyoForm ? 1 : 0);
         GetDic().FindSyukeiCodes();
         view = BuildView(doc, ViewServices{prompter, clock, dialogs, clipboard, windowHost});
         input = static_cast<InputDispatch*>(view->InputOf(kScreenKinyu));

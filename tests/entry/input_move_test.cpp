@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "input_fixture.h"
 
 namespace ledgora {
@@ -13,10 +15,6 @@ namespace {
 using testing::InputFixture;
 using testing::LineRow;
 using Texts = std::vector<std::string>;
-
-constexpr int kSkipTekiyo = 7;
-constexpr int kGenkinSyusi = 12;
-constexpr int kSyusiFukusya = 13;
 
 void AddAccounts(InputFixture& f) {
     f.builder.Kamoku("現金", kClassAsset);
@@ -39,7 +37,7 @@ TEST(InputMove, NextCellAndArrowRules) {
         const char* name;
         bool suitotyo;
         std::vector<LineRow> lines;
-        std::vector<std::pair<int, int>> settings;
+        std::vector<std::pair<Setting, int>> settings;
         int row, column, key;
         int wantRow, wantColumn, wantLines;
         bool fromTemplate = false;
@@ -48,7 +46,7 @@ TEST(InputMove, NextCellAndArrowRules) {
         {"journal: skipping descriptions, debit account to amount",
          false,
          {kExpense},
-         {{kSkipTekiyo, 1}},
+         {{Setting::SkipTekiyo, 1}},
          0,
          1,
          kVkRight,
@@ -58,7 +56,7 @@ TEST(InputMove, NextCellAndArrowRules) {
         {"journal: skipping descriptions, credit account ends the line",
          false,
          {kExpense},
-         {{kSkipTekiyo, 1}},
+         {{Setting::SkipTekiyo, 1}},
          0,
          4,
          kVkRight,
@@ -78,7 +76,7 @@ TEST(InputMove, NextCellAndArrowRules) {
         {"journal: without the date option the new line starts in the date",
          false,
          {kExpense},
-         {{6, 0}},
+         {{Setting::SkipDate, 0}},
          0,
          5,
          kVkRight,
@@ -102,7 +100,7 @@ TEST(InputMove, NextCellAndArrowRules) {
         {"cash book: skipping descriptions on an expense line to 支出",
          true,
          {{"3/1", "食費", "", 0, "現金"}},
-         {{kSkipTekiyo, 1}},
+         {{Setting::SkipTekiyo, 1}},
          0,
          1,
          kVkRight,
@@ -153,7 +151,7 @@ TEST(InputMove, NextCellAndArrowRules) {
         {"cash book 収支複写 on line 0 goes to 収支科目",
          true,
          {{"3/1", "食費", "", 500}},
-         {{kSyusiFukusya, 1}},
+         {{Setting::SyusiFukusya, 1}},
          0,
          4,
          kVkRight,
@@ -190,7 +188,7 @@ TEST(InputMove, NextCellAndArrowRules) {
         AddAccounts(f);
         AddLines(f, c.lines);
         for (auto [setting, value] : c.settings) {
-            f.GetDic().SetSetting(setting, static_cast<std::uint32_t>(value));
+            SetSetting(f.GetDic(), setting, static_cast<std::uint32_t>(value));
         }
         f.Open(c.suitotyo);
         f.Cursor(c.row, c.column);
@@ -226,10 +224,10 @@ TEST(InputMove, TabAndTheArrowButtonsMoveAsKeys) {
     f.Cursor(0, 1);
     f.Key(kVkTab);
     EXPECT_EQ(f.State().cursorColumn, 2);
-    f.ClickCell(65);
+    f.ClickCell(kKinyuRight);
     EXPECT_EQ(f.State().cursorColumn, 3);
-    f.ClickCell(64);
-    f.ClickCell(64);
+    f.ClickCell(kKinyuLeft);
+    f.ClickCell(kKinyuLeft);
     EXPECT_EQ(f.State().cursorColumn, 1);
 }
 
@@ -241,7 +239,7 @@ TEST(InputMove, EnterInTheDateColumnPutsABlankLineBeforeTheLine) {
     }
     f.Open(false);
     f.Cursor(5, 0);
-    f.ClickCell(73);
+    f.ClickCell(kKinyuNewLine);
     EXPECT_EQ(f.State().cursorRow, 5);
     EXPECT_EQ(f.State().cursorColumn, 0);
     EXPECT_TRUE(f.GetBook().IsLineEmpty(2004, 3, 5));
@@ -253,7 +251,7 @@ TEST(InputMove, GenkinSyusiFillsTheMoneySideAndStartsANewLine) {
     InputFixture f;
     AddAccounts(f);
     f.builder.Lines(2004, 3, {{"3/4", "食費", "", 500}});
-    f.GetDic().SetSetting(kGenkinSyusi, 1);
+    SetSetting(f.GetDic(), Setting::GenkinSyusi, 1);
     f.Open(true);
     f.Cursor(0, 4);
     f.Key(kVkRight);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "input_fixture.h"
 
 namespace ledgora {
@@ -24,9 +26,9 @@ TEST(InputOptions, YearLabelInTheEraOrWestern) {
     };
     for (const Case& c : cases) {
         InputFixture f({c.year, 3, 15});
-        f.GetDic().SetSetting(8, c.era ? 1 : 0);
+        SetSetting(f.GetDic(), Setting::EraDisplay, c.era ? 1 : 0);
         f.Open();
-        EXPECT_EQ(ToUtf8(f.View().Frame().Cell(10).caption), c.want) << c.year;
+        EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuCreateYearBook).caption), c.want) << c.year;
     }
 }
 
@@ -35,10 +37,10 @@ TEST(InputOptions, EraToggleRedrawsTheLabelAndMarksTheDocument) {
     f.Open();
     f.View().OnCommand(ViewCommand::OptionEraDisplay);
     f.Paint();
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(10).caption), "2026年3月度");
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuCreateYearBook).caption), "2026年3月度");
     EXPECT_TRUE(f.doc.IsModified());
     EXPECT_FALSE(f.View().QueryCommand(ViewCommand::OptionEraDisplay).checked);
-    EXPECT_EQ(f.canvas.TextsIn(f.View().Frame().CellRect(10)),
+    EXPECT_EQ(f.canvas.TextsIn(f.View().Frame().CellRect(kKinyuCreateYearBook)),
               std::vector<std::string>{"2026年3月度"});
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "entry/item_write.h"
 #include "item_fixture.h"
 
@@ -45,7 +46,7 @@ TEST(ItemCommit, TypedPositionsAndAssociativeCodes) {
         SCOPED_TRACE(c.name);
         ItemFixture f;
         AddNumberedAccounts(f);
-        f.GetDic().SetSetting(34, c.renso ? 1 : 0);
+        SetSetting(f.GetDic(), Setting::RensoKamokuTekiyo, c.renso ? 1 : 0);
         f.Open(false);
         f.Cursor(0, 1);
         std::string before = f.BookBytes();
@@ -67,7 +68,7 @@ TEST(ItemCommit, TypedPositionsAndAssociativeCodes) {
 TEST(ItemCommit, AClickedItemIsTakenByItsPositionEvenWithAssociativeInput) {
     ItemFixture f;
     AddNumberedAccounts(f);
-    f.GetDic().SetSetting(34, 1);
+    SetSetting(f.GetDic(), Setting::RensoKamokuTekiyo, 1);
     f.Open(false);
     f.Cursor(0, 1);
     f.ClickItem(12);
@@ -132,7 +133,7 @@ struct SeamFixture : ItemFixture {
         GetDic().SetAtSignedClassByCode(code, kClassAsset);
         GetDic().GetAtCObByCode(siwake)->push_back(static_cast<std::uint16_t>(code));
         builder.Lines(2004, 3, {{"3/1"}});
-        GetDic().SetSetting(33, 1);
+        SetSetting(GetDic(), Setting::RensoSiwake, 1);
     }
     void OpenWithSeams() {
         Open(false);

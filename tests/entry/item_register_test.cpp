@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "item_fixture.h"
 
 #include "entry/kinyu_cells.h"
@@ -214,7 +215,7 @@ TEST(ItemRegister, WithTheTemplateDictionaryShownTheButtonRegistersTheLine) {
     ItemFixture f;
     f.builder.KamokuGroup("【仕訳辞書】", kClassAsset);
     f.builder.Lines(2004, 3, {{"3/1"}});
-    f.GetDic().SetSetting(16, 1);
+    SetSetting(f.GetDic(), Setting::DicSwitch, 1);
     f.Open(false);
     std::vector<std::pair<int, int>> calls;
     f.Input().Handlers().siwakeToroku = [&calls](int ask, int position) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "item_fixture.h"
 
 namespace ledgora {
@@ -140,7 +142,7 @@ struct TemplateFixture : ItemFixture {
         GetDic().SetAtSignedClassByCode(code, kClassAsset);
         GetDic().GetAtCObByCode(siwake)->push_back(static_cast<std::uint16_t>(code));
         builder.Lines(2004, 3, {{"3/1"}});
-        GetDic().SetSetting(16, 1);
+        SetSetting(GetDic(), Setting::DicSwitch, 1);
     }
     void OpenWithSeams() {
         Open(false);
@@ -179,7 +181,7 @@ TEST(ItemRightClick, TheEditModeOffersTheItemsTaxCategory) {
     AddBook(f);
     f.Open(false);
     f.Cursor(0, 1);
-    f.ClickCell(60);
+    f.ClickCell(kKinyuEditMode);
     ASSERT_EQ(f.View().ScreenModeNow(), kScreenDicEdit);
     f.View().OnRButtonDown(f.PanelPoint(1));
     EXPECT_EQ(f.popupHost.menuItems, (Texts{"税区分"}));

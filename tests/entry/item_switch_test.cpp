@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "item_fixture.h"
 #include "view/cell_style.h"
 
@@ -56,7 +58,7 @@ TEST(ItemSwitch, AccountColumnsOpenTheGroupTheSwitchNames) {
         SCOPED_TRACE(c.name);
         ItemFixture f;
         AddSwitchAccounts(f);
-        f.GetDic().SetSetting(16, static_cast<std::uint32_t>(c.dicSwitch));
+        SetSetting(f.GetDic(), Setting::DicSwitch, static_cast<std::uint32_t>(c.dicSwitch));
         f.Open(c.suitotyoForm);
         f.Cursor(0, 0);
         f.Cursor(0, c.column);
@@ -69,7 +71,7 @@ TEST(ItemSwitch, WithoutTheAccountOrItsGroupTheRootStays) {
     ItemFixture f;
     f.builder.Kamoku("現金", kClassAsset);  // at the root, in no group
     f.builder.Lines(2004, 3, {{"3/1"}});
-    f.GetDic().SetSetting(16, 3);  // 仕入: no such account; 現金 has no group
+    SetSetting(f.GetDic(), Setting::DicSwitch, 3);  // 仕入: no such account; 現金 has no group
     f.Open(false);
     for (int column : {1, 4}) {
         f.Cursor(0, 0);
@@ -83,20 +85,20 @@ TEST(ItemSwitch, ButtonsToggleTheSettingOnlyFromTheDateOrLeftAccountColumn) {
     AddSwitchAccounts(f);
     f.Open(false);
     f.Cursor(0, 1);
-    f.ClickCell(63);  // 仕入
-    EXPECT_EQ(f.GetDic().GetSetting(16), 3u);
+    f.ClickCell(kKinyuSwitchSiire);  // 仕入
+    EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::DicSwitch), 3u);
     EXPECT_EQ(f.NameOf(f.Top()), "売上原価");
-    EXPECT_EQ(f.View().Frame().Cell(63).style, kStyleOn);
-    f.ClickCell(63);
-    EXPECT_EQ(f.GetDic().GetSetting(16), 0u);
+    EXPECT_EQ(f.View().Frame().Cell(kKinyuSwitchSiire).style, kStyleOn);
+    f.ClickCell(kKinyuSwitchSiire);
+    EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::DicSwitch), 0u);
     EXPECT_EQ(f.Top(), kCodeKamokuRoot);
 
     f.Cursor(0, 0);
-    f.ClickCell(72);  // 経費, from the date column
-    EXPECT_EQ(f.GetDic().GetSetting(16), 4u);
+    f.ClickCell(kKinyuSwitchKeihi);  // 経費, from the date column
+    EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::DicSwitch), 4u);
     f.Cursor(0, 4);
-    f.ClickCell(71);  // 売上, refused in the right account column
-    EXPECT_EQ(f.GetDic().GetSetting(16), 4u);
+    f.ClickCell(kKinyuSwitchUriage);  // 売上, refused in the right account column
+    EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::DicSwitch), 4u);
     EXPECT_EQ(f.Shown(),
               Texts{"この欄ではできません。\n\n解説：\n辞書の切替は日付欄または左側の科目欄で"
                     "行ってください。"});
@@ -125,14 +127,14 @@ TEST(ItemSwitch, GoingUpFromAGroupRestoresTheRootsScrollRow) {
     f.builder.Lines(2004, 3, {{"3/1"}});
     f.Open(false);
     f.Cursor(0, 1);
-    EXPECT_EQ(f.View().Frame().Cell(70).style, kStylePlain);  // nothing to go up to
+    EXPECT_EQ(f.View().Frame().Cell(kKinyuUpGroup).style, kStylePlain);  // nothing to go up to
     f.View().OnScroll(ScrollBarId::Panel, ScrollCode::ThumbTrack, 5);
     f.Paint();
     f.ClickItem(50);
     EXPECT_EQ(f.NameOf(f.Top()), "交通");
     EXPECT_EQ(f.State().dicScrollRow, 0);
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(70).caption), "交通");
-    f.ClickCell(70);
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuUpGroup).caption), "交通");
+    f.ClickCell(kKinyuUpGroup);
     EXPECT_EQ(f.Top(), kCodeKamokuRoot);
     EXPECT_EQ(f.State().dicScrollRow, 5);
 }
@@ -147,7 +149,7 @@ TEST(ItemSwitch, TheTemplateDictionaryOpensAtItsStoredRow) {
         f.GetDic().SetAtSignedClassByCode(code, kClassAsset);
         f.GetDic().GetAtCObByCode(siwake)->push_back(static_cast<std::uint16_t>(code));
     }
-    f.GetDic().SetSetting(28, 17);  // row 3
+    SetSetting(f.GetDic(), Setting::SiwakeScroll, 17);  // row 3
     f.Open(false);
     f.Cursor(0, 1);
     f.ClickItem(1);
@@ -155,7 +157,7 @@ TEST(ItemSwitch, TheTemplateDictionaryOpensAtItsStoredRow) {
     EXPECT_EQ(f.State().dicScrollRow, 3);
     f.View().OnScroll(ScrollBarId::Panel, ScrollCode::LineDown, 0);
     f.Paint();
-    EXPECT_EQ(f.GetDic().GetSetting(28), 20u);
+    EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::SiwakeScroll), 20u);
 }
 
 struct LinkFixture : ItemFixture {
@@ -185,7 +187,7 @@ TEST(ItemSwitch, WithTheLinkADescriptionOfAGroupLinksItToTheAccount) {
 
     f.Cursor(1, 2);  // another line of 食費 opens at the linked group
     EXPECT_EQ(f.Top(), f.meal);
-    f.ClickCell(70);
+    f.ClickCell(kKinyuUpGroup);
     f.ClickItem(2);  // 雑費, in no group: the link goes
     EXPECT_EQ(f.GetDic().GetShowUpperBound(food), 0);
     f.Cursor(0, 2);

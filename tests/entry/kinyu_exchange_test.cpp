@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "dicedit/dicedit_mode.h"
 #include "entry/month_nav_show.h"
 #include "exchange/clipboard_lines.h"
@@ -21,7 +22,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr int kSettingClipboardForm = 5;
 const std::string kStop = "貼り付けを中断します。";
 
 // Three lines and the blank one in 2004/3, the window on its end.
@@ -130,7 +130,7 @@ TEST_F(KinyuExchange, DraggedLinesAreCopiedInTheChosenFormAndTheSelectionEnds) {
 
     EXPECT_TRUE(f->View().QueryCommand(ViewCommand::EditTabForm).checked);
     Run(ViewCommand::EditCsvForm);
-    EXPECT_EQ(f->GetDic().GetSetting(kSettingClipboardForm), 1u);
+    EXPECT_EQ(BookSettings(f->GetDic()).Get(Setting::ClipboardForm), 1u);
     EXPECT_TRUE(f->doc.IsModified());
     EXPECT_FALSE(f->View().QueryCommand(ViewCommand::EditTabForm).checked);
     EXPECT_TRUE(f->View().QueryCommand(ViewCommand::EditCsvForm).checked);
@@ -138,7 +138,7 @@ TEST_F(KinyuExchange, DraggedLinesAreCopiedInTheChosenFormAndTheSelectionEnds) {
     Run(ViewCommand::EditCopy);
     EXPECT_EQ(Clipboard(), "3,2,\"資産\",\"現金\",\"\",200,\"収益\",\"売上\",\"\"\r\n");
     Run(ViewCommand::EditTabForm);
-    EXPECT_EQ(f->GetDic().GetSetting(kSettingClipboardForm), 0u);
+    EXPECT_EQ(BookSettings(f->GetDic()).Get(Setting::ClipboardForm), 0u);
     EXPECT_TRUE(f->prompter.Texts().empty());
 }
 

@@ -7,8 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "entry/month_nav_show.h"
 #include "input_fixture.h"
+#include "view/cell_style.h"
 
 namespace ledgora {
 namespace {
@@ -16,16 +19,6 @@ namespace {
 using testing::InputFixture;
 using testing::LineRow;
 using Texts = std::vector<std::string>;
-
-enum Cell : int {
-    kSyusiFukusyaButton = 5,
-    kGenkinSyusiButton = 6,
-    kBlank = 66,
-    kCopy = 67,
-};
-constexpr int kSettingGenkinSyusi = 12;
-constexpr int kSettingSyusiFukusya = 13;
-constexpr int kStyleOn = 11;
 
 const LineRow kExpense{"3/4", "食費", "食料品", 1200, "現金"};
 const LineRow kIncome{"3/5", "普通預金", "", 3000, "売上", "店頭"};
@@ -206,7 +199,7 @@ TEST(LineOpEdit, BlankCell) {
         InputFixture f;
         OpenOn(f, c.suitotyo, c.year, {c.line, c.line}, 1, c.column);
         Answer(f, c.answers);
-        f.ClickCell(kBlank);
+        f.ClickCell(kKinyuBlank);
         EXPECT_EQ(f.Shown(), c.wantAsked) << c.name;
         EXPECT_TRUE(f.prompter.AllAnswered()) << c.name;
         ExpectLine(f, 1, c.want, c.name);
@@ -221,7 +214,7 @@ TEST(LineOpEdit, BlankCellDropsTypedInput) {
     OpenOn(f, false, 2004, {kExpense}, 0, 3);
     f.Type("55");
     f.prompter.AnswerNo();
-    f.ClickCell(kBlank);
+    f.ClickCell(kKinyuBlank);
     EXPECT_EQ(f.Shown(), Texts{"金額(1200)を消去しますか。"});
     EXPECT_TRUE(f.State().inputBuffer.empty());
     EXPECT_EQ(f.GetBook().GetAmountAt(2004, 3, 0), 1200);
@@ -298,7 +291,7 @@ TEST(LineOpEdit, CopyFromAbove) {
             lines = {kExpense, kIncome, c.current};
         }
         OpenOn(f, c.suitotyo, 2004, lines, c.row, c.column);
-        f.ClickCell(kCopy);
+        f.ClickCell(kKinyuCopy);
         EXPECT_EQ(f.Shown(), c.wantShown) << c.name;
         ExpectLine(f, c.row, c.want, c.name);
         EXPECT_EQ(f.State().cursorColumn, c.wantColumn) << c.name;
@@ -328,7 +321,7 @@ TEST(LineOpEdit, MoneySideModes) {
          false,
          true,
          {0, 1},
-         kGenkinSyusiButton,
+         kKinyuGenkinSyusi,
          2,
          1,
          {genkinJournal},
@@ -340,7 +333,7 @@ TEST(LineOpEdit, MoneySideModes) {
          false,
          true,
          {1, 0},
-         kSyusiFukusyaButton,
+         kKinyuSyusiFukusya,
          2,
          1,
          {fukusyaJournal},
@@ -352,7 +345,7 @@ TEST(LineOpEdit, MoneySideModes) {
          true,
          false,
          {1, 0},
-         kGenkinSyusiButton,
+         kKinyuGenkinSyusi,
          2,
          1,
          {"辞書に現金が登録されていません。"},
@@ -364,7 +357,7 @@ TEST(LineOpEdit, MoneySideModes) {
          true,
          true,
          {0, 1},
-         kGenkinSyusiButton,
+         kKinyuGenkinSyusi,
          2,
          1,
          {},
@@ -376,7 +369,7 @@ TEST(LineOpEdit, MoneySideModes) {
          true,
          true,
          {1, 0},
-         kGenkinSyusiButton,
+         kKinyuGenkinSyusi,
          2,
          1,
          {},
@@ -388,7 +381,7 @@ TEST(LineOpEdit, MoneySideModes) {
          true,
          true,
          {1, 0},
-         kSyusiFukusyaButton,
+         kKinyuSyusiFukusya,
          2,
          1,
          {},
@@ -400,7 +393,7 @@ TEST(LineOpEdit, MoneySideModes) {
          true,
          true,
          {0, 0},
-         kGenkinSyusiButton,
+         kKinyuGenkinSyusi,
          2,
          5,
          {},
@@ -412,7 +405,7 @@ TEST(LineOpEdit, MoneySideModes) {
          true,
          true,
          {0, 0},
-         kSyusiFukusyaButton,
+         kKinyuSyusiFukusya,
          2,
          5,
          {},
@@ -424,7 +417,7 @@ TEST(LineOpEdit, MoneySideModes) {
          true,
          true,
          {0, 0},
-         kSyusiFukusyaButton,
+         kKinyuSyusiFukusya,
          0,
          5,
          {},
@@ -443,15 +436,17 @@ TEST(LineOpEdit, MoneySideModes) {
         f.builder.Kamoku("売上", kClassRevenue);
         f.builder.Tekiyo("店頭");
         f.builder.Lines(2004, 3, {{"3/6", "食費"}, kIncome, {"3/6", "食費"}});
-        f.GetDic().SetSetting(kSettingGenkinSyusi, static_cast<std::uint32_t>(c.modesBefore.first));
-        f.GetDic().SetSetting(kSettingSyusiFukusya,
-                              static_cast<std::uint32_t>(c.modesBefore.second));
+        SetSetting(f.GetDic(), Setting::GenkinSyusi,
+                   static_cast<std::uint32_t>(c.modesBefore.first));
+        SetSetting(f.GetDic(), Setting::SyusiFukusya,
+                   static_cast<std::uint32_t>(c.modesBefore.second));
         f.Open(c.suitotyo);
         f.Cursor(c.row, c.column);
         f.ClickCell(c.cell);
         EXPECT_EQ(f.Shown(), c.wantShown) << c.name;
-        std::pair<int, int> modes{static_cast<int>(f.GetDic().GetSetting(kSettingGenkinSyusi)),
-                                  static_cast<int>(f.GetDic().GetSetting(kSettingSyusiFukusya))};
+        std::pair<int, int> modes{
+            static_cast<int>(BookSettings(f.GetDic()).Get(Setting::GenkinSyusi)),
+            static_cast<int>(BookSettings(f.GetDic()).Get(Setting::SyusiFukusya))};
         EXPECT_EQ(modes, c.wantModes) << c.name;
         EXPECT_EQ(f.View().Params().GenkinSyusi, c.wantModes.first) << c.name;
         EXPECT_EQ(f.View().Params().SyusiFukusya, c.wantModes.second) << c.name;
@@ -459,7 +454,7 @@ TEST(LineOpEdit, MoneySideModes) {
         EXPECT_EQ(f.State().cursorRow, c.wantRow) << c.name;
         EXPECT_EQ(f.State().cursorColumn, c.wantColumn) << c.name;
         if (c.suitotyo) {
-            EXPECT_EQ(f.View().Frame().Cell(kGenkinSyusiButton).style == kStyleOn,
+            EXPECT_EQ(f.View().Frame().Cell(kKinyuGenkinSyusi).style == kStyleOn,
                       c.wantModes.first == 1)
                 << c.name;
         }
@@ -471,7 +466,7 @@ TEST(LineOpEdit, SyusiFukusyaFillsTheMoneySideWhenLeavingTheAmount) {
     InputFixture f;
     AddItems(f);
     f.builder.Lines(2004, 3, {kIncome, {"3/6", "食費", "", 800}});
-    f.GetDic().SetSetting(kSettingSyusiFukusya, 1);
+    SetSetting(f.GetDic(), Setting::SyusiFukusya, 1);
     f.Open(true);
     f.Cursor(1, 4);
     f.Key(kVkRight);

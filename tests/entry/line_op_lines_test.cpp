@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "entry/month_nav_show.h"
 #include "input_fixture.h"
 
@@ -91,7 +92,7 @@ TEST(LineOpLines, SortByDate) {
     for (const Case& c : cases) {
         InputFixture f({2004, 3, 15});
         AddAccounts(f);
-        f.GetDic().SetSetting(0, 20);
+        SetSetting(f.GetDic(), Setting::SettlementDay, 20);
         AddLines(f, c.month, c.lines);
         f.Open(false);
         ShowMonth(f.View(), 2004, c.month);
@@ -197,7 +198,7 @@ TEST(LineOpLines, AFullMonthRefusesEveryNewLine) {
     for (int line = 0; line < 1000; ++line) {
         f.builder.Lines(2004, 3, {Filled("3/" + std::to_string(line % 15 + 1), line)});
     }
-    f.GetDic().SetSetting(0, 31);
+    SetSetting(f.GetDic(), Setting::SettlementDay, 31);
     f.Open(false);
     std::vector<LineFields> full = LinesOf(f.GetBook(), 2004, 3);
     ASSERT_EQ(full.size(), 1000u);

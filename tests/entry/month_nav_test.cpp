@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "entry/month_nav_show.h"
 #include "entry/month_nav_step.h"
 #include "input_fixture.h"
@@ -17,17 +19,6 @@ namespace {
 using testing::InputFixture;
 using testing::LineRow;
 using Texts = std::vector<std::string>;
-
-enum Cell : int {
-    kPrevMonth = 1,
-    kToday = 3,
-    kPrevYear = 4,
-    kDeleteYear = 7,
-    kYearLabel = 10,
-    kNextMonth = 11,
-    kLast = 13,
-    kNextYear = 14,
-};
 
 const LineRow kFilled{"", "食費", "", 500, "現金"};
 
@@ -79,16 +70,17 @@ TEST(MonthNav, StepsBetweenMonthsAndExistingYears) {
         int year, month, cell;
         int wantYear, wantMonth;
     } cases[] = {
-        {"先月 within a year", 2005, 5, kPrevMonth, 2005, 4},
-        {"翌月 within a year", 2003, 5, kNextMonth, 2003, 6},
-        {"先月 in January goes to December of the previous book", 2005, 1, kPrevMonth, 2003, 12},
-        {"翌月 in December goes to January of the next book", 2003, 12, kNextMonth, 2005, 1},
-        {"翌年 skips the year that was never made", 2003, 7, kNextYear, 2005, 7},
-        {"前年 skips the year that was never made", 2005, 7, kPrevYear, 2003, 7},
-        {"先月 is disabled in January of the first year", 2003, 1, kPrevMonth, 2003, 1},
-        {"前年 is disabled in the first year", 2003, 8, kPrevYear, 2003, 8},
-        {"翌月 is disabled in December of the last year", 2005, 12, kNextMonth, 2005, 12},
-        {"翌年 is disabled in the last year", 2005, 3, kNextYear, 2005, 3},
+        {"先月 within a year", 2005, 5, kKinyuPrevMonth, 2005, 4},
+        {"翌月 within a year", 2003, 5, kKinyuNextMonth, 2003, 6},
+        {"先月 in January goes to December of the previous book", 2005, 1, kKinyuPrevMonth, 2003,
+         12},
+        {"翌月 in December goes to January of the next book", 2003, 12, kKinyuNextMonth, 2005, 1},
+        {"翌年 skips the year that was never made", 2003, 7, kKinyuNextYear, 2005, 7},
+        {"前年 skips the year that was never made", 2005, 7, kKinyuPrevYear, 2003, 7},
+        {"先月 is disabled in January of the first year", 2003, 1, kKinyuPrevMonth, 2003, 1},
+        {"前年 is disabled in the first year", 2003, 8, kKinyuPrevYear, 2003, 8},
+        {"翌月 is disabled in December of the last year", 2005, 12, kKinyuNextMonth, 2005, 12},
+        {"翌年 is disabled in the last year", 2005, 3, kKinyuNextYear, 2005, 3},
     };
     for (const Case& c : cases) {
         InputFixture f({2005, 1, 10});
@@ -136,7 +128,7 @@ TEST(MonthNav, AStepShowsTheMonthFromItsTopAsItIs) {
     f.State().selectionAnchor = 0;
     f.State().selectionEnd = 0;
     f.State().dicScrollRow = 3;
-    f.ClickCell(kPrevMonth);
+    f.ClickCell(kKinyuPrevMonth);
     EXPECT_EQ(f.State().year, 2003);
     EXPECT_EQ(f.State().month, 12);
     // The month keeps its filled last line; the line outside December is reported.
@@ -153,9 +145,9 @@ TEST(MonthNav, AStepShowsTheMonthFromItsTopAsItIs) {
 
 TEST(MonthNav, StepIntoAnEmptyMonthGivesItItsFirstLineInTheDateColumn) {
     InputFixture f({2004, 3, 15});
-    f.GetDic().SetSetting(6, 0);
+    SetSetting(f.GetDic(), Setting::SkipDate, 0);
     f.Open(false);
-    f.ClickCell(kNextMonth);
+    f.ClickCell(kKinyuNextMonth);
     ASSERT_EQ(f.View().LineCount(), 1);
     EXPECT_EQ(f.DateAt(0), 4 * 256 + 1);
     EXPECT_EQ(f.State().cursorColumn, 0);
@@ -170,12 +162,12 @@ TEST(MonthNav, TodayAndLastEndWithABlankLineAtTheirEnd) {
         int cell;
         int wantYear, wantMonth;
     } cases[] = {
-        {"終月: data stopped more than a year ago", 2001, 9, true, kLast, 2001, 9},
-        {"終月: data stopped in the year before", 2003, 9, true, kLast, 2004, 6},
-        {"終月: data earlier this year", 2004, 3, false, kLast, 2004, 6},
-        {"終月: data ahead in this year", 2004, 11, false, kLast, 2004, 11},
-        {"終月: data in a later year", 2005, 2, false, kLast, 2005, 2},
-        {"今月 with data ahead", 2004, 11, false, kToday, 2004, 6},
+        {"終月: data stopped more than a year ago", 2001, 9, true, kKinyuLastMonth, 2001, 9},
+        {"終月: data stopped in the year before", 2003, 9, true, kKinyuLastMonth, 2004, 6},
+        {"終月: data earlier this year", 2004, 3, false, kKinyuLastMonth, 2004, 6},
+        {"終月: data ahead in this year", 2004, 11, false, kKinyuLastMonth, 2004, 11},
+        {"終月: data in a later year", 2005, 2, false, kKinyuLastMonth, 2005, 2},
+        {"今月 with data ahead", 2004, 11, false, kKinyuThisMonth, 2004, 6},
     };
     for (const Case& c : cases) {
         InputFixture f({2004, 6, 10});
@@ -184,7 +176,7 @@ TEST(MonthNav, TodayAndLastEndWithABlankLineAtTheirEnd) {
         f.Open(false);
         if (c.deleteTodaysYear) {
             f.prompter.AnswerYes();
-            f.ClickCell(kDeleteYear);
+            f.ClickCell(kKinyuDeleteYearBook);
         }
         Show(f, c.dataYear, 1);
         f.ClickCell(c.cell);
@@ -232,7 +224,7 @@ TEST(YearBook, CreatingAYear) {
         for (std::optional<int> year : c.years) {
             f.dialogs.AnswerNumber(year);
         }
-        f.ClickCell(kYearLabel);
+        f.ClickCell(kKinyuCreateYearBook);
         EXPECT_EQ(f.Shown(), c.wantShown) << c.name;
         EXPECT_EQ(f.State().year, c.wantYear) << c.name;
         EXPECT_EQ(f.State().month, c.wantYear == 2003 ? 6 : 1) << c.name;
@@ -245,21 +237,21 @@ TEST(YearBook, CreatingAYear) {
 TEST(YearBook, ACreatedEmptyYearStopsTheYearSteps) {
     InputFixture f({2005, 8, 1});
     f.GetBook().LocateMonthArray(2003, 1);
-    f.GetDic().SetSetting(8, 1);
+    SetSetting(f.GetDic(), Setting::EraDisplay, 1);
     f.Open(false);
     f.prompter.AnswerYes();
     f.dialogs.AnswerNumber(1989);
-    f.ClickCell(kYearLabel);
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kYearLabel).caption), "平成1年1月度");
+    f.ClickCell(kKinyuCreateYearBook);
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuCreateYearBook).caption), "平成1年1月度");
     f.prompter.AnswerYes();
     f.dialogs.AnswerNumber(2004);
-    f.ClickCell(kYearLabel);
+    f.ClickCell(kKinyuCreateYearBook);
     ShowMonth(f.View(), 2003, 1);
     f.Paint();
-    f.ClickCell(kNextYear);
+    f.ClickCell(kKinyuNextYear);
     EXPECT_EQ(f.State().year, 2004);
-    f.ClickCell(kPrevYear);
-    f.ClickCell(kPrevYear);
+    f.ClickCell(kKinyuPrevYear);
+    f.ClickCell(kKinyuPrevYear);
     EXPECT_EQ(f.State().year, 1989);
 }
 
@@ -301,7 +293,7 @@ TEST(YearBook, DeletingAYearAsksOnceWhenEmptyAndThreeTimesWithLines) {
         for (bool yes : c.answers) {
             yes ? f.prompter.AnswerYes() : f.prompter.AnswerNo();
         }
-        f.ClickCell(kDeleteYear);
+        f.ClickCell(kKinyuDeleteYearBook);
         EXPECT_EQ(f.Shown(), c.wantShown) << c.name;
         EXPECT_EQ(f.GetBook().HasYear(2003), !c.wantDeleted) << c.name;
         EXPECT_TRUE(f.prompter.AllAnswered()) << c.name;
@@ -341,7 +333,7 @@ TEST(YearBook, DeletingShowsTheYearBeforeOrMakesTheOnlyYearAgain) {
         for (int answer = 0; answer < 3; ++answer) {
             f.prompter.AnswerYes();
         }
-        f.ClickCell(kDeleteYear);
+        f.ClickCell(kKinyuDeleteYearBook);
         EXPECT_EQ(f.State().year, c.wantYear) << c.name;
         EXPECT_EQ(f.State().month, 1) << c.name;
         EXPECT_EQ(Years(f.GetBook()), c.wantYears) << c.name;

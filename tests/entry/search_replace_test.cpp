@@ -70,7 +70,7 @@ TEST_F(SearchReplaceTest, SearchStepsThroughTheYearsAndAsksBeforeWrapping) {
     f.Cursor(0, 1);
     f.ClickCell(kKinyuSearch);
     EXPECT_TRUE(Entry().searchMode);
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(90).caption),
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kCellPrompt).caption),
               "検索する項目をクリックするか、検索ボタンを押してください。");
     EXPECT_EQ(f.View().Frame().Cell(kKinyuSearch).style, kStyleOn);
     ClickItem("交通費");
@@ -129,7 +129,8 @@ TEST_F(SearchReplaceTest, ButtonsAnswerOutsideTheItemColumnsAndWithoutASearchIte
     f.ClickCell(kKinyuSearch);
     f.ClickCell(kKinyuReplace);
     EXPECT_TRUE(Entry().replaceMode);
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(90).caption), "置換する項目をクリックしてください。");
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kCellPrompt).caption),
+              "置換する項目をクリックしてください。");
     f.ClickCell(kKinyuReplace);  // pressed again: replace mode off
     EXPECT_FALSE(Entry().replaceMode);
     f.ClickCell(kKinyuSearchItem);

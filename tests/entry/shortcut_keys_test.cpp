@@ -5,8 +5,10 @@
 #include <tuple>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "dicedit/dicedit_shortcuts.h"
 #include "dicedit/dicedit_state.h"
+#include "entry/kinyu_cells.h"
 #include "entry/kinyu_shortcuts.h"
 #include "input_fixture.h"
 #include "view/cell_style.h"
@@ -20,8 +22,6 @@ using Texts = std::vector<std::string>;
 using Fields = ScriptedDialogs::ShortcutFields;
 
 constexpr const char* kKinyuDefault = "FCXDZS123AL4567GHI8EJKPNMQRUVTBWY9";
-constexpr int kSettingKinyuKeys = 29;
-constexpr int kSettingDicEditKeys = 31;
 
 std::string Padded(std::string keys) {
     keys.resize(36, ' ');
@@ -43,7 +43,7 @@ TEST(ShortcutKeyString, StoredTextIsPaddedCutOrReplacedByTheDefault) {
     };
     for (const Case& c : cases) {
         Dic dic;
-        dic.SetStringSetting(kSettingKinyuKeys, c.stored);
+        SetTextSetting(dic, TextSetting::ShortcutsKinyu, c.stored);
         EXPECT_EQ(GetKeyString(dic, KinyuShortcutTable()), c.expected) << c.name;
     }
     Dic dic;
@@ -102,7 +102,7 @@ protected:
         f.View().OnShortcut(key);
         f.Paint();
     }
-    std::string KeysStored() { return f.GetDic().GetStringSetting(kSettingKinyuKeys); }
+    std::string KeysStored() { return BookSettings(f.GetDic()).Text(TextSetting::ShortcutsKinyu); }
     // The entry dialog's rows answered with the keys by row (UTF-8), the rest left empty.
     static Fields Rows(std::initializer_list<std::pair<int, const char*>> keys) {
         Fields fields;
@@ -126,7 +126,7 @@ protected:
 TEST_F(ShortcutWindow, DefaultKeysClickTheirButtonsAndAnswerUnusedKeys) {
     f.builder.Lines(2004, 1, {{"1/5", "現金", "", 100, "売上"}});
     f.Open(false);
-    EXPECT_EQ(f.View().Frame().Cell(77).keyLabel, "(Y)");
+    EXPECT_EQ(f.View().Frame().Cell(kKinyuSearch).keyLabel, "(Y)");
     Shift('1');  // 出納帳/仕訳帳
     EXPECT_TRUE(f.View().IsSuitotyoForm());
     f.Cursor(0, 0);
@@ -138,7 +138,7 @@ TEST_F(ShortcutWindow, DefaultKeysClickTheirButtonsAndAnswerUnusedKeys) {
         Shift('2');  // 先月, ignored once it is disabled in the first year's January
     }
     EXPECT_EQ(f.State().month, 1);
-    EXPECT_EQ(f.View().Frame().Cell(1).style, kStyleDisabled);
+    EXPECT_EQ(f.View().Frame().Cell(kKinyuPrevMonth).style, kStyleDisabled);
     EXPECT_EQ(f.Shown(),
               (Texts{"この欄ではできません。", "このショートカットキーは使われていません。"}));
 }
@@ -146,7 +146,7 @@ TEST_F(ShortcutWindow, DefaultKeysClickTheirButtonsAndAnswerUnusedKeys) {
 TEST_F(ShortcutWindow, AKeyStoredTwiceActsAsItsFirstCommand) {
     std::string keys = kKinyuDefault;
     keys[11] = 'Y';  // 今月, before 検索
-    f.GetDic().SetStringSetting(kSettingKinyuKeys, keys);
+    SetTextSetting(f.GetDic(), TextSetting::ShortcutsKinyu, keys);
     f.Open(false);
     Shift('3');  // 翌月
     ASSERT_EQ(f.State().month, 4);
@@ -188,15 +188,15 @@ TEST_F(ShortcutWindow, TheEditScreenClicksItsOwnButtons) {
     f.Cursor(0, 1);
     Shift('E');  // 辞書編集 on the entry screen
     ASSERT_EQ(f.View().ScreenModeNow(), kScreenDicEdit);
-    EXPECT_EQ(f.View().Frame().Cell(62).keyLabel, "(C)");
-    EXPECT_EQ(f.View().Frame().Cell(77).keyLabel, "");
+    EXPECT_EQ(f.View().Frame().Cell(kKinyuSwitchSiwake).keyLabel, "(C)");
+    EXPECT_EQ(f.View().Frame().Cell(kKinyuSearch).keyLabel, "");
     Shift('C');  // 変更
     EXPECT_EQ(DicEditStateOf(f.View()).EditFunction, kEditChange);
     Shift('Y');
     EXPECT_EQ(f.Shown(), Texts{"このショートカットキーは使われていません。"});
     Shift('E');
     EXPECT_EQ(f.View().ScreenModeNow(), kScreenKinyu);
-    EXPECT_EQ(f.View().Frame().Cell(77).keyLabel, "(Y)");
+    EXPECT_EQ(f.View().Frame().Cell(kKinyuSearch).keyLabel, "(Y)");
 }
 
 TEST_F(ShortcutWindow, TheDialogListsTheCommandsInItsOrderAndStoresANewKey) {
@@ -230,7 +230,7 @@ TEST_F(ShortcutWindow, TheDialogListsTheCommandsInItsOrderAndStoresANewKey) {
     expected[32] = 'O';
     EXPECT_EQ(KeysStored(), expected);
     EXPECT_TRUE(f.doc.IsModified());
-    EXPECT_EQ(f.canvas.TextsIn(f.View().Frame().CellRect(77)), Texts{"検索(O)"});
+    EXPECT_EQ(f.canvas.TextsIn(f.View().Frame().CellRect(kKinyuSearch)), Texts{"検索(O)"});
     f.Cursor(0, 1);
     Shift('O');
     EXPECT_TRUE(EntryStateOf(f.View()).searchMode);
@@ -255,7 +255,7 @@ TEST_F(ShortcutWindow, TheDialogRefusesADuplicateAndClearedKeysBringBackTheDefau
     edit[7] = "Q";  // 削除
     f.dialogs.AnswerShortcuts(edit);
     f.View().OnCommand(ViewCommand::ShortcutKeysDicEdit);
-    EXPECT_EQ(f.GetDic().GetStringSetting(kSettingDicEditKeys), Padded("       Q"));
+    EXPECT_EQ(BookSettings(f.GetDic()).Text(TextSetting::ShortcutsDicEdit), Padded("       Q"));
 }
 
 TEST_F(ShortcutWindow, TheEntryAndEditDialogsOpenFromTheBookScreensOnly) {

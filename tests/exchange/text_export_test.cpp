@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dic/book_settings.h"
 #include "exchange/export_file_writer.h"
 #include "exchange/text_export.h"
 #include "support/book_builder.h"
@@ -17,8 +18,6 @@ namespace {
 
 using testing::BookBuilder;
 using testing::LineRow;
-
-constexpr int kSettingSettlementMonth = 1;
 
 // The accounts and descriptions every case uses.
 void AddItems(BookBuilder& builder) {
@@ -178,7 +177,7 @@ TEST_F(TextExport, PeriodsAndNamesOfEachKind) {
         {"all years", 3, ExportKind::All, 2004, 5, "仕訳帳A200612", "200301", "200612", 36},
     };
     for (const Case& c : cases) {
-        book_.GetDic().SetSetting(kSettingSettlementMonth, c.settlementMonth);
+        SetSetting(book_.GetDic(), Setting::SettlementMonth, c.settlementMonth);
         ExportFile file = BuildExport(book_, {c.kind, c.year, c.month, ExportForm::Siwaketyo});
         const std::string& bytes = file.bytes;
         EXPECT_EQ(ToUtf8(file.proposedName), c.proposed) << c.name;

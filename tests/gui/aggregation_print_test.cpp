@@ -3,10 +3,13 @@
 #include <QPrinter>
 #include <QTest>
 
+#include "aggregation/syukei_layout.h"
+#include "aggregation_screen/syukei_buttons.h"
 #include "aggregation_screen/syukei_state.h"
 #include "app/main_frame.h"
 #include "app/print_font.h"
 #include "app/view_widget.h"
+#include "entry/kinyu_cells.h"
 #include "gui/app_fixture.h"
 #include "gui/print_preview.h"
 #include "output/page_setup.h"
@@ -65,7 +68,7 @@ protected:
 };
 
 TEST_F(AggregationPrintTest, BookScreenReportsAreDisabledInAnAggregationWindow) {
-    ClickCell(2);  // 集計
+    ClickCell(kKinyuSyukei);  // 集計
     ASSERT_EQ(Active().Core().ScreenModeNow(), kScreenSyukei);
     Frame().UpdateCommandStates();
     struct Case {
@@ -89,7 +92,7 @@ TEST_F(AggregationPrintTest, BookScreenReportsAreDisabledInAnAggregationWindow) 
 TEST_F(AggregationPrintTest, PreviewAndPdfOfTheTablesPrintWhatTheWindowShows) {
     dialogs.AnswerPageSetup(PageSetupValues{"風と床商店"_j, true, 0, 0, 0, 0});
     Trigger(kFilePageSetup);
-    ClickCell(2);  // 集計: this year's profit and loss
+    ClickCell(kKinyuSyukei);  // 集計: this year's profit and loss
     ASSERT_EQ(Active().Core().ScreenModeNow(), kScreenSyukei);
     Screenshot("detail");
     std::string title = ToUtf8(Table().layout.title + "（"_j + Table().layout.period + "）"_j);
@@ -106,7 +109,7 @@ TEST_F(AggregationPrintTest, PreviewAndPdfOfTheTablesPrintWhatTheWindowShows) {
 
     // In a large print font the cash ledger of the year runs over several pages.
     App().SetPrintFont(FontSetting{-24, 400, 0, 0, 0, 128, "IPAPMincho"});
-    ClickCell(12);                                             // 貸借
+    ClickCell(kSyukeiTaisyaku);                                // 貸借
     Click(Active().Core().BookCellRect(RowNamed("現金"), 7));  // 元
     ASSERT_EQ(Active().Core().Params().type, kTypeMototyo);
     Screenshot("ledger");

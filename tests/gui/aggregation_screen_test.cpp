@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "aggregation/syukei_layout.h"
+#include "aggregation_screen/syukei_buttons.h"
 #include "aggregation_screen/syukei_state.h"
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "book_window.h"
 #include "cli/cli_report.h"
 #include "dic/book_settings.h"
 #include "samples/sample_books.h"
@@ -25,10 +28,6 @@
 
 namespace ledgora::testing {
 namespace {
-
-QPoint Center(const Rect& rect) {
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 // The sole-proprietor sample with its year 2026 copied into 2025 and the fiscal year ending
 // in March: two and a half fiscal years, the last data in November 2026.
@@ -168,8 +167,8 @@ TEST_F(AggregationScreenTest, ANewUserReadsStatementsTrendsAndLedgers) {
     EXPECT_EQ(detail.Core().ScreenModeNow(), kScreenSyukei);
     EXPECT_EQ(Frame().Frames().back()->windowTitle().remove("[*]").toStdString(),
               "two-years.ldg:2");
-    EXPECT_EQ(Caption(detail, 10), "損益計算書");
-    EXPECT_EQ(Caption(detail, 0), "2025年4月1日～2026年3月31日");
+    EXPECT_EQ(Caption(detail, kSyukeiCellTitle), "損益計算書");
+    EXPECT_EQ(Caption(detail, kSyukeiCellPeriod), "2025年4月1日～2026年3月31日");
     ExpectReportEquals(detail, "opening");
     Screenshot("1-detail");
 
@@ -189,30 +188,30 @@ TEST_F(AggregationScreenTest, ANewUserReadsStatementsTrendsAndLedgers) {
     };
     for (const Step& step : steps) {
         ClickCell(detail, step.cell);
-        EXPECT_EQ(Caption(detail, 10), step.title) << step.shot;
+        EXPECT_EQ(Caption(detail, kSyukeiCellTitle), step.title) << step.shot;
         ExpectReportEquals(detail, step.shot);
         Screenshot(step.shot);
     }
     EXPECT_TRUE(prompter.Texts().empty());
 
     // Monthly detail of March 2026: back a month, forward to the last month with data.
-    ClickCell(detail, 11);
-    EXPECT_EQ(Caption(detail, 0), "2026年2月1日～2026年2月28日");
-    for (int month = 0; month < 12 && Style(detail, 21) != kStyleDisabled; ++month) {
-        ClickCell(detail, 21);
+    ClickCell(detail, kSyukeiPrevious);
+    EXPECT_EQ(Caption(detail, kSyukeiCellPeriod), "2026年2月1日～2026年2月28日");
+    for (int month = 0; month < 12 && Style(detail, kSyukeiNext) != kStyleDisabled; ++month) {
+        ClickCell(detail, kSyukeiNext);
     }
-    EXPECT_EQ(Caption(detail, 0), "2026年11月1日～2026年11月30日");
-    EXPECT_EQ(Style(detail, 21), kStyleDisabled);
-    ClickCell(detail, 14);  // 年次
-    for (int year = 0; year < 4 && Style(detail, 11) != kStyleDisabled; ++year) {
-        ClickCell(detail, 11);
+    EXPECT_EQ(Caption(detail, kSyukeiCellPeriod), "2026年11月1日～2026年11月30日");
+    EXPECT_EQ(Style(detail, kSyukeiNext), kStyleDisabled);
+    ClickCell(detail, kSyukeiYearly);  // 年次
+    for (int year = 0; year < 4 && Style(detail, kSyukeiPrevious) != kStyleDisabled; ++year) {
+        ClickCell(detail, kSyukeiPrevious);
     }
-    EXPECT_EQ(Caption(detail, 0), "2024年4月1日～2025年3月31日");
+    EXPECT_EQ(Caption(detail, kSyukeiCellPeriod), "2024年4月1日～2025年3月31日");
     ExpectReportEquals(detail, "first fiscal year");
-    ClickCell(detail, 21);
-    ClickCell(detail, 21);
-    EXPECT_EQ(Caption(detail, 0), "2026年4月1日～2026年11月30日");
-    EXPECT_EQ(Style(detail, 21), kStyleDisabled);
+    ClickCell(detail, kSyukeiNext);
+    ClickCell(detail, kSyukeiNext);
+    EXPECT_EQ(Caption(detail, kSyukeiCellPeriod), "2026年4月1日～2026年11月30日");
+    EXPECT_EQ(Style(detail, kSyukeiNext), kStyleDisabled);
     Screenshot("10-last-year");
 
     // 科目1, 科目2, 細目1 and 細目2 from the opening breakdown.
@@ -231,43 +230,43 @@ TEST_F(AggregationScreenTest, ANewUserReadsStatementsTrendsAndLedgers) {
     ClickRow(detail, RowNamed(detail, "旅費交通費"), 6);
     ASSERT_EQ(Windows(), 3u);
     LedgoraViewWidget& trend = Last();
-    EXPECT_EQ(Caption(trend, 10), "損益の推移");
-    EXPECT_EQ(Caption(trend, 3), "戻る");
+    EXPECT_EQ(Caption(trend, kSyukeiCellTitle), "損益の推移");
+    EXPECT_EQ(Caption(trend, kSyukeiMesai), "戻る");
     ExpectReportEquals(trend, "row trend");
     Screenshot("12-row-trend");
-    ClickCell(trend, 3);
+    ClickCell(trend, kSyukeiMesai);
     EXPECT_EQ(Windows(), 2u);
     EXPECT_EQ(Frame().ActiveFrame(), Frame().Frames().back());
 
     // 元 of 普通預金 opens its ledger, 親元帳 the ledger of its group 預金.
-    ClickCell(detail, 12);
+    ClickCell(detail, kSyukeiTaisyaku);
     ClickRow(detail, RowNamed(detail, "普通預金"), 7);
     ASSERT_EQ(Windows(), 3u);
     LedgoraViewWidget& ledger = Last();
-    EXPECT_EQ(Caption(ledger, 10), "総勘定元帳");
-    EXPECT_EQ(Caption(ledger, 23), "親元帳");
+    EXPECT_EQ(Caption(ledger, kSyukeiCellTitle), "総勘定元帳");
+    EXPECT_EQ(Caption(ledger, kSyukeiMototyo), "親元帳");
     ExpectReportEquals(ledger, "ledger");
     Screenshot("13-ledger");
-    ClickCell(ledger, 23);
+    ClickCell(ledger, kSyukeiMototyo);
     ASSERT_EQ(Windows(), 4u);
     LedgoraViewWidget& parent = Last();
-    EXPECT_EQ(Style(parent, 23), kStyleOn);
+    EXPECT_EQ(Style(parent, kSyukeiMototyo), kStyleOn);
     ExpectReportEquals(parent, "parent ledger");
     std::size_t rows = Table(parent).rows.size();
     for (const char* caption : {"元帳2", "元帳3", "元帳1"}) {
-        ClickCell(parent, 60);
-        EXPECT_EQ(Caption(parent, 60), caption);
+        ClickCell(parent, kSyukeiLedgerLayout);
+        EXPECT_EQ(Caption(parent, kSyukeiLedgerLayout), caption);
         EXPECT_EQ(Table(parent).rows.size(), rows);
         Screenshot(std::string("14-parent-ledger-") + caption);
     }
-    ClickCell(parent, 23);
+    ClickCell(parent, kSyukeiMototyo);
     EXPECT_EQ(Windows(), 3u);
     EXPECT_TRUE(prompter.Texts().empty());
     EXPECT_FALSE(entry_->Doc().IsModified());
 
     // 12月決算: every aggregation window closes, the entry window stays.
     dialogs.AnswerNumber(12);
-    ClickCell(detail, 61);
+    ClickCell(detail, kSyukeiSettlement);
     ASSERT_EQ(Windows(), 1u);
     EXPECT_EQ(&Window(0), entry_);
     EXPECT_EQ(prompter.Texts(),

@@ -8,6 +8,8 @@
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "book_window.h"
+#include "dic/book_settings.h"
 #include "entry/kinyu_cells.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
@@ -21,7 +23,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-constexpr int kSettingSuitotyoForm = 11;
 constexpr int kMonthCaption = 10;
 constexpr int kFirstHeading = 30;
 constexpr int kPanelTitle = 70;
@@ -32,10 +33,6 @@ constexpr int kCalendarPrevious = 32;  // 先
 
 int Date(int month, int day) {
     return month * 256 + day;
-}
-
-QPoint Center(const Rect& rect) {
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 // A new document on 2026-03-18: its window shows the month with one blank line dated today.
@@ -103,7 +100,7 @@ TEST_F(EntryScreenTest, ANewBookOpensOnTodaysMonthInTheCashBookAndSwitchesToTheJ
 
     ClickCell(kKinyuFormSwitch);
     EXPECT_FALSE(Core().IsSuitotyoForm());
-    EXPECT_EQ(view_->Doc().GetBook().GetDic().GetSetting(kSettingSuitotyoForm), 0u);
+    EXPECT_EQ(BookSettings(view_->Doc().GetBook().GetDic()).Get(Setting::SuitotyoForm), 0u);
     EXPECT_EQ(Caption(kKinyuFormSwitch), "仕訳帳");
     EXPECT_EQ(Caption(kMonthCaption), "令和8年3月度");
     EXPECT_EQ(Headings(), (Texts{"月日", "借方科目", "借方摘要", "金額", "貸方科目", "貸方摘要"}));

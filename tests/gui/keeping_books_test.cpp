@@ -18,9 +18,13 @@
 #include "app/qt_text.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "book_window.h"
 #include "cli/cli_commands.h"
+#include "dic/book_settings.h"
 #include "dic/siwake_dic.h"
+#include "dicedit/dicedit_cells.h"
 #include "dicedit/dicedit_state.h"
+#include "entry/kinyu_cells.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
 #include "store/document_file.h"
@@ -38,37 +42,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-enum EntryCell : int {
-    kFormButton = 0,
-    kPrevMonth = 1,
-    kThisMonth = 3,
-    kPrevYear = 4,
-    kGenkinSyusi = 6,
-    kDeleteYear = 7,
-    kYearLabel = 10,
-    kNextMonth = 11,
-    kNextYear = 14,
-    kSortByDate = 15,
-    kMismatch = 50,
-    kFirstTotal = 52,
-    kSecondTotal = 53,
-    kLineCounter = 55,
-    kDicEdit = 60,
-    kRegister = 61,
-    kBlank = 66,
-    kCopy = 67,
-    kUpGroup = 70,
-    kRemoveBlankLines = 74,
-    kPanelFirst = 80,
-};
-
-// Buttons of the dictionary edit mode.
-enum EditCell : int {
-    kChangeButton = 62,
-    kDeleteButton = 65,
-    kMoveButton = 71,
-};
-
 // The codes the registrations hand out, in the order the user registers the items.
 enum RegisteredCode : int {
     kKotsuhi = 10,  // 交通費, later 旅費交通費
@@ -80,17 +53,12 @@ enum RegisteredCode : int {
     kZappi = 16,    // 雑費, deleted again
 };
 constexpr int kNoDescription = 9;  // ※
-constexpr int kSettingGenkinSyusi = 12;
 
 // How many times, 10 ms apart, a popup menu is waited for.
 constexpr int kPopupWaits = 500;
 
 constexpr int kDay18 = 3 * 256 + 18;
 constexpr int kDay5 = 3 * 256 + 5;
-
-QPoint Center(const Rect& rect) {
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 // The entries of the dump's "codes" array, one object each.
 std::vector<std::string> CodeEntries(const std::string& dump) {
@@ -189,7 +157,8 @@ protected:
     // The centre of the panel place of the 1-based position, which must be on screen.
     QPoint PanelPoint(int position) {
         int row = (position - 1) / kPanelColumns - State().dicScrollRow;
-        const Rect& cell = Core().Frame().CellRect(kPanelFirst + (position - 1) % kPanelColumns);
+        const Rect& cell =
+            Core().Frame().CellRect(kCellFirstPanel + (position - 1) % kPanelColumns);
         int lineHeight = Core().Metrics().lineHeight;
         return {(cell.left + cell.right) / 2, cell.top + row * lineHeight + lineHeight / 2};
     }
@@ -207,7 +176,7 @@ protected:
     // The register button with the item dialog answered.
     void Register(ItemAnswer answer) {
         dialogs.AnswerItem(std::move(answer));
-        ClickCell(kRegister);
+        ClickCell(kKinyuRegister);
     }
     // A right click at the point whose popup menu is answered by clicking the item.
     void RightClickAndChoose(QPoint point, const QString& item) {
@@ -297,8 +266,8 @@ void KeepingBooksTest::NewDocument() {
     view_ = &Frame().Frames()[0]->View();
     view_->setFocus();
     Settle();
-    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
-    EXPECT_EQ(Caption(kFormButton), "出納帳");
+    EXPECT_EQ(Caption(kCellBookMonth), "令和8年3月度");
+    EXPECT_EQ(Caption(kKinyuFormSwitch), "出納帳");
     EXPECT_EQ(LineCount(), 1);
     EXPECT_EQ(Line(0).date, kDay18);
     EXPECT_EQ(State().cursorColumn, 1);
@@ -328,7 +297,7 @@ void KeepingBooksTest::RegisterTheIncomeItems() {
     ClickBook(1, 5);
     Register({"普通預金", "", kClassAsset, true});
     EXPECT_EQ(State().dicPath.Current(), kFutsu);
-    EXPECT_EQ(Caption(kUpGroup), "普通預金");
+    EXPECT_EQ(Caption(kCellPanelTitle), "普通預金");
     Register({"駅前支店"});
     EXPECT_EQ(Items(1), (std::vector<int>{kEkimae, kNoDescription, kUriage, kNoDescription}));
     ASSERT_EQ(LineCount(), 3);
@@ -363,7 +332,7 @@ void KeepingBooksTest::RegisterAnItemByRightClick() {
 // An amount clicked on the keypad and one worked out with the calculator.
 void KeepingBooksTest::EnterCashBookAmounts() {
     ClickBook(0, 4);
-    EXPECT_EQ(Caption(kUpGroup), "電卓");
+    EXPECT_EQ(Caption(kCellPanelTitle), "電卓");
     ASSERT_NO_FATAL_FAILURE(ClickKeypad("480>"));
     EXPECT_EQ(Line(0).amount, 480);
     EXPECT_EQ(State().cursorColumn, 5);
@@ -376,15 +345,15 @@ void KeepingBooksTest::EnterCashBookAmounts() {
     Type("50=");
     EXPECT_EQ(Line(1).amount, 150);
     EXPECT_TRUE(State().inputBuffer.empty());
-    EXPECT_EQ(Caption(kFirstTotal), "150");
-    EXPECT_EQ(Caption(kSecondTotal), "480");
+    EXPECT_EQ(Caption(kKinyuLeftAmount), "150");
+    EXPECT_EQ(Caption(kKinyuRightAmount), "480");
     EXPECT_EQ(NewMessages(), Texts{});
     Screenshot("3b-calculator");
 }
 
 // In the journal form: a debit-only line, out of balance until the credit line follows.
 void KeepingBooksTest::EnterACompoundEntry() {
-    ClickCell(kFormButton);
+    ClickCell(kKinyuFormSwitch);
     ASSERT_FALSE(Core().IsSuitotyoForm());
     ClickBook(2, 1);
     ClickItem("交通費");
@@ -395,7 +364,7 @@ void KeepingBooksTest::EnterACompoundEntry() {
     Enter();
     Enter();
     ASSERT_EQ(State().cursorRow, 3);
-    EXPECT_EQ(Caption(kMismatch), "3行目で不一致");
+    EXPECT_EQ(Caption(kKinyuMismatch), "3行目で不一致");
     Screenshot("4a-debit-only");
 
     Enter();
@@ -407,7 +376,7 @@ void KeepingBooksTest::EnterACompoundEntry() {
     EXPECT_EQ(Items(2), (std::vector<int>{kKotsuhi, kDensha, 0, 0}));
     EXPECT_EQ(Items(3), (std::vector<int>{0, 0, kGenkin, kNoDescription}));
     EXPECT_EQ(Line(3).amount, 300);
-    EXPECT_EQ(Caption(kMismatch), "");
+    EXPECT_EQ(Caption(kKinyuMismatch), "");
     ASSERT_EQ(State().cursorRow, 4);
     EXPECT_EQ(NewMessages(), Texts{});
     Screenshot("4b-journal");
@@ -415,8 +384,8 @@ void KeepingBooksTest::EnterACompoundEntry() {
 
 // Back in the cash-book form, 現金収支 fills the money side when 支出 is left.
 void KeepingBooksTest::EnterACashLine() {
-    ClickCell(kFormButton);
-    ClickCell(kGenkinSyusi);
+    ClickCell(kKinyuFormSwitch);
+    ClickCell(kKinyuGenkinSyusi);
     ClickItem("交通費");
     ClickItem("電車代");
     Type("200");
@@ -424,19 +393,19 @@ void KeepingBooksTest::EnterACashLine() {
     EXPECT_EQ(Items(4), (std::vector<int>{kKotsuhi, kDensha, kGenkin, kNoDescription}));
     EXPECT_EQ(Line(4).amount, 200);
     EXPECT_EQ(State().cursorRow, 5);
-    ClickCell(kGenkinSyusi);
-    EXPECT_EQ(GetDic().GetSetting(kSettingGenkinSyusi), 0u);
+    ClickCell(kKinyuGenkinSyusi);
+    EXPECT_EQ(BookSettings(GetDic()).Get(Setting::GenkinSyusi), 0u);
     EXPECT_EQ(NewMessages(), Texts{});
     Screenshot("4c-genkin-syusi");
 }
 
 // 複写 takes each item from the line above; the amount is typed.
 void KeepingBooksTest::CopyALine() {
-    ClickCell(kCopy);
-    ClickCell(kCopy);
+    ClickCell(kKinyuCopy);
+    ClickCell(kKinyuCopy);
     Type("120");
     Enter();
-    ClickCell(kCopy);
+    ClickCell(kKinyuCopy);
     EXPECT_EQ(Items(5), (std::vector<int>{kKotsuhi, kDensha, kGenkin, kNoDescription}));
     EXPECT_EQ(Line(5).amount, 120);
     ASSERT_EQ(State().cursorRow, 6);
@@ -446,22 +415,22 @@ void KeepingBooksTest::CopyALine() {
 
 // One copy too many: the line is blanked after the question, then the blank line removed.
 void KeepingBooksTest::BlankAndRemoveALine() {
-    ClickCell(kCopy);
-    ClickCell(kCopy);
+    ClickCell(kKinyuCopy);
+    ClickCell(kKinyuCopy);
     Type("120");
     Enter();
-    ClickCell(kCopy);
+    ClickCell(kKinyuCopy);
     ASSERT_EQ(LineCount(), 8);
     ClickBook(6, 1);
     prompter.AnswerYes();
-    ClickCell(kBlank);
+    ClickCell(kKinyuBlank);
     EXPECT_TRUE(Line(6).IsEmpty());
     EXPECT_EQ(Line(6).date, kDay18);
     EXPECT_EQ(State().cursorColumn, 1);
     EXPECT_EQ(NewMessages(), Texts{"この行を空白にしますか。"});
     Screenshot("5b-blanked");
 
-    ClickCell(kRemoveBlankLines);
+    ClickCell(kKinyuRemoveBlankLines);
     ASSERT_EQ(LineCount(), 7);
     EXPECT_TRUE(Line(6).IsEmpty());
     EXPECT_EQ(Line(5).amount, 120);
@@ -474,7 +443,7 @@ void KeepingBooksTest::RedateAndSort() {
     prompter.AnswerYes();
     ClickCalendarDay(5);
     EXPECT_EQ(Line(5).date, kDay5);
-    ClickCell(kSortByDate);
+    ClickCell(kKinyuSortByDate);
     EXPECT_EQ(Line(0).date, kDay5);
     EXPECT_EQ(Line(0).amount, 120);
     EXPECT_EQ(Line(1).amount, 480);
@@ -484,11 +453,11 @@ void KeepingBooksTest::RedateAndSort() {
 }
 
 void KeepingBooksTest::VisitOtherMonths() {
-    ClickCell(kPrevMonth);
-    EXPECT_EQ(Caption(kYearLabel), "令和8年2月度");
+    ClickCell(kKinyuPrevMonth);
+    EXPECT_EQ(Caption(kCellBookMonth), "令和8年2月度");
     Screenshot("6a-february");
-    ClickCell(kNextMonth);
-    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
+    ClickCell(kKinyuNextMonth);
+    EXPECT_EQ(Caption(kCellBookMonth), "令和8年3月度");
     EXPECT_EQ(LineCount(), 7);
     EXPECT_EQ(NewMessages(), Texts{});
 }
@@ -497,21 +466,21 @@ void KeepingBooksTest::VisitOtherMonths() {
 void KeepingBooksTest::CreateAndDeleteAYear() {
     prompter.AnswerYes();
     dialogs.AnswerNumber(2025);
-    ClickCell(kYearLabel);
-    EXPECT_EQ(Caption(kYearLabel), "令和7年1月度");
+    ClickCell(kKinyuCreateYearBook);
+    EXPECT_EQ(Caption(kCellBookMonth), "令和7年1月度");
     EXPECT_EQ(ToUtf8(dialogs.numberRequests.at(0).prompt), "西暦年号を入力してください。");
     Screenshot("6b-new-year");
-    ClickCell(kNextYear);
-    EXPECT_EQ(Caption(kYearLabel), "令和8年1月度");
-    ClickCell(kPrevYear);
-    EXPECT_EQ(Caption(kYearLabel), "令和7年1月度");
+    ClickCell(kKinyuNextYear);
+    EXPECT_EQ(Caption(kCellBookMonth), "令和8年1月度");
+    ClickCell(kKinyuPrevYear);
+    EXPECT_EQ(Caption(kCellBookMonth), "令和7年1月度");
 
     prompter.AnswerYes();
-    ClickCell(kDeleteYear);
-    EXPECT_EQ(Caption(kYearLabel), "令和8年1月度");
+    ClickCell(kKinyuDeleteYearBook);
+    EXPECT_EQ(Caption(kCellBookMonth), "令和8年1月度");
     EXPECT_FALSE(GetBook().HasYear(2025));
-    ClickCell(kThisMonth);
-    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
+    ClickCell(kKinyuThisMonth);
+    EXPECT_EQ(Caption(kCellBookMonth), "令和8年3月度");
     EXPECT_EQ(LineCount(), 7);
     EXPECT_EQ(NewMessages(),
               (Texts{"仕訳帳作成\n\n仕訳帳は年単位で作成できます。会計年度単位ではないので注意して"
@@ -524,11 +493,11 @@ void KeepingBooksTest::CreateAndDeleteAYear() {
 // In the edit mode: 交通費, used since the 5th, becomes 旅費交通費 in the panel and the book.
 void KeepingBooksTest::RenameAnItem() {
     ClickBook(State().cursorRow, 1);
-    ClickCell(kDicEdit);
+    ClickCell(kKinyuEditMode);
     ASSERT_EQ(Core().ScreenModeNow(), kScreenDicEdit);
     Screenshot("7a-edit-mode");
 
-    ClickCell(kChangeButton);
+    ClickCell(kDicEditChange);
     prompter.AnswerYes();
     dialogs.AnswerItem(ItemAnswer{"旅費交通費"});
     ClickItem("交通費");
@@ -542,7 +511,7 @@ void KeepingBooksTest::RenameAnItem() {
 
 // 現金 and 旅費交通費, chosen by dragging, go to the front.
 void KeepingBooksTest::MoveTwoItems() {
-    ClickCell(kMoveButton);
+    ClickCell(kDicEditMove);
     DragInPanel(PositionOf("現金"), PositionOf("旅費交通費"));
     EXPECT_EQ(DicEditStateOf(Core()).MoveFrom, 3);
     EXPECT_EQ(DicEditStateOf(Core()).MoveTo, 4);
@@ -554,11 +523,11 @@ void KeepingBooksTest::MoveTwoItems() {
 
 // 雑費 was never used and goes; 売上 is used and stays, with the reason.
 void KeepingBooksTest::DeleteItems() {
-    ClickCell(kDeleteButton);
+    ClickCell(kDicEditDelete);
     prompter.AnswerYes();
     prompter.AnswerYes();
     ClickItem("雑費");
-    ClickCell(kDeleteButton);
+    ClickCell(kDicEditDelete);
     prompter.AnswerYes();
     prompter.AnswerYes();
     ClickItem("売上");
@@ -568,7 +537,7 @@ void KeepingBooksTest::DeleteItems() {
                      "(売上)を削除します。", "削除した項目は復元できません。よろしいですね。",
                      "(売上)は2026年3月18日に使用しているので削除できません。"}));
     Screenshot("7c-edited");
-    ClickCell(kDicEdit);
+    ClickCell(kKinyuEditMode);
     EXPECT_EQ(Core().ScreenModeNow(), kScreenKinyu);
     EXPECT_TRUE(prompter.AllAnswered());
     EXPECT_TRUE(dialogs.AllAnswered());
@@ -649,7 +618,7 @@ void KeepingBooksTest::UndoAndRedoEverything() {
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(ToUtf8(FromQString(undo->text())), "元に戻す");
     EXPECT_EQ(BookFileBytes(doc.GetBook()), startBytes_) << steps << " steps";
-    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
+    EXPECT_EQ(Caption(kCellBookMonth), "令和8年3月度");
     Screenshot("undone");
     for (int redone = 0; doc.History().CanRedo() && redone < 1000; ++redone) {
         Trigger(command::kEditRedo);
@@ -671,8 +640,8 @@ void KeepingBooksTest::ReopenAndRead() {
     view_ = &Frame().Frames()[0]->View();
     view_->setFocus();
     Settle();
-    EXPECT_EQ(Caption(kYearLabel), "令和8年3月度");
-    EXPECT_EQ(Caption(kLineCounter), "7 / 7");
+    EXPECT_EQ(Caption(kCellBookMonth), "令和8年3月度");
+    EXPECT_EQ(Caption(kKinyuRowPosition), "7 / 7");
     std::vector<Texts> rows = BookTexts(7);
     EXPECT_EQ(rows, (std::vector<Texts>{
                         {"/", "3", "5", "旅費交通費", "電車代", "120", "現金"},
@@ -768,8 +737,8 @@ protected:
 // 給料 200000 paid from 現金 with the descriptions passed (they read ※), the template
 // dictionary made as an account group, then the line registered from the button.
 void TemplatesTest::RegisterALineAsATemplate() {
-    ClickCell(kFormButton);
-    EXPECT_EQ(Caption(kFormButton), "仕訳帳");
+    ClickCell(kKinyuFormSwitch);
+    EXPECT_EQ(Caption(kKinyuFormSwitch), "仕訳帳");
     Trigger(command::kOptionSkipTekiyo);
     Register({"給料", "", kClassExpense});
     EXPECT_EQ(State().cursorColumn, 3);
@@ -782,9 +751,9 @@ void TemplatesTest::RegisterALineAsATemplate() {
     ClickBook(0, 1);
     ClickCell(kSiwakeSwitch);
     ASSERT_TRUE(Core().IsSiwakeDicShown());
-    EXPECT_EQ(Caption(kRegister), "仕訳登録");
+    EXPECT_EQ(Caption(kKinyuRegister), "仕訳登録");
     dialogs.AnswerSiwake(SiwakeAnswer{"給料", "ky"});
-    ClickCell(kRegister);
+    ClickCell(kKinyuRegister);
     EXPECT_EQ(ToUtf8(GetDic().GetAtStringByCode(GetSiwakeCode(GetDic(), 1))),
               "10,19,20,311,49,5給料,6KY,70,8,9");
     EXPECT_EQ(NewMessages(), Texts{});
@@ -857,7 +826,7 @@ void TemplatesTest::ChooseFromTheList() {
     ClickCell(kSiwakeList);
     EXPECT_EQ(headers, (Texts{"仕訳名", "借方科目", "借方摘要", "金額", "貸方科目", "貸方摘要"}));
     EXPECT_EQ(LineNames(5), (Texts{"給料", "※", "5000", "現金", "※"}));
-    EXPECT_EQ(GetDic().GetSetting(27), 1u);
+    EXPECT_EQ(BookSettings(GetDic()).Get(Setting::SiwakeListView), 1u);
     Click(PanelPoint(PositionOf("本社")));
     ASSERT_EQ(State().cursorRow, 6);
     UseListWindow([](QDialog& dialog) {
@@ -874,7 +843,7 @@ void TemplatesTest::RegisterASimilarTemplate() {
     ClickBook(4, 1);
     prompter.AnswerYes();
     dialogs.AnswerSiwake(SiwakeAnswer{"給料本社", "kh"});
-    ClickCell(kRegister);
+    ClickCell(kKinyuRegister);
     EXPECT_EQ(SiwakeNames(), (Texts{"給料本社", "給料支払"}));
     EXPECT_EQ(NewMessages(),
               Texts{"この仕訳はすでに登録されています。\n連想コード(KY)\n仕訳名(給料支払)\n借方摘"

@@ -17,6 +17,8 @@
 #include "app/print_font.h"
 #include "app/print_pages.h"
 #include "app/view_widget.h"
+#include "dic/book_settings.h"
+#include "entry/kinyu_cells.h"
 #include "gui/app_fixture.h"
 #include "gui/print_preview.h"
 #include "gui/qt_warnings.h"
@@ -114,8 +116,8 @@ TEST_F(PrintTest, PrintOfTheEntryScreenGoesThroughThePrintDialog) {
     Trigger(kFilePrint);
     EXPECT_TRUE(prompter.Texts().empty());
     std::string printed = PdfText(pdf);
-    std::string title = ToUtf8(View().Frame().Cell(0).caption) + "（" +
-                        ToUtf8(View().Frame().Cell(10).caption) + "）";
+    std::string title = ToUtf8(View().Frame().Cell(kCellBookForm).caption) + "（" +
+                        ToUtf8(View().Frame().Cell(kCellBookMonth).caption) + "）";
     EXPECT_NE(printed.find(title), std::string::npos) << printed;
     EXPECT_NE(printed.find("風と床商店"), std::string::npos);
     EXPECT_NE(printed.find("\n1/1\n"), std::string::npos);
@@ -150,8 +152,10 @@ TEST_F(PrintTest, PageSetupStoresItsValuesAndMarksTheDocumentOnlyOnAChange) {
         EXPECT_EQ(Doc().IsModified(), c.modified);
         EXPECT_EQ(ReadPageSetup(View().GetBook().GetDic()), c.after);
         const Dic& dic = View().GetBook().GetDic();
-        EXPECT_EQ(ToUtf8(dic.GetStringSetting(15)), ToUtf8(c.after.company));
-        EXPECT_EQ(dic.GetSetting(23), static_cast<std::uint32_t>(c.after.bottom));
+        EXPECT_EQ(ToUtf8(BookSettings(dic).Text(TextSetting::CompanyName)),
+                  ToUtf8(c.after.company));
+        EXPECT_EQ(BookSettings(dic).Get(Setting::MarginBottom),
+                  static_cast<std::uint32_t>(c.after.bottom));
     }
 }
 

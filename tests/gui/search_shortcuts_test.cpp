@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "aggregation/syukei_layout.h"
+#include "aggregation_screen/syukei_buttons.h"
 #include "app/child_frame.h"
 #include "app/main_frame.h"
 #include "app/qt_shortcut_dialog.h"
@@ -21,6 +23,7 @@
 #include "app_fixture.h"
 #include "book_window.h"
 #include "cli/cli_commands.h"
+#include "dic/book_settings.h"
 #include "dicedit/dicedit_state.h"
 #include "entry/entry_state.h"
 #include "entry/kinyu_cells.h"
@@ -99,9 +102,9 @@ protected:
         b.Lines(2026, 3,
                 {{"3/2", "現金", "", 8000, "売上"}, {"3/4", "交通費", "バス", 440, "現金"}});
         Dic& dic = doc.GetBook().GetDic();
-        dic.SetSetting(6, 1);    // the cursor passes the date column
-        dic.SetSetting(11, 0);   // the journal form
-        dic.SetSetting(100, 4);  // the associative codes are filled in
+        ledgora::SetSetting(dic, Setting::SkipDate, 1);      // the cursor passes the date column
+        ledgora::SetSetting(dic, Setting::SuitotyoForm, 0);  // the journal form
+        ledgora::SetSetting(dic, Setting::DataMark, 4);      // the associative codes are filled in
         std::string path = dir.File("books.ldg");
         EXPECT_TRUE(doc.OnSaveDocument(path, prompter));
         return path;
@@ -236,11 +239,11 @@ TEST_F(WindowTest, BooksAreKeptByShortcutKeysAndAReassignedKeyIsSaved) {
     LedgoraViewWidget* entry = widget;
     widget = &Frame().Frames()[1]->View();
     ASSERT_EQ(Core().ScreenModeNow(), kScreenSyukei);
-    EXPECT_EQ(Core().Frame().Cell(12).keyLabel, "(B)");
+    EXPECT_EQ(Core().Frame().Cell(kSyukeiTaisyaku).keyLabel, "(B)");
     Shift(Qt::Key_B);  // 貸借
-    EXPECT_EQ(ToUtf8(Core().Frame().Cell(10).caption), "貸借対照表");
+    EXPECT_EQ(ToUtf8(Core().Frame().Cell(kSyukeiCellTitle).caption), "貸借対照表");
     Shift(Qt::Key_M);  // 月次
-    EXPECT_EQ(ToUtf8(Core().Frame().Cell(0).caption), "令和8年4月30日現在");
+    EXPECT_EQ(ToUtf8(Core().Frame().Cell(kSyukeiCellPeriod).caption), "令和8年4月30日現在");
     Screenshot("2-aggregation");
     Shift(Qt::Key_A);  // 戻る
     Flush();

@@ -2,6 +2,7 @@
 // template lists and the dictionaries, and the refusal outside the book screens.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
 #include "dic/siwake_text.h"
 #include "output/report_builder.h"
 #include "store/book.h"
@@ -74,22 +75,24 @@ TEST_F(ReportBuilderTest, PeriodTextFollowsSettlementMonthAndDay) {
         {20, 3, 2004, 5, "(自平成16年4月    至平成17年3月)", 1},
     };
     for (const Case& c : cases) {
-        book.GetDic().SetSetting(0, static_cast<std::uint32_t>(c.settlementDay));
-        book.GetDic().SetSetting(1, static_cast<std::uint32_t>(c.settlementMonth));
-        book.GetDic().SetSetting(8, static_cast<std::uint32_t>(c.era));
-        CMyPrintArray array = Build(ReportKind::YearBook, {0, c.year, c.month, false});
+        SetSetting(book.GetDic(), Setting::SettlementDay,
+                   static_cast<std::uint32_t>(c.settlementDay));
+        SetSetting(book.GetDic(), Setting::SettlementMonth,
+                   static_cast<std::uint32_t>(c.settlementMonth));
+        SetSetting(book.GetDic(), Setting::EraDisplay, static_cast<std::uint32_t>(c.era));
+        CMyPrintArray array = Build(ReportKind::YearBook, {kScreenKinyu, c.year, c.month, false});
         EXPECT_EQ(ToUtf8(array.PrintTitle), "仕訳帳");
         EXPECT_EQ(ToUtf8(array.PrintTitleSuffix), c.suffix);
     }
 }
 
 TEST_F(ReportBuilderTest, JournalListsTheFiscalYearInCalendarOrder) {
-    book.GetDic().SetSetting(1, 3);
+    SetSetting(book.GetDic(), Setting::SettlementMonth, 3);
     b.Lines(2004, 3, {{"3/31", "消耗品費", "文具", 100, "現金", ""}})
         .Lines(2004, 4, {{"4/2", "現金", "", 5000, "売上", ""}, {}, {"4/9", "", "", 70, "", ""}})
         .Lines(2005, 1, {{"1/5", "地代家賃", "", 1234567, "現金", ""}})
         .Lines(2005, 4, {{"4/1", "消耗品費", "", 9, "現金", ""}});
-    CMyPrintArray array = Build(ReportKind::YearBook, {1, 2004, 6, false});
+    CMyPrintArray array = Build(ReportKind::YearBook, {kScreenDicEdit, 2004, 6, false});
     EXPECT_EQ(RowsOf(array), (std::vector<Row>{
                                  {"1", "4/2", "現金", "", "5000", "売上", "", ""},
                                  {"1", "4/9", "", "", "70", "", "", ""},
@@ -106,7 +109,7 @@ TEST_F(ReportBuilderTest, CashBookPutsEachAmountUnderIncomeOrExpense) {
             {{"5/1", "消耗品費", "文具", 300, "現金", ""},
              {"5/2", "現金", "", 5000, "売上", ""},
              {"5/3", "売上", "", 200, "現金", ""}});
-    CMyPrintArray array = Build(ReportKind::YearBook, {0, 2026, 5, true});
+    CMyPrintArray array = Build(ReportKind::YearBook, {kScreenKinyu, 2026, 5, true});
     EXPECT_EQ(ToUtf8(array.PrintTitle), "出納帳");
     EXPECT_EQ(RowsOf(array), (std::vector<Row>{
                                  {"1", "5/1", "消耗品費", "文具", "0", "300", "現金", ""},
@@ -143,7 +146,7 @@ TEST_F(ReportBuilderTest, NonTaxableListsTakeFullWidthAsteriskDescriptions) {
           {"4", "計", "", "", "50000", "0", "50000", ""}}},
     };
     for (const Case& c : cases) {
-        CMyPrintArray array = Build(c.kind, {0, 2026, 6, false});
+        CMyPrintArray array = Build(c.kind, {kScreenKinyu, 2026, 6, false});
         EXPECT_EQ(ToUtf8(array.PrintTitle), c.title);
         EXPECT_EQ(ToUtf8(array.PrintNote), c.note);
         EXPECT_EQ(RowsOf(array), c.rows) << c.title;
@@ -156,12 +159,12 @@ TEST_F(ReportBuilderTest, YearReportsAreRefusedOutsideTheBookScreens) {
         CMyPrintArray array;
         array.Add("1", {"old"});
         RecordingPrompter refused;
-        EXPECT_FALSE(BuildReport(kind, book, {2, 2026, 1, false}, array, refused));
+        EXPECT_FALSE(BuildReport(kind, book, {kScreenSyukei, 2026, 1, false}, array, refused));
         EXPECT_EQ(array.GetUpperBound(), -1);
         EXPECT_EQ(refused.Texts(), std::vector<std::string>{"この画面ではできません。"});
     }
     for (ReportKind kind : {ReportKind::KamokuDic, ReportKind::SiwakeList}) {
-        EXPECT_TRUE(IsReportAvailable(kind, 2));
+        EXPECT_TRUE(IsReportAvailable(kind, kScreenSyukei));
     }
 }
 
@@ -175,7 +178,7 @@ TEST_F(ReportBuilderTest, DictionariesListGroupsOneLevelDeepWithoutTemplates) {
     b.Kamoku(ToUtf8(MakeSiwakeText({0, 0, 0, 0, 0, "t"_j, "", 0, ""})), kClassAsset,
              "【仕訳辞書】");
     book.GetDic().FindSyukeiCodes();
-    std::vector<Row> kamoku = RowsOf(Build(ReportKind::KamokuDic, {2, 2026, 1, false}));
+    std::vector<Row> kamoku = RowsOf(Build(ReportKind::KamokuDic, {kScreenSyukei, 2026, 1, false}));
     ASSERT_EQ(kamoku.size(), 7u);
     EXPECT_EQ(kamoku[0][1], "  現金");
     EXPECT_EQ(kamoku[0][3], "資産");

@@ -1,6 +1,7 @@
 // Period and date captions, amounts, indents and row labels.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
 #include "dic/dic.h"
 #include "reports/statement_rows.h"
 #include "reports/statement_text.h"
@@ -9,9 +10,6 @@
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettlementDay = 0;
-constexpr int kEra = 8;
 
 TEST(StatementText, PeriodAndDateCaptions) {
     struct Case {
@@ -74,8 +72,8 @@ TEST(StatementText, PeriodAndDateCaptions) {
     };
     for (const Case& c : cases) {
         Dic dic;
-        dic.SetSetting(kSettlementDay, c.settlementDay);
-        dic.SetSetting(kEra, c.era ? 1 : 0);
+        SetSetting(dic, Setting::SettlementDay, c.settlementDay);
+        SetSetting(dic, Setting::EraDisplay, c.era ? 1 : 0);
         EXPECT_EQ(ToUtf8(StatementPeriodText(dic, c.start, c.end)), c.period) << c.name;
         EXPECT_EQ(ToUtf8(StatementDateText(dic, c.end)), c.date) << c.name;
     }

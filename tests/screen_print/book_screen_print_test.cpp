@@ -2,8 +2,10 @@
 // totals row after the last line and the page count.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
 #include "dicedit/dicedit_mode.h"
 #include "entry/input_fixture.h"
+#include "entry/kinyu_cells.h"
 #include "print/book_screen_print.h"
 #include "print/print_job.h"
 #include "screen_print/book_screen_snapshot.h"
@@ -136,7 +138,7 @@ protected:
         f.builder.Kamoku("売上", kClassRevenue);
         f.builder.Kamoku("消耗品費", kClassExpense);
         f.builder.Tekiyo("文具");
-        f.GetBook().GetDic().SetSetting(8, 0);
+        SetSetting(f.GetBook().GetDic(), Setting::EraDisplay, 0);
         f.builder.Lines(2004, 3,
                         {{"3/2", "消耗品費", "文具", 1234567, "現金", ""},
                          {"3/5", "現金", "", 800, "売上", ""},
@@ -166,7 +168,8 @@ TEST_F(SnapshotTest, JournalFormTakesTheScreenTextsAndDropsAnEmptyLastLine) {
               (std::vector<std::vector<std::string>>{
                   {"3/2|2", "消耗品費|0", "文具|0", "1234567|1", "現金|0", "|0"},
                   {"3/5|2", "現金|0", "|0", "800|1", "売上|0", "|0"}}));
-    EXPECT_EQ(ToUtf8(snapshot.headings[3]), ToUtf8(f.View().Frame().Cell(33).caption));
+    EXPECT_EQ(ToUtf8(snapshot.headings[3]),
+              ToUtf8(f.View().Frame().Cell(kCellFirstHeading + 3).caption));
     EXPECT_EQ(snapshot.totals[5], "");
     EXPECT_FALSE(snapshot.suitotyo);
     EXPECT_EQ(ToUtf8(snapshot.totals[3]), "1235367");

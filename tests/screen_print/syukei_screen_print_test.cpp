@@ -3,6 +3,8 @@
 // the ratio bars of the graph option.
 #include <gtest/gtest.h>
 
+#include "aggregation/syukei_layout.h"
+#include "aggregation_screen/syukei_buttons.h"
 #include "aggregation_screen/syukei_fixture.h"
 #include "print/print_job.h"
 #include "screen_print/syukei_screen_snapshot.h"
@@ -122,7 +124,7 @@ TEST(SyukeiScreenPrint, TitleTakesThePeriodOnDetailAndLedger) {
     SyukeiFixture f;
     f.Open();
     EXPECT_EQ(ToUtf8(Snapshot(f, false).title), "損益計算書（2025年4月1日～2026年1月31日）");
-    f.ClickCell(13);  // 推移
+    f.ClickCell(kSyukeiSuii);  // 推移
     EXPECT_EQ(ToUtf8(Snapshot(f, false).title), "損益の推移");
 }
 
@@ -218,7 +220,8 @@ TEST(SyukeiScreenPrint, PageShowsHeadingsRowsAndTotalsAfterTheLastRow) {
               Texts{"損益計算書（2025年4月1日～2026年1月31日）"});
     EXPECT_EQ(printed.canvas.TextsIn(printed.frame.NoteLine()), Texts{"風商店  "});
     EXPECT_EQ(printed.canvas.TextsIn(printed.frame.HeadingsBand()),
-              (Texts{f.Caption(30), f.Caption(31), f.Caption(32)}));
+              (Texts{f.Caption(kSyukeiCellFirstHeader), f.Caption(kSyukeiCellFirstHeader + 1),
+                     f.Caption(kSyukeiCellFirstHeader + 2)}));
     EXPECT_EQ(printed.canvas.TextsIn(Slot(0)), (Texts{"売上", " 30,000"}));
     EXPECT_EQ(printed.canvas.TextsIn(Slot(5)), (Texts{"当期利益", " 24,000"}));
     EXPECT_EQ(printed.canvas.TextsIn(Slot(6)), (Texts{"計", " 30,000", " 30,000"}));
@@ -272,7 +275,8 @@ TEST(SyukeiScreenPrint, GraphOptionPrintsTheBarsInBlackAndWhite) {
                                   food.left + food.Width() * 333 / 1000, food.bottom}));
     EXPECT_EQ(bars[0].color, (Rgb{0, 0, 0}));
     EXPECT_EQ(with.canvas.TextsIn(food), Texts{"33.3"});
-    EXPECT_EQ(with.canvas.TextsIn(with.frame.HeadingsBand()).back(), f.Caption(33));
+    EXPECT_EQ(with.canvas.TextsIn(with.frame.HeadingsBand()).back(),
+              f.Caption(kSyukeiCellFirstHeader + 3));
     // No bar on the net-profit row; none at all without the graph option.
     EXPECT_TRUE(BarOps(with, document.CellRect(with.frame, 5, 3)).empty());
     EXPECT_EQ(without.canvas.TextsIn(without.frame.HeadingsBand()).size(), 3u);

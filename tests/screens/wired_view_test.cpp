@@ -2,12 +2,15 @@
 // is answered by its feature.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "aggregation_screen/syukei_input.h"
 #include "dicedit/dicedit_input.h"
 #include "entry/input_fixture.h"
+#include "entry/kinyu_cells.h"
+#include "screens/kinyu_buttons.h"
 #include "view/cell_style.h"
 #include "view/shortcut_table.h"
 
@@ -45,6 +48,18 @@ TEST(WiredView, EveryButtonTheEntryScreenShowsIsAnswered) {
     }
 }
 
+// A cell named twice in the button table would lose one of its handlers without a word.
+TEST(WiredView, TheButtonTableNamesEachCellOnceAndFillsItsSlot) {
+    InputFixture f;
+    f.Open();
+    std::vector<int> seen;
+    for (const KinyuButton& button : KinyuButtons()) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), button.cell), 0) << "cell " << button.cell;
+        seen.push_back(button.cell);
+        EXPECT_TRUE(f.Input().AnswersButton(button.cell)) << "cell " << button.cell;
+    }
+}
+
 TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     InputFixture f;
     f.Open();
@@ -74,7 +89,7 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
 TEST(WiredView, TheTemplateListButtonReachesTheTemplates) {
     InputFixture f;
     f.Open();
-    f.ClickCell(16);  // 仕訳一覧 of a book without templates
+    f.ClickCell(kKinyuSiwakeList);  // 仕訳一覧 of a book without templates
     EXPECT_EQ(f.Shown(), std::vector<std::string>{"仕訳辞書が空です。"});
 }
 

@@ -1,7 +1,8 @@
 // The menu bars, accelerators, captions and the shell's own messages, as whole texts.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <iterator>
+#include <string>
 
 #include "shell/command_ids.h"
 #include "shell/menu_table.h"
@@ -185,29 +186,43 @@ TEST(MenuTable, DocumentMenu) {
     EXPECT_EQ(Outline(DocumentMenu()), expected);
 }
 
-TEST(MenuTable, Accelerators) {
-    using namespace command;
-    std::map<int, std::vector<std::string>> expected = {
-        {kFileNew, {"Ctrl+N"}},
-        {kFileOpen, {"Ctrl+O"}},
-        {kFileSave, {"Ctrl+S"}},
-        {kFilePrint, {"Ctrl+P"}},
-        {kEditCopy, {"Ctrl+C", "Ctrl+Ins"}},
-        {kEditCut, {"Ctrl+X", "Shift+Del"}},
-        {kEditPaste, {"Ctrl+V", "Shift+Ins"}},
-        {kEditUndo, {"Ctrl+Z", "Alt+Backspace"}},
-        {kEditRedo, {"Ctrl+Y", "Ctrl+Shift+Z"}},
-        {kEditFind, {"Ctrl+F"}},
-        {kHelpIndex, {"F1"}},
-        {kContextHelp, {"Shift+F1"}},
-        {kNextPane, {"F6"}},
-        {kPrevPane, {"Shift+F6"}},
-    };
-    std::map<int, std::vector<std::string>> actual;
+// The command a key reaches through the accelerator table the main window installs; 0 for a
+// key that reaches none.
+int CommandOfKey(const std::string& key) {
     for (const Accelerator& accelerator : Accelerators()) {
-        actual[accelerator.command] = accelerator.keys;
+        for (const std::string& bound : accelerator.keys) {
+            if (bound == key) {
+                return accelerator.command;
+            }
+        }
     }
-    EXPECT_EQ(actual, expected);
+    return 0;
+}
+
+// The keys of the keyboard accelerators as the program's key table names them, each with the
+// command it leads to; no other key is bound.
+TEST(MenuTable, EachAcceleratorKeyReachesItsCommandAndNoOtherKeyIsBound) {
+    using namespace command;
+    struct Case {
+        const char* key;
+        int command;
+    } cases[] = {
+        {"Ctrl+N", kFileNew},        {"Ctrl+O", kFileOpen},      {"Ctrl+S", kFileSave},
+        {"Ctrl+P", kFilePrint},      {"Ctrl+C", kEditCopy},      {"Ctrl+Ins", kEditCopy},
+        {"Ctrl+X", kEditCut},        {"Shift+Del", kEditCut},    {"Ctrl+V", kEditPaste},
+        {"Shift+Ins", kEditPaste},   {"Ctrl+Z", kEditUndo},      {"Alt+Backspace", kEditUndo},
+        {"F1", kHelpIndex},          {"Shift+F1", kContextHelp}, {"F6", kNextPane},
+        {"Shift+F6", kPrevPane},     {"Ctrl+F", kEditFind},      {"Ctrl+Y", kEditRedo},
+        {"Ctrl+Shift+Z", kEditRedo},
+    };
+    std::size_t bound = 0;
+    for (const Accelerator& accelerator : Accelerators()) {
+        bound += accelerator.keys.size();
+    }
+    EXPECT_EQ(bound, std::size(cases));
+    for (const Case& c : cases) {
+        EXPECT_EQ(CommandOfKey(c.key), c.command) << c.key;
+    }
 }
 
 TEST(MenuTable, RecentFileTexts) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "archive/archive_writer.h"
+#include "dic/book_settings.h"
 #include "support/book_builder.h"
 #include "support/fatal_trap.h"
 
@@ -248,7 +249,8 @@ TEST(BookModified, SetByChangesOnlyAndClearedWithTheDictionary) {
         {"SortMonthByDate in order", [](Book& b) { b.SortMonthByDate(2004, 3); }, false, false},
         {"reading", [](Book& b) { b.GetAt(2004, 3, 0, kColDebitTekiyo); }, false, false},
         {"a dictionary change", [](Book& b) { b.GetDic().MarkChanged(); }, true, true},
-        {"a setting", [](Book& b) { b.GetDic().SetSetting(0, 25); }, false, true},
+        {"a setting", [](Book& b) { SetSetting(b.GetDic(), Setting::SettlementDay, 25); }, false,
+         true},
     };
     for (const Case& c : cases) {
         Book book;

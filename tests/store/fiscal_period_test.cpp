@@ -5,12 +5,11 @@
 
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "dic/dic.h"
 
 namespace ledgora {
 namespace {
-
-constexpr int kSettlementMonth = 1;
 
 // Period end days follow the Gregorian calendar: 2100 is no leap year, 2000 is one.
 TEST(FiscalPeriod, DaysOfMonth) {
@@ -69,7 +68,7 @@ TEST(FiscalPeriod, FiscalYearHoldingTheShownBook) {
     };
     for (const Case& c : cases) {
         Dic dic;
-        dic.SetSetting(kSettlementMonth, c.settlementMonth);
+        SetSetting(dic, Setting::SettlementMonth, c.settlementMonth);
         EXPECT_EQ(FiscalYearContaining(dic, c.year, c.month), c.expected) << c.name;
     }
 }

@@ -2,6 +2,7 @@
 // the loop that reopens it.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
 #include "entry/kinyu_cells.h"
 #include "templates/siwake_list_rows.h"
 #include "templates_fixture.h"
@@ -95,9 +96,9 @@ TEST(SiwakeItiran, AFillerRowOpensTheListAgainAndThePlaceIsKept) {
     for (int i = 1; i <= 7; ++i) {
         f.AddSiwake({"t" + std::to_string(i), "給料", "", 100.0 * i, "現金", ""});
     }
-    f.GetDic().SetSetting(27, 1);
-    f.GetDic().SetSetting(28, 5);
-    f.GetDic().SetSetting(32, 6);
+    SetSetting(f.GetDic(), Setting::SiwakeListView, 1);
+    SetSetting(f.GetDic(), Setting::SiwakeScroll, 5);
+    SetSetting(f.GetDic(), Setting::SiwakeListRow, 6);
     f.OpenOnTemplates();
     f.dialogs.AnswerSiwakeList({SiwakeListButton::Kinyu, 7, kSiwakeListViewSiwake, 5});
     f.dialogs.AnswerSiwakeList({SiwakeListButton::Kinyu, -1, kSiwakeListViewSiwake, 5});
@@ -115,8 +116,9 @@ TEST(SiwakeItiran, AFillerRowOpensTheListAgainAndThePlaceIsKept) {
     const SiwakeListPlace& second = f.dialogs.listOpened[1];
     EXPECT_EQ(second.selectedRow, 7);
     EXPECT_EQ(f.LineText(0), (Texts{"給料", "", "700", "現金", ""}));
-    EXPECT_EQ((std::vector<std::uint32_t>{f.GetDic().GetSetting(27), f.GetDic().GetSetting(28),
-                                          f.GetDic().GetSetting(32)}),
+    EXPECT_EQ((std::vector<std::uint32_t>{BookSettings(f.GetDic()).Get(Setting::SiwakeListView),
+                                          BookSettings(f.GetDic()).Get(Setting::SiwakeScroll),
+                                          BookSettings(f.GetDic()).Get(Setting::SiwakeListRow)}),
               (std::vector<std::uint32_t>{0, 5, 6}));
     // The panel follows the window's first row.
     EXPECT_EQ(f.State().dicScrollRow, 1);
@@ -130,7 +132,7 @@ TEST(SiwakeItiran, EndEntersNothingButKeepsThePlace) {
     f.dialogs.AnswerSiwakeList({SiwakeListButton::End, 0, kSiwakeListViewSiwake, 0});
     f.ClickCell(kKinyuSiwakeList);
     EXPECT_EQ(f.LineText(0), (Texts{"", "", "0", "", ""}));
-    EXPECT_EQ(f.GetDic().GetSetting(27), 1u);
+    EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::SiwakeListView), 1u);
     EXPECT_TRUE(f.Shown().empty());
     EXPECT_TRUE(f.dialogs.AllAnswered());
 }

@@ -1,6 +1,7 @@
 // Entering templates: the three ways in, where the cursor stops, headings and every refusal.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
 #include "templates/siwake_codes.h"
 #include "templates/siwake_kinyu.h"
 #include "templates_fixture.h"
@@ -27,7 +28,7 @@ TEST(SiwakeKinyu, ClickNumberAndAssociativeCodeEnterTheWholeLineAndFinishIt) {
         TemplatesFixture f;
         f.AddSiwake({"交通費", "給料", "支店", 500, "現金", ""});
         f.AddSiwake(kSalary);
-        f.GetDic().SetSetting(33, c.renso ? 1 : 0);
+        SetSetting(f.GetDic(), Setting::RensoSiwake, c.renso ? 1 : 0);
         f.OpenOnTemplates();
         ASSERT_TRUE(f.View().IsSiwakeDicShown()) << c.name;
         int date = f.DateAt(0);
@@ -141,14 +142,14 @@ TEST(SiwakeKinyu, AHeadingOnlyScrollsThePanelToItsRow) {
         f.AddSiwake({"t" + std::to_string(i), "給料", "", 100, "現金", ""});
     }
     f.AddSiwake({"【経費】", "", "", 0, "", ""});
-    f.GetDic().SetSetting(28, 0);
+    SetSetting(f.GetDic(), Setting::SiwakeScroll, 0);
     f.OpenOnTemplates();
     std::string before = f.BookBytes();
     f.Type("7\r");
     EXPECT_EQ(f.State().dicScrollRow, 1);
-    EXPECT_EQ(f.GetDic().GetSetting(28), 5u);
+    EXPECT_EQ(BookSettings(f.GetDic()).Get(Setting::SiwakeScroll), 5u);
     // The setting is the only change.
-    f.GetDic().SetSetting(28, 0);
+    SetSetting(f.GetDic(), Setting::SiwakeScroll, 0);
     EXPECT_EQ(f.BookBytes(), before);
     EXPECT_TRUE(f.Shown().empty());
 }
@@ -211,7 +212,7 @@ TEST(SiwakeKinyu, RefusalsWriteNothingAndKeepTheCursor) {
 TEST(SiwakeKinyu, AssociativeCodesAreTakenOnlyInTheLeftAccountColumnAndMustExist) {
     TemplatesFixture f;
     f.AddSiwake(kSalary);
-    f.GetDic().SetSetting(33, 1);
+    SetSetting(f.GetDic(), Setting::RensoSiwake, 1);
     f.OpenOnTemplates();
     std::string before = f.BookBytes();
     f.Type("Z\r");

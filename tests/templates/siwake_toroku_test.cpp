@@ -2,6 +2,7 @@
 // the places of insertion, the duplicate question and the automatic registration.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
 #include "entry/kinyu_cells.h"
 #include "templates/siwake_toroku.h"
 #include "templates_fixture.h"
@@ -29,7 +30,7 @@ TEST(SiwakeToroku, ANewTemplateTakesTheLinesItemsAndTheTypedFields) {
     for (bool atEnd : {false, true}) {
         TorokuFixture f;
         f.AddSiwake(kExisting);
-        f.GetDic().SetSetting(25, atEnd ? 1 : 0);
+        SetSetting(f.GetDic(), Setting::RegisterAtEnd, atEnd ? 1 : 0);
         f.OpenOnTemplates();
         f.dialogs.AnswerSiwake(SiwakeAnswer{"給料　", " s", 0, false, false, "月末"});
         f.Register();
@@ -241,7 +242,7 @@ TEST(SiwakeToroku, ARightClickRegistersAtThePlaceClickedEvenWithTheEndOption) {
     for (const char* name : {"一", "二", "三"}) {
         f.AddSiwake({name, "給料", "", 1, "現金", ""});
     }
-    f.GetDic().SetSetting(25, 1);
+    SetSetting(f.GetDic(), Setting::RegisterAtEnd, 1);
     f.OpenOnTemplates();
     f.dialogs.AnswerSiwake(SiwakeAnswer{"新"});
     f.RightClick(f.PanelPoint(2), ItemFixture::kMenuToroku);
@@ -258,7 +259,7 @@ TEST(SiwakeToroku, ARightClickRegistersAtThePlaceClickedEvenWithTheEndOption) {
 
 TEST(SiwakeToroku, AutomaticRegistrationMakesAFinishedLineATemplateOnce) {
     TorokuFixture f;
-    f.GetDic().SetSetting(18, 1);
+    SetSetting(f.GetDic(), Setting::AutoRegister, 1);
     f.builder.Lines(2004, 3, {{"3/2", "給料", "本社", 200000, "現金"}});
     f.OpenOnTemplates();
     f.dialogs.AnswerSiwake(SiwakeAnswer{"給料"});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dic/book_settings.h"
 #include "dic/siwake_dic.h"
 #include "dic/siwake_text.h"
 #include "entry/item_fixture.h"
@@ -43,7 +44,7 @@ public:
 
     // Shows the window with the template dictionary as the panel's quick dictionary.
     void OpenOnTemplates(bool suitotyoForm = false) {
-        GetDic().SetSetting(16, 1);
+        SetSetting(GetDic(), Setting::DicSwitch, 1);
         Open(suitotyoForm);
         Cursor(0, 1);
     }
