@@ -31,3 +31,11 @@ foreach(target lock_file recovery_copy)
   add_test(NAME fuzz_replay_${target}
            COMMAND ${target}_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/${target})
 endforeach()
+
+foreach(target statement_import journal_import)
+  add_executable(${target}_replay ${PROJECT_SOURCE_DIR}/fuzz/${target}_fuzz.cpp
+                                  ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+  target_link_libraries(${target}_replay PRIVATE ledgora_import ledgora_samples)
+  add_test(NAME fuzz_replay_${target}
+           COMMAND ${target}_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus/${target})
+endforeach()

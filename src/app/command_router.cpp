@@ -6,6 +6,7 @@
 
 #include "app/child_frame.h"
 #include "app/find_commands.h"
+#include "app/import_commands.h"
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "app/print_commands.h"
@@ -82,7 +83,8 @@ CommandRouter::CommandRouter(CLedgoraApp& app, CMainFrame& frame)
       frame_(frame),
       print_(std::make_unique<PrintCommands>(app, frame)),
       find_(std::make_unique<FindCommands>(app, frame, *print_)),
-      tax_(std::make_unique<TaxCommands>(app, frame, *print_)) {}
+      tax_(std::make_unique<TaxCommands>(app, frame, *print_)),
+      import_(std::make_unique<ImportCommands>(app, frame, app.Settings())) {}
 
 CommandRouter::~CommandRouter() = default;
 
@@ -101,6 +103,9 @@ CommandState CommandRouter::State(int command) const {
     }
     if (command == command::kEditFind) {
         return find_->State();
+    }
+    if (command == command::kFileImport) {
+        return import_->State();
     }
     std::optional<ViewCommand> viewCommand = ViewCommandOf(command);
     LedgoraViewWidget* view = frame_.ActiveView();
@@ -138,6 +143,10 @@ void CommandRouter::Run(int command) {
     }
     if (command == command::kEditFind) {
         find_->Run();
+        return;
+    }
+    if (command == command::kFileImport) {
+        import_->Run();
         return;
     }
     if (std::optional<ViewCommand> viewCommand = ViewCommandOf(command)) {

@@ -15,6 +15,7 @@ class CLedgoraApp;
 class CMainFrame;
 class FindCommands;
 class TaxCommands;
+class ImportCommands;
 class PrintCommands;
 
 class CommandRouter {
@@ -29,6 +30,7 @@ public:
     std::optional<std::string> Text(int command) const;
     void Run(int command);
     FindCommands& Find() { return *find_; }
+    ImportCommands& Import() { return *import_; }
 
 private:
     bool RunProgramCommand(int command);
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<PrintCommands> print_;
     std::unique_ptr<FindCommands> find_;
     std::unique_ptr<TaxCommands> tax_;
+    std::unique_ptr<ImportCommands> import_;
 };
 
 }  // namespace ledgora

@@ -291,6 +291,10 @@ void CLedgoraApp::SetScreenFont(const FontSetting& font) {
     }
 }
 
+SettingsStore& CLedgoraApp::Settings() {
+    return *settings_;
+}
+
 QPrinter& CLedgoraApp::Printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -24,6 +24,7 @@ class CMainFrame;
 class DocumentCommands;
 class QtSettingsStore;
 class RecentFileList;
+class SettingsStore;
 class SingleInstance;
 
 class CLedgoraApp : public QObject, public ViewContext {
@@ -62,6 +63,8 @@ public:
     const FontSetting& ScreenFontSetting() const { return screenFont_; }
     // Keeps the screen font; every window lays itself out again with it.
     void SetScreenFont(const FontSetting& font);
+    // The user's settings of the program (saved import formats among them).
+    SettingsStore& Settings();
     // The program's printer, kept from one print to the next.
     QPrinter& Printer();
 

@@ -1,4 +1,5 @@
-// Command dispatch of ledgora-cli: new, resave, check, dump, report, export, find, print and tax.
+// Command dispatch of ledgora-cli: new, resave, check, dump, report, export, find, import,
+// print and tax.
 #include "cli/cli_commands.h"
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "cli/cli_check_notes.h"
 #include "cli/cli_export.h"
 #include "cli/cli_find.h"
+#include "cli/cli_import.h"
 #include "cli/cli_report.h"
 #include "cli/cli_tax.h"
 #include "cli/stream_prompter.h"
@@ -112,6 +114,10 @@ int CommandFind(Context& context) {
     return RunFind(context.args, context.out, context.err, context.prompter);
 }
 
+int CommandImport(Context& context) {
+    return RunImport(context.args, context.out, context.err, context.prompter, context.noBackup);
+}
+
 int CommandPrint(Context& context) {
     return RunPrint(context.args, context.out, context.err, context.prompter,
                     context.platform.writePdf);
@@ -155,6 +161,9 @@ const std::map<std::string, Command>& Commands() {
         {"find",
          {kOwnArguments, CommandFind, kFindUsage,
           "print the lines of every year that match, then their count and total"}},
+        {"import",
+         {kOwnArguments, CommandImport, kImportUsage,
+          "read a bank or card statement or a journal into BOOK and print what was added", true}},
         {"print",
          {kOwnArguments, CommandPrint, kPrintUsage,
           "lay out a print as the program does and write its pages or its table"}},

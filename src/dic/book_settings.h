@@ -48,6 +48,8 @@ enum class TextSetting : int {
     // the original reader carries as plain texts and writes back unchanged.
     ZeiKubun = 1200,          // the 税区分 of accounts and descriptions, "code:category,…"
     SyohizeiSettings = 1201,  // the document's consumption tax settings, "key:value,…"
+    ImportRules = 1210,       // counter-side rules of statement imports, one per line
+    ImportLearning = 1211,    // statement texts and the items imports paired them with
 };
 
 // Typed reads of a document's settings.

@@ -44,7 +44,8 @@ MenuEntry DocumentFileMenu() {
         {Item(kFileNew, "新規作成(&N)"_j), Item(kFileOpen, "開く(&O)..."_j),
          Item(kFileClose, "閉じる(&C)"_j), Item(kFileSave, "上書き保存(&S)"_j),
          Item(kFileSaveAs, "名前を付けて保存(&A)..."_j), Separator(),
-         Item(kFilePrint, "印刷(&P)..."_j), Item(kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"_j),
+         Item(kFileImport, "明細の取り込み..."_j), Separator(), Item(kFilePrint, "印刷(&P)..."_j),
+         Item(kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"_j),
          Item(kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)..."_j),
          Item(kFilePageSetup, "ﾍﾟｰｼﾞの設定(&U)..."_j), Item(kFilePrintFont, "印刷ﾌｫﾝﾄの指定"_j),
          Separator(), Recent(), Separator(), Item(kAppExit, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"_j)});

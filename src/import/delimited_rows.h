@@ -1,0 +1,52 @@
+// The rows and fields of delimited text (comma, tab or semicolon), quotes resolved.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ledgora {
+
+// All fields of all rows in one buffer, so that a file of any number of rows costs two
+// offsets per field.
+class DelimitedRows {
+public:
+    std::size_t RowCount() const { return rowStarts_.empty() ? 0 : rowStarts_.size() - 1; }
+    std::size_t FieldCount(std::size_t row) const { return rowStarts_[row + 1] - rowStarts_[row]; }
+    // The field's text, empty for a column the row lacks.
+    std::string_view Field(std::size_t row, std::size_t column) const;
+    // The largest field count of any row.
+    std::size_t ColumnCount() const { return columns_; }
+
+    void BeginRow();
+    void AddField(std::string_view text);
+    void EndRow();
+
+private:
+    std::string bytes_;
+    std::vector<std::uint32_t> fieldEnds_;  // end of each field in bytes_
+    std::vector<std::uint32_t> rowStarts_;  // first field of each row, then the end
+    std::size_t columns_ = 0;
+};
+
+// Comma, tab or semicolon: the one that splits the first lines into the most equal fields.
+char DetectDelimiter(std::string_view text);
+
+// Called now and then with the bytes read so far; false cancels the reading.
+using ReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+struct SplitOutcome {
+    DelimitedRows rows;
+    bool cancelled = false;
+};
+
+// Splits code page 932 text into rows at line ends outside quotes ("\r\n", "\n" or "\r");
+// a quoted field keeps delimiters and line ends, and "" inside it is one quote. Blank lines
+// give no row.
+SplitOutcome SplitDelimited(std::string_view text, char delimiter,
+                            const ReadProgress& progress = {});
+
+}  // namespace ledgora

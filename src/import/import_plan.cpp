@@ -1,0 +1,259 @@
+// Mapping statement rows into journal lines: sides, counter accounts, descriptions, states.
+#include "import/import_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "dic/dic.h"
+#include "import/counter_rules.h"
+#include "import/export_readback.h"
+#include "import/import_names.h"
+#include "store/book.h"
+#include "text/cp932.h"
+
+namespace ledgora {
+namespace {
+
+using namespace literals;
+
+constexpr int kMaxYear = 9999;
+
+int SettlementDayOf(const Dic& dic) {
+    auto day = static_cast<int>(dic.GetSetting(0));
+    return day >= 1 && day <= 31 ? day : 31;
+}
+
+// Accounts whose balance grows on the debit side: assets and expenses.
+bool IsDebitNormal(int dicClass) {
+    return dicClass == kClassAsset || dicClass == kClassExpense;
+}
+
+struct CounterChoice {
+    int kamoku = 0;
+    int tekiyo = 0;
+    std::string newTekiyo;
+};
+
+// The account most often paired in the book with each description on its side.
+class TekiyoPartners {
+public:
+    TekiyoPartners(const Book& book, int ownKamoku) {
+        for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
+            int year = book.GetYearAt(index);
+            for (int month = 1; month <= 12; ++month) {
+                for (const LineRecord& line : book.MonthLines(year, month)) {
+                    Count(line.debitTekiyo, line.debitKamoku, ownKamoku);
+                    Count(line.creditTekiyo, line.creditKamoku, ownKamoku);
+                }
+            }
+        }
+    }
+
+    int MostOften(int tekiyo) const {
+        auto found = counts_.find(tekiyo);
+        if (found == counts_.end()) {
+            return 0;
+        }
+        int best = 0, bestCount = 0;
+        for (const auto& [kamoku, count] : found->second) {
+            if (count > bestCount || (count == bestCount && kamoku < best)) {
+                best = kamoku;
+                bestCount = count;
+            }
+        }
+        return best;
+    }
+
+private:
+    void Count(int tekiyo, int kamoku, int ownKamoku) {
+        if (tekiyo != 0 && kamoku != 0 && kamoku != ownKamoku) {
+            ++counts_[tekiyo][kamoku];
+        }
+    }
+
+    std::unordered_map<int, std::unordered_map<int, int>> counts_;
+};
+
+class CounterChooser {
+public:
+    CounterChooser(const Book& book, int ownKamoku)
+        : names_(book.GetDic()),
+          rules_(ReadCounterRules(book.GetDic())),
+          learned_(ReadLearnedPairs(book.GetDic())),
+          partners_(book, ownKamoku) {}
+
+    // Rules first, then the pairs of earlier imports, then the account the book pairs with
+    // a description of the text's name; otherwise no account, for the user to choose.
+    CounterChoice Choose(const std::string& text) const {
+        for (const CounterRule& rule : rules_) {
+            int kamoku = RuleMatches(rule, text) ? names_.Kamoku(rule.kamoku) : 0;
+            if (kamoku != 0) {
+                return WithTekiyo(kamoku, rule.tekiyo.empty() ? text : rule.tekiyo);
+            }
+        }
+        if (const LearnedPair* pair = MostLearned(learned_, text)) {
+            if (int kamoku = names_.Kamoku(pair->kamoku); kamoku != 0) {
+                CounterChoice choice{kamoku, names_.Tekiyo(pair->tekiyo), {}};
+                return pair->tekiyo.empty() || choice.tekiyo != 0
+                           ? choice
+                           : WithTekiyo(kamoku, pair->tekiyo);
+            }
+        }
+        CounterChoice choice = WithTekiyo(0, text);
+        choice.kamoku = partners_.MostOften(choice.tekiyo);
+        return choice;
+    }
+
+    const ImportNames& Names() const { return names_; }
+
+private:
+    CounterChoice WithTekiyo(int kamoku, const std::string& name) const {
+        CounterChoice choice{kamoku, names_.Tekiyo(name), {}};
+        if (choice.tekiyo == 0) {
+            choice.newTekiyo = TekiyoNameOfText(name);
+            choice.tekiyo = names_.Tekiyo(choice.newTekiyo);
+            if (choice.tekiyo != 0 || names_.IsTekiyoGroupName(choice.newTekiyo)) {
+                choice.newTekiyo.clear();  // a group's name is never a line's description
+            }
+        }
+        return choice;
+    }
+
+    ImportNames names_;
+    std::vector<CounterRule> rules_;
+    std::vector<LearnedPair> learned_;
+    TekiyoPartners partners_;
+};
+
+// Date, book month and source fields common to both forms; false with the reason set when the
+// date cannot go into a book.
+bool PlaceLine(const Dic& dic, const ImportRow& row, ImportLine& line) {
+    line.rowNumber = row.rowNumber;
+    line.text = row.text;
+    line.hasBalance = row.hasBalance;
+    line.balance = row.balance;
+    if (!row.error.empty()) {
+        line.state = ImportState::Error;
+        line.reason = row.error;
+        return false;
+    }
+    BookMonthOfDate(SettlementDayOf(dic), row.year, row.month, row.day, line.year, line.bookMonth);
+    line.date = row.month * 256 + row.day;
+    if (line.year > kMaxYear) {
+        line.state = ImportState::Error;
+        line.reason = "帳簿の年が9999年を超えます"_j;
+        return false;
+    }
+    return true;
+}
+
+ImportLine StatementLine(const Dic& dic, const CounterChooser& chooser, const ImportRow& row,
+                         int kamoku) {
+    ImportLine line;
+    if (!PlaceLine(dic, row, line)) {
+        return line;
+    }
+    double debitAmount = row.amount;
+    if (row.amountRaisesBalance && !IsDebitNormal(dic.GetAtClassByCode(kamoku))) {
+        debitAmount = -debitAmount;
+    }
+    line.amount = std::fabs(debitAmount);
+    line.counterOnDebit = debitAmount < 0;
+    (line.counterOnDebit ? line.creditKamoku : line.debitKamoku) = kamoku;
+    CounterChoice choice = chooser.Choose(row.text);
+    line.CounterKamoku() = choice.kamoku;
+    line.CounterTekiyo() = choice.tekiyo;
+    line.newTekiyo = choice.newTekiyo;
+    RestateLine(line);
+    return line;
+}
+
+void AddUnknown(std::vector<std::string>& unknown, const std::string& name) {
+    if (std::find(unknown.begin(), unknown.end(), name) == unknown.end()) {
+        unknown.push_back(name);
+    }
+}
+
+}  // namespace
+
+void BookMonthOfDate(int settlementDay, int year, int month, int day, int& bookYear,
+                     int& bookMonth) {
+    bookYear = year;
+    bookMonth = month;
+    if (day > settlementDay) {
+        bookMonth = month == 12 ? 1 : month + 1;
+        bookYear = month == 12 ? year + 1 : year;
+    }
+}
+
+void RestateLine(ImportLine& line) {
+    if (line.state == ImportState::Error) {
+        return;
+    }
+    bool assigned = line.CounterKamoku() != 0;
+    line.state = assigned ? ImportState::New : ImportState::Check;
+    line.reason = assigned ? "" : "相手科目が決まりません"_j;
+}
+
+ImportPlan PlanStatementImport(const Book& book, const ImportRows& rows,
+                               const StatementFormat& format) {
+    ImportPlan plan;
+    const Dic& dic = book.GetDic();
+    plan.kamoku = ImportNames(dic).Kamoku(format.account);
+    if (plan.kamoku == 0) {
+        plan.error = "科目("_j + format.account + ")が辞書にありません。"_j;
+        return plan;
+    }
+    CounterChooser chooser(book, plan.kamoku);
+    for (const ImportRow& row : rows.rows) {
+        plan.lines.push_back(StatementLine(dic, chooser, row, plan.kamoku));
+    }
+    MarkDuplicates(book, plan.lines, plan.kamoku);
+    return plan;
+}
+
+ImportPlan PlanJournalImport(const Book& book, const ImportRows& rows,
+                             const NameChoices& kamokuChoices, const NameChoices& tekiyoChoices) {
+    ImportPlan plan;
+    const Dic& dic = book.GetDic();
+    ImportNames names(dic);
+    auto resolve = [&](const std::string& name, bool kamoku, std::string& missing) {
+        if (name.empty()) {
+            return 0;
+        }
+        const NameChoices& choices = kamoku ? kamokuChoices : tekiyoChoices;
+        int code = kamoku ? names.Kamoku(name) : names.Tekiyo(name);
+        if (auto chosen = choices.find(name); code == 0 && chosen != choices.end()) {
+            code = chosen->second;
+        }
+        if (code == 0) {
+            AddUnknown(kamoku ? plan.unknownKamoku : plan.unknownTekiyo, name);
+            missing = (kamoku ? "科目("_j : "摘要("_j) + name + ")が辞書にありません"_j;
+        }
+        return code;
+    };
+    for (const ImportRow& row : rows.rows) {
+        ImportLine line;
+        if (PlaceLine(dic, row, line)) {
+            std::string missing;
+            line.debitKamoku = resolve(row.debitKamoku, true, missing);
+            line.debitTekiyo = resolve(row.debitTekiyo, false, missing);
+            line.creditKamoku = resolve(row.creditKamoku, true, missing);
+            line.creditTekiyo = resolve(row.creditTekiyo, false, missing);
+            if (row.tekiyoJoined &&
+                !SplitJoinedTekiyo(names, row.text, line.debitKamoku, line.creditKamoku,
+                                   line.debitTekiyo, line.creditTekiyo)) {
+                line.debitTekiyo = resolve(row.text, false, missing);
+            }
+            line.amount = row.amount;
+            line.state = missing.empty() ? ImportState::New : ImportState::Check;
+            line.reason = missing;
+        }
+        plan.lines.push_back(std::move(line));
+    }
+    MarkDuplicates(book, plan.lines, 0);
+    return plan;
+}
+
+}  // namespace ledgora

@@ -1,0 +1,49 @@
+// The neutral list every reader yields: one entry per transaction row of a statement or
+// journal file, with its date, amount, texts, or the reason it cannot be read.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "import/statement_format.h"
+
+namespace ledgora {
+
+class DelimitedRows;
+
+struct ImportRow {
+    std::size_t rowNumber = 0;  // 1-based row of the file's table
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    // Signed amount: positive puts the statement's account on the debit side (a deposit).
+    // From a signed amount column it is the rise of the account's balance instead, which
+    // the mapping turns into a side by the account's class.
+    double amount = 0;
+    bool amountRaisesBalance = false;
+    std::string text;  // code page 932
+    std::string memo;
+    bool hasBalance = false;
+    double balance = 0;
+    // The journal form: names of the four columns.
+    std::string debitKamoku;
+    std::string debitTekiyo;
+    std::string creditKamoku;
+    std::string creditTekiyo;
+    // The program's own journal export joins both descriptions with one blank in one field.
+    bool tekiyoJoined = false;
+    std::string error;  // code page 932 reason; empty for a row that was read
+};
+
+struct ImportRows {
+    std::vector<ImportRow> rows;  // in date order, oldest first
+    std::size_t skippedRows = 0;  // rows that are not transactions (totals, notes)
+    bool newestFirst = false;     // the file listed the newest row first
+};
+
+// The transaction rows of the table under the format's roles and skipped rows (both resolved:
+// no guessing here).
+ImportRows ReadStatementRows(const DelimitedRows& table, const StatementFormat& format);
+
+}  // namespace ledgora
