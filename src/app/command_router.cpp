@@ -73,7 +73,8 @@ bool IsProgramCommand(int command) {
 
 bool IsDocumentCommand(int command) {
     using namespace command;
-    return command == kFileClose || command == kFileSave || command == kFileSaveAs;
+    return command == kFileClose || command == kFileSave || command == kFileSaveAs ||
+           command == kFileOpenBackup;
 }
 
 }  // namespace
@@ -93,7 +94,11 @@ CommandState CommandRouter::State(int command) const {
         return {true, false};
     }
     if (IsDocumentCommand(command)) {
-        return {frame_.ActiveFrame() != nullptr, false};
+        CChildFrame* frame = frame_.ActiveFrame();
+        // A document without a file has no backups.
+        bool backups = command != command::kFileOpenBackup ||
+                       (frame != nullptr && !frame->Doc().GetPathName().empty());
+        return {frame != nullptr && backups, false};
     }
     if (print_->Handles(command)) {
         return print_->State(command);
@@ -210,6 +215,9 @@ bool CommandRouter::RunDocumentCommand(int command) {
             break;
         case command::kFileSave:
             app_.SaveDocument(doc);
+            break;
+        case command::kFileOpenBackup:
+            app_.OpenBackup(doc);
             break;
         default:
             app_.SaveDocumentAs(doc);

@@ -23,6 +23,7 @@
 #include "app/view_accessible.h"
 #include "app/view_widget.h"
 #include "platform/clock.h"
+#include "shell/backup_open.h"
 #include "shell/document_commands.h"
 #include "shell/help_page.h"
 #include "shell/help_topics.h"
@@ -192,6 +193,12 @@ void CLedgoraApp::SaveDocument(CLedgoraDoc& doc) {
 void CLedgoraApp::SaveDocumentAs(CLedgoraDoc& doc) {
     commands_->SaveAs(doc);
     mainFrame_->DocumentsChanged();
+}
+
+void CLedgoraApp::OpenBackup(const CLedgoraDoc& doc) {
+    if (std::unique_ptr<CLedgoraDoc> opened = OpenBackupOf(doc, *dialogs_, *prompter_, namer_)) {
+        AddDocument(std::move(opened));
+    }
 }
 
 void CLedgoraApp::CloseDocument(CLedgoraDoc& doc) {

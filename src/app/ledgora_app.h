@@ -49,6 +49,9 @@ public:
     CLedgoraDoc* OpenDocumentFile(const std::string& path);
     void SaveDocument(CLedgoraDoc& doc);
     void SaveDocumentAs(CLedgoraDoc& doc);
+    // ファイル → バックアップから開く…: the chosen backup of the document's file as a new
+    // untitled document.
+    void OpenBackup(const CLedgoraDoc& doc);
     // The save question, then every window of the document closes.
     void CloseDocument(CLedgoraDoc& doc);
     void ShowAbout();

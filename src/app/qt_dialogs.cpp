@@ -5,6 +5,7 @@
 #include <QFileDialog>
 
 #include "app/qt_item_name_dialog.h"
+#include "app/qt_list_choice_dialog.h"
 #include "app/qt_number_dialog.h"
 #include "app/qt_page_setup_dialog.h"
 #include "app/qt_shortcut_dialog.h"
@@ -75,6 +76,10 @@ bool QtDialogs::EditShortcutKeys(const ShortcutDialogRequest& request,
 
 bool QtDialogs::EditPageSetup(PageSetupValues& values) {
     return RunPageSetupDialog(values, prompter_, parent_());
+}
+
+std::optional<std::size_t> QtDialogs::ChooseRow(const ListChoiceRequest& request) {
+    return RunListChoiceDialog(request, parent_());
 }
 
 bool QtDialogs::ChooseZeiKubun(const ZeiKubunDialogRequest& request, int& choice) {

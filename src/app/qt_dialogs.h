@@ -29,6 +29,7 @@ public:
     bool EditShortcutKeys(const ShortcutDialogRequest& request,
                           std::array<std::string, kShortcutDialogRows>& keys) override;
     bool EditPageSetup(PageSetupValues& values) override;
+    std::optional<std::size_t> ChooseRow(const ListChoiceRequest& request) override;
     bool ChooseZeiKubun(const ZeiKubunDialogRequest& request, int& choice) override;
     bool EditSyohizeiSettings(const SyohizeiSettingsDialogRequest& request,
                               SyohizeiSettingsDialogValues& values) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -97,6 +98,17 @@ struct PageSetupValues {
     bool operator==(const PageSetupValues&) const = default;
 };
 
+// A list to choose one row from: a prompt over a table of rows under their headings.
+// Texts are code page 932.
+struct ListChoiceRequest {
+    std::string title;
+    std::string prompt;
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+    std::string okLabel;
+    std::string cancelLabel;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -143,6 +155,11 @@ public:
     virtual bool EditPageSetup(PageSetupValues& values) {
         (void)values;
         return false;
+    }
+    // The chosen row of the list, or nothing on Cancel.
+    virtual std::optional<std::size_t> ChooseRow(const ListChoiceRequest& request) {
+        (void)request;
+        return std::nullopt;
     }
     // The 税区分 dialog; true on OK, with the chosen index read back.
     virtual bool ChooseZeiKubun(const ZeiKubunDialogRequest& request, int& choice) {

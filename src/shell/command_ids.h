@@ -16,6 +16,7 @@ inline constexpr int kFilePageSetup = 108;
 inline constexpr int kFilePrintFont = 109;
 inline constexpr int kAppExit = 110;
 inline constexpr int kFileImport = 111;
+inline constexpr int kFileOpenBackup = 112;
 // The recent files: kRecentFirst + index of the entry (0 the most recent).
 inline constexpr int kRecentFirst = 120;
 

@@ -67,6 +67,8 @@ public:
     void AnswerShortcuts(std::optional<ShortcutFields> fields) {
         shortcuts_.push_back(std::move(fields));
     }
+    // The row chosen in a list dialog, or std::nullopt for Cancel.
+    void AnswerRow(std::optional<std::size_t> row) { rows_.push_back(row); }
     void AnswerPageSetup(std::optional<PageSetupValues> values) {
         pageSetups_.push_back(std::move(values));
     }
@@ -179,6 +181,16 @@ public:
         return answer.has_value();
     }
 
+    std::optional<std::size_t> ChooseRow(const ListChoiceRequest& request) override {
+        rowRequests.push_back(request);
+        if (rows_.empty()) {
+            throw std::logic_error("unexpected list dialog: " + ToUtf8(request.title));
+        }
+        std::optional<std::size_t> row = rows_.front();
+        rows_.pop_front();
+        return row;
+    }
+
     bool ChooseZeiKubun(const ZeiKubunDialogRequest& request, int& choice) override {
         if (!zeiKubunDialog) {
             throw std::logic_error("unexpected tax category dialog");
@@ -196,7 +208,7 @@ public:
 
     bool AllAnswered() const {
         return files_.empty() && numbers_.empty() && items_.empty() && siwakes_.empty() &&
-               lists_.empty() && pageSetups_.empty() && shortcuts_.empty();
+               lists_.empty() && pageSetups_.empty() && shortcuts_.empty() && rows_.empty();
     }
 
     std::vector<FileAsked> fileRequests;
@@ -215,6 +227,7 @@ public:
     // When set, the shortcut dialog is this one (the real window's) instead of the queue.
     std::function<bool(const ShortcutDialogRequest&, ShortcutFields&)> shortcutDialog;
     std::vector<PageSetupValues> pageSetupOpened;
+    std::vector<ListChoiceRequest> rowRequests;
     // The tax dialogs: the function a test gives (the real window's, in the GUI tests).
     std::function<bool(const ZeiKubunDialogRequest&, int&)> zeiKubunDialog;
     std::function<bool(const SyohizeiSettingsDialogRequest&, SyohizeiSettingsDialogValues&)>
@@ -238,6 +251,7 @@ private:
     std::deque<SiwakeListAnswer> lists_;
     std::deque<std::optional<ShortcutFields>> shortcuts_;
     std::deque<std::optional<PageSetupValues>> pageSetups_;
+    std::deque<std::optional<std::size_t>> rows_;
 };
 
 // Item dialogs scripted as typed: a 0-based class button, where -1 leaves the proposed one.
