@@ -5,7 +5,8 @@ RUN_DIR := build/run-books
 RUN_MONTH := 2026-11
 PREFIX ?= /usr/local
 
-.PHONY: run test deps-run deps-test deps-deb deb release test-build fuzz bench format install clean
+.PHONY: run test deps-run deps-test deps-deb deb release test-build fuzz bench format format-check tidy \
+	check-all install clean
 
 run: deps-run release
 	mkdir -p $(RUN_DIR)
@@ -53,6 +54,18 @@ install: deps-run release
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on any tracked source that clang-format would change.
+format-check: deps-test
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# The checks of .clang-tidy over src/, in a clang build so that GCC-only options stay out of it.
+tidy: deps-test
+	CXX=clang++ cmake -S . -B build/tidy -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEDGORA_TESTS=OFF -DLEDGORA_APP=OFF
+	run-clang-tidy -p build/tidy -j $(JOBS) -quiet '$(CURDIR)/src/'
+
+# Everything: formatting, the tests, the fuzz targets, the benchmarks and the static checks.
+check-all: format-check test fuzz bench tidy
 
 clean:
 	rm -rf build

@@ -9,8 +9,8 @@ gui=(qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-ipafont-mincho fon
 # The Debian package's build and its check.
 deb=(debhelper dpkg-dev lintian)
 case "${1:-test}" in
-  test) wanted=("${common[@]}" "${gui[@]}" clang libclang-rt-14-dev libbenchmark-dev poppler-utils
-    desktop-file-utils appstream "${deb[@]}") ;;
+  test) wanted=("${common[@]}" "${gui[@]}" clang clang-format clang-tidy libclang-rt-14-dev
+    libbenchmark-dev poppler-utils desktop-file-utils appstream "${deb[@]}") ;;
   run) wanted=("${common[@]}" "${gui[@]}") ;;
   deb) wanted=("${common[@]}" "${gui[@]}" "${deb[@]}") ;;
   # What scripts/atspi-check.sh needs to read the window through the accessibility bus.

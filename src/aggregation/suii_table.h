@@ -36,7 +36,6 @@ public:
     SuiiRow& Current() { return current_; }
     const SuiiRow& Current() const { return current_; }
     void LoadRow(int index) { current_ = rows_.at(index); }
-    void StoreRow(int index) { rows_.at(index) = current_; }
     // Appends the current row, growing the storage by the grow step.
     void AppendRow();
     void ClearCurrent() { current_ = SuiiRow{}; }

@@ -23,7 +23,7 @@ public:
     CommandRouter(CLedgoraApp& app, CMainFrame& frame);
     ~CommandRouter();
 
-    // Enabled when something handles the command now; commands of features not built are not.
+    // Enabled when something handles the command now, disabled otherwise.
     CommandState State(int command) const;
     // The menu text of a command whose text follows the document (undo and redo name their
     // step); nothing for the others.

@@ -14,8 +14,10 @@ void PainterCanvas::FillRect(const Rect& rect, Rgb color) {
 }
 
 void PainterCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb color) {
-    painter_.setPen(QPen(ToQColor(color), 0));
-    painter_.drawLine(x1, y1, x2, y2);
+    Rect pixels = LinePixels(x1, y1, x2, y2);
+    if (!pixels.IsEmpty()) {
+        DrawPixelLine(painter_, pixels, color);
+    }
 }
 
 void PainterCanvas::DrawText(const Rect& rect, const std::string& text, TextAlign align,

@@ -32,18 +32,13 @@ void QtCanvas::FillRect(const Rect& rect, Rgb color) {
     Touch(ToQRect(rect));
 }
 
-// A line from the first point up to, but not including, the second.
 void QtCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb color) {
-    QPainter& painter = Painter();
-    painter.setPen(QPen(ToQColor(color), 0));
-    int dx = (x2 > x1) - (x2 < x1);
-    int dy = (y2 > y1) - (y2 < y1);
-    if (dx == 0 && dy == 0) {
+    Rect pixels = LinePixels(x1, y1, x2, y2);
+    if (pixels.IsEmpty()) {
         return;
     }
-    painter.drawLine(x1, y1, x2 - dx, y2 - dy);
-    Touch(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                QPoint(std::max(x1, x2), std::max(y1, y2))));
+    DrawPixelLine(Painter(), pixels, color);
+    Touch(ToQRect(pixels));
 }
 
 void QtCanvas::DrawText(const Rect& rect, const std::string& text, TextAlign align, Rgb color) {

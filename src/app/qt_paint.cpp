@@ -7,6 +7,11 @@ QRect ToQRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
+void DrawPixelLine(QPainter& painter, const Rect& pixels, Rgb color) {
+    painter.setPen(QPen(ToQColor(color), 0));
+    painter.drawLine(pixels.left, pixels.top, pixels.right - 1, pixels.bottom - 1);
+}
+
 QColor ToQColor(Rgb color) {
     return QColor(color.red, color.green, color.blue);
 }

@@ -88,12 +88,6 @@ std::uint32_t ArchiveReader::ReadU32() {
     return value;
 }
 
-double ArchiveReader::ReadDouble() {
-    double value = 0;
-    ReadBytes(&value, sizeof value);
-    return value;
-}
-
 std::uint32_t ArchiveReader::ReadCount() {
     std::uint16_t shortCount = ReadU16();
     return shortCount != 0xFFFF ? shortCount : ReadU32();

@@ -27,7 +27,6 @@ public:
     std::uint16_t ReadU16();
     std::int16_t ReadI16() { return static_cast<std::int16_t>(ReadU16()); }
     std::uint32_t ReadU32();
-    double ReadDouble();
 
     // The archive's count: 16 bits, or 0xFFFF followed by 32 bits.
     std::uint32_t ReadCount();

@@ -37,7 +37,6 @@ public:
     void WriteU16(std::uint16_t value) { WriteBytes(&value, sizeof value); }
     void WriteI16(std::int16_t value) { WriteBytes(&value, sizeof value); }
     void WriteU32(std::uint32_t value) { WriteBytes(&value, sizeof value); }
-    void WriteDouble(double value) { WriteBytes(&value, sizeof value); }
 
     void WriteCount(std::uint32_t count);
     void WriteText(std::string_view text);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "aggregation/siwaketyo_check.h"
 #include "aggregation/syukei.h"
@@ -76,7 +77,7 @@ ValueReader Integer(int low, int high) {
 }
 
 ValueReader Choice(std::vector<std::string> names) {
-    return [names](const std::string& text) { return ReadChoice(text, names); };
+    return [names = std::move(names)](const std::string& text) { return ReadChoice(text, names); };
 }
 
 const std::map<std::string, ValueOption>& ValueOptions() {

@@ -20,22 +20,6 @@ std::string Parenthesised(const std::string& text) {
     return "(" + text + ")";
 }
 
-// The owner's name as the move question shows it: without leading blanks.
-std::string WithoutLeadingBlanks(const std::string& name) {
-    const std::string& ideographic = "　"_j;
-    std::size_t at = 0;
-    while (at < name.size()) {
-        if (name[at] == ' ') {
-            ++at;
-        } else if (name.compare(at, ideographic.size(), ideographic) == 0) {
-            at += ideographic.size();
-        } else {
-            break;
-        }
-    }
-    return name.substr(at);
-}
-
 std::string ExistsNotice(const std::string& name, bool isGroup) {
     return Parenthesised(name) +
            (isGroup ? "はすでに存在します。それはグループです。登録を中止します。"_j
@@ -157,7 +141,7 @@ ItemToroku::Step ItemToroku::TakeOver(const ItemNameFields& item, int existing) 
     int owner = 0;
     dic_.FindShowParents(existing, owner);
     std::string question = Parenthesised(item.name) + "はすでに"_j +
-                           Parenthesised(WithoutLeadingBlanks(dic_.GetAtStringByCode(owner))) +
+                           Parenthesised(TrimLeadingBlanks(dic_.GetAtStringByCode(owner))) +
                            "にあります。それを移動しますか。"_j;
     if (!target_.prompter.AskYesNo(question)) {
         return Step::Stop;

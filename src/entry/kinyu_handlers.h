@@ -1,6 +1,6 @@
 // The concerns the entry screen's input hands work to: amounts, items, line operations,
 // templates, search and the remaining buttons. Each is installed by the code that implements
-// it, or answers that it is not built yet; a wired view leaves no slot a user reaches empty.
+// it; a wired view leaves no slot a user reaches empty.
 #pragma once
 
 #include <array>

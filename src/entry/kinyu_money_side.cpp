@@ -1,40 +1,30 @@
-// A one-sided cash-book line gets its other side from the active mode.
+// The entry screen's cursor line gets its money side by the window's mode flags.
 #include "entry/kinyu_money_side.h"
 
 #include "store/book.h"
-#include "view/book_columns.h"
+#include "store/money_side.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
+namespace {
+
+MoneySideModes ModesOf(CLedgoraView& view) {
+    const SyukeiParams& params = view.Params();
+    return {params.GenkinSyusi != 0, params.SyusiFukusya != 0};
+}
+
+}  // namespace
 
 int MoneySideCode(CLedgoraView& view) {
     const ViewState& state = view.State();
-    Book& book = view.GetBook();
-    if (view.Params().GenkinSyusi != 0) {
-        return book.GetDic().GenkinCode();
-    }
-    if (view.Params().SyusiFukusya == 0 || state.cursorRow == 0) {
-        return 0;
-    }
-    int above = state.cursorRow - 1;
-    int column = view.ScreenToBookCol(above, kScreenMoneySide);
-    if (column == kNoColumn) {
-        return 0;
-    }
-    return book.GetAt(state.year, state.month, above, column);
+    return MoneySideCode(view.GetBook(), ModesOf(view), state.year, state.month, state.cursorRow);
 }
 
 bool FillMoneySide(CLedgoraView& view) {
-    int code = MoneySideCode(view);
-    if (code == 0) {
+    const ViewState& state = view.State();
+    if (!FillMoneySide(view.GetBook(), ModesOf(view), state.year, state.month, state.cursorRow)) {
         return false;
     }
-    const ViewState& state = view.State();
-    Book& book = view.GetBook();
-    bool debitSet = book.GetAt(state.year, state.month, state.cursorRow, kColDebitKamoku) != 0;
-    int kamoku = debitSet ? kColCreditKamoku : kColDebitKamoku;
-    book.SetAt(state.year, state.month, state.cursorRow, kamoku, code);
-    book.SetAt(state.year, state.month, state.cursorRow, kamoku + 1, kCodeKome);
     view.RequestLineRedraw(state.cursorRow);
     return true;
 }

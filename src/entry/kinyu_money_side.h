@@ -1,4 +1,5 @@
-// The automatic money side (収支科目) of the cash-book modes 現金収支 and 収支複写.
+// The automatic money side (収支科目) of the cash-book modes 現金収支 and 収支複写 on the entry
+// screen's cursor line; the rule itself is window-free (store/money_side.h).
 #pragma once
 
 namespace ledgora {
@@ -9,8 +10,8 @@ class CLedgoraView;
 // above's money side in 収支複写 mode; 0 when there is none.
 int MoneySideCode(CLedgoraView& view);
 
-// Writes the code on the empty side of the cursor line with the description "※"; false
-// (nothing written) when the active mode gives no code.
+// Writes the code on the empty side of the cursor line with the description "※" and redraws
+// the line; false (nothing written) when the active mode gives no code.
 bool FillMoneySide(CLedgoraView& view);
 
 }  // namespace ledgora

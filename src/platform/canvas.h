@@ -30,6 +30,21 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// The pixels DrawLine covers: from the first point up to, but not including, the second, as a
+// rectangle leaves its right and bottom edges out; the lines drawn are horizontal or vertical.
+// Empty for a line of no length, which draws nothing.
+inline Rect LinePixels(int x1, int y1, int x2, int y2) {
+    int dx = (x2 > x1) - (x2 < x1);
+    int dy = (y2 > y1) - (y2 < y1);
+    if (dx == 0 && dy == 0) {
+        return {};
+    }
+    int lastX = x2 - dx;
+    int lastY = y2 - dy;
+    return {x1 < lastX ? x1 : lastX, y1 < lastY ? y1 : lastY, (x1 > lastX ? x1 : lastX) + 1,
+            (y1 > lastY ? y1 : lastY) + 1};
+}
+
 struct Rgb {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -66,6 +81,7 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
     virtual void FillRect(const Rect& rect, Rgb color) = 0;
+    // A one-pixel line over LinePixels: the end point (x2, y2) is not drawn.
     virtual void DrawLine(int x1, int y1, int x2, int y2, Rgb color) = 0;
     // One line of text, vertically centred in the rect.
     virtual void DrawText(const Rect& rect, const std::string& text, TextAlign align,

@@ -12,11 +12,12 @@ namespace {
 static_assert(sizeof(LineRecord) <= 24);
 
 // The date or code field of a column, or fatal under the tag for any other column.
-std::int16_t& FieldOrFatal(LineRecord& line, int column, const char* tag) {
+template <class Line>
+auto& FieldOrFatal(Line& line, int column, const char* tag) {
     if (column == kColDate) {
         return line.date;
     }
-    std::int16_t* field = LineCodeField(line, column);
+    auto* field = LineCodeField(line, column);
     if (field == nullptr) {
         Fatal(tag);
     }
@@ -75,18 +76,18 @@ LineRecord& Book::SelectLine(int year, int month, int line) {
     return lines[line];
 }
 
+const LineRecord& Book::LineAt(int year, int month, int line) const {
+    const MonthArray& lines = MonthLines(year, month);
+    CheckLine(lines, line);
+    return lines[line];
+}
+
 void Book::LocateMonthArray(int year, int month) {
     SelectMonth(year, month);
 }
 
-int Book::LocateMonthArray(int year, int month, int line) {
-    MonthArray& lines = SelectMonth(year, month);
-    CheckLine(lines, line);
-    return static_cast<int>(lines.size()) - 1;
-}
-
-int Book::GetAt(int year, int month, int line, int column) {
-    return FieldOrFatal(SelectLine(year, month, line), column, "Book:GetAt:InvalidColumn");
+int Book::GetAt(int year, int month, int line, int column) const {
+    return FieldOrFatal(LineAt(year, month, line), column, "Book:GetAt:InvalidColumn");
 }
 
 void Book::SetAt(int year, int month, int line, int column, int value) {
@@ -97,8 +98,8 @@ void Book::SetAt(int year, int month, int line, int column, int value) {
     NoteChange();
 }
 
-double Book::GetAmountAt(int year, int month, int line) {
-    return SelectLine(year, month, line).amount;
+double Book::GetAmountAt(int year, int month, int line) const {
+    return LineAt(year, month, line).amount;
 }
 
 void Book::SetAmountAt(int year, int month, int line, double amount) {

@@ -45,20 +45,23 @@ public:
     Dic& GetDic() { return dic_; }
     const Dic& GetDic() const { return dic_; }
 
-    // Selects the month array, creating the year with twelve empty months when absent.
+    // Creates the year with twelve empty months when absent: the one way a caller makes a
+    // year without writing a line. Every read below is const and leaves the years as they are;
+    // a write (SetAt, InsertLineAt, ...) creates the year it writes to.
     void LocateMonthArray(int year, int month);
-    // As above, and checks that the line lies in 0..upper bound; returns the upper bound.
-    int LocateMonthArray(int year, int month, int line);
 
-    int GetAt(int year, int month, int line, int column);
+    // Reads of one line; fatal for a month outside 1..12 or a line the month does not hold
+    // (every line of an absent year).
+    int GetAt(int year, int month, int line, int column) const;
     void SetAt(int year, int month, int line, int column, int value);
-    double GetAmountAt(int year, int month, int line);
+    double GetAmountAt(int year, int month, int line) const;
     void SetAmountAt(int year, int month, int line, double amount);
     // Inserts an empty line with the date; false for line > 999 or a full month.
     bool InsertLineAt(int year, int month, int line, int date);
     void RemoveLineAt(int year, int month, int line);
-    int GetLineUpperBound(int year, int month);
-    bool IsLineEmpty(int year, int month, int line);
+    // -1 for a month without lines, an absent year included.
+    int GetLineUpperBound(int year, int month) const;
+    bool IsLineEmpty(int year, int month, int line) const;
     bool IsPeriodEmpty(int year, int firstMonth, int lastMonth) const;
     bool SortMonthByDate(int year, int month);
 
@@ -75,13 +78,13 @@ public:
     BookPosition FindCode(const BookPosition& start, int code, Prompter& prompter) const;
     int ReplaceCode(int oldCode, int newCode);
 
-    std::string GetDateText(int year, int month, int line);
-    std::string GetAmountText(int year, int month, int line);
-    const std::string& GetStringAt(int year, int month, int line, int column);
-    const std::string& GetClassStringAt(int year, int month, int line, int column);
-    Rgb GetColorAt(int year, int month, int line, int column);
+    std::string GetDateText(int year, int month, int line) const;
+    std::string GetAmountText(int year, int month, int line) const;
+    const std::string& GetStringAt(int year, int month, int line, int column) const;
+    const std::string& GetClassStringAt(int year, int month, int line, int column) const;
+    Rgb GetColorAt(int year, int month, int line, int column) const;
     int GetKamokuSide(int debitKamoku, int creditKamoku) const;
-    int GetKamokuSideAt(int year, int month, int line);
+    int GetKamokuSideAt(int year, int month, int line) const;
 
     bool IsModified() const { return modified_ || dic_.IsModified(); }
     // Counts every change that set the pending flag, so a step can tell whether it changed the
@@ -151,6 +154,8 @@ private:
     // reference can outlive an insertion or removal of a year.
     MonthArray& SelectMonth(int year, int month);
     LineRecord& SelectLine(int year, int month, int line);
+    // The line for a read, without creating its year.
+    const LineRecord& LineAt(int year, int month, int line) const;
     static void CheckLine(const MonthArray& lines, int line);
     static std::vector<YearBook> ReadYears(ArchiveReader& in);
     // Every write of the years and lines ends here: a new stamp, and the pending flag

@@ -47,12 +47,12 @@ void Book::RemoveLineAt(int year, int month, int line) {
     NoteChange();
 }
 
-int Book::GetLineUpperBound(int year, int month) {
-    return static_cast<int>(SelectMonth(year, month).size()) - 1;
+int Book::GetLineUpperBound(int year, int month) const {
+    return static_cast<int>(MonthLines(year, month).size()) - 1;
 }
 
-bool Book::IsLineEmpty(int year, int month, int line) {
-    return SelectLine(year, month, line).IsEmpty();
+bool Book::IsLineEmpty(int year, int month, int line) const {
+    return LineAt(year, month, line).IsEmpty();
 }
 
 bool Book::IsPeriodEmpty(int year, int firstMonth, int lastMonth) const {

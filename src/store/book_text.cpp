@@ -32,25 +32,25 @@ bool IsDepositAccount(const Dic& dic, int code) {
 
 }  // namespace
 
-std::string Book::GetDateText(int year, int month, int line) {
-    const LineRecord& record = SelectLine(year, month, line);
+std::string Book::GetDateText(int year, int month, int line) const {
+    const LineRecord& record = LineAt(year, month, line);
     return std::to_string(record.Month()) + "/" + std::to_string(record.Day());
 }
 
-std::string Book::GetAmountText(int year, int month, int line) {
-    return AmountText(SelectLine(year, month, line).amount);
+std::string Book::GetAmountText(int year, int month, int line) const {
+    return AmountText(LineAt(year, month, line).amount);
 }
 
-const std::string& Book::GetStringAt(int year, int month, int line, int column) {
+const std::string& Book::GetStringAt(int year, int month, int line, int column) const {
     return dic_.GetAtStringByCode(GetAt(year, month, line, column));
 }
 
-const std::string& Book::GetClassStringAt(int year, int month, int line, int column) {
+const std::string& Book::GetClassStringAt(int year, int month, int line, int column) const {
     return ClassName(dic_.GetAtClassByCode(GetAt(year, month, line, column)));
 }
 
-Rgb Book::GetColorAt(int year, int month, int line, int column) {
-    const LineRecord& record = SelectLine(year, month, line);
+Rgb Book::GetColorAt(int year, int month, int line, int column) const {
+    const LineRecord& record = LineAt(year, month, line);
     int kamoku = 0;
     if (column == kColDebitKamoku || column == kColDebitTekiyo) {
         kamoku = record.debitKamoku;
@@ -87,8 +87,8 @@ int Book::GetKamokuSide(int debitKamoku, int creditKamoku) const {
     return dic_.IsCashAccount(debitKamoku) ? 1 : 0;
 }
 
-int Book::GetKamokuSideAt(int year, int month, int line) {
-    const LineRecord& record = SelectLine(year, month, line);
+int Book::GetKamokuSideAt(int year, int month, int line) const {
+    const LineRecord& record = LineAt(year, month, line);
     return GetKamokuSide(record.debitKamoku, record.creditKamoku);
 }
 

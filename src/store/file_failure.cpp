@@ -58,14 +58,8 @@ std::string FileFailureMessage(FileFailure failure, const std::string& fileName)
 const std::string& FormatErrorMessage() {
     return "予期しないﾌｧｲﾙ形式です。"_j;
 }
-const std::string& OpenFailedMessage() {
-    return "ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。"_j;
-}
 const std::string& SaveFailedMessage() {
     return "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。"_j;
-}
-const std::string& NewFailedMessage() {
-    return "空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。"_j;
 }
 
 std::string SaveFailedMessage(FileFailure failure, const std::string& fileName) {

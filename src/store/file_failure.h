@@ -24,9 +24,7 @@ std::string FileFailureMessage(FileFailure failure, const std::string& fileName)
 
 // Messages of the document that are not tied to a file-system cause.
 const std::string& FormatErrorMessage();  // 予期しないﾌｧｲﾙ形式です。
-const std::string& OpenFailedMessage();  // ﾄﾞｷｭﾒﾝﾄを開くことに失敗しました。
-const std::string& SaveFailedMessage();  // ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。
-const std::string& NewFailedMessage();  // 空のﾄﾞｷｭﾒﾝﾄの作成に失敗しました。
+const std::string& SaveFailedMessage();   // ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。
 
 // The save failure line followed by the file message of its cause.
 std::string SaveFailedMessage(FileFailure failure, const std::string& fileName);

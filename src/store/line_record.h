@@ -49,6 +49,9 @@ inline std::int16_t* LineCodeField(LineRecord& line, int column) {
             return nullptr;
     }
 }
+inline const std::int16_t* LineCodeField(const LineRecord& line, int column) {
+    return LineCodeField(const_cast<LineRecord&>(line), column);
+}
 
 constexpr int kLineRecordBytes = 18;
 constexpr int kMaxLinesPerMonth = 1000;

@@ -65,7 +65,8 @@ std::vector<SiwakeListRow> SiwakeListRows(const Book& book, bool suitotyoForm) {
     const Dic& dic = book.GetDic();
     int count = GetSiwakeCount(dic);
     std::vector<SiwakeListRow> rows;
-    rows.reserve(static_cast<std::size_t>((count + kBlock - 1) / kBlock * kBlock));
+    int blocks = (count + kBlock - 1) / kBlock;
+    rows.reserve(static_cast<std::size_t>(blocks) * kBlock);
     for (int position = 1; position <= count; ++position) {
         rows.push_back(RowOf(book, GetSiwake(dic, position), suitotyoForm));
     }

@@ -22,9 +22,8 @@ std::size_t CharLength(std::string_view text, std::size_t pos) {
     return twoBytes ? 2 : 1;
 }
 
-}  // namespace
-
-std::string TrimName(std::string_view name) {
+// Where the first character that is not a blank starts.
+std::size_t FirstNonBlank(std::string_view name) {
     std::size_t begin = 0;
     while (begin < name.size()) {
         std::size_t blank = BlankLength(name, begin);
@@ -33,6 +32,17 @@ std::string TrimName(std::string_view name) {
         }
         begin += blank;
     }
+    return begin;
+}
+
+}  // namespace
+
+std::string TrimLeadingBlanks(std::string_view name) {
+    return std::string(name.substr(FirstNonBlank(name)));
+}
+
+std::string TrimName(std::string_view name) {
+    std::size_t begin = FirstNonBlank(name);
     std::size_t end = begin;
     for (std::size_t pos = begin; pos < name.size();) {
         std::size_t blank = BlankLength(name, pos);

@@ -53,13 +53,4 @@ bool ScreenFrame::IsCellHit(int cell, Point point) const {
     return cells_[cell].rect.Contains(point) && CellStyleOf(cells_[cell].style).clickable;
 }
 
-int ScreenFrame::CellAt(Point point) const {
-    for (int cell = 0; cell < kFrameCells; ++cell) {
-        if (cells_[cell].rect.Contains(point)) {
-            return cell;
-        }
-    }
-    return -1;
-}
-
 }  // namespace ledgora

@@ -31,8 +31,6 @@ public:
     Rect Span(int first, int last) const;
     // The point lies in the cell and the cell's style takes clicks.
     bool IsCellHit(int cell, Point point) const;
-    // The cell whose rectangle holds the point, or -1.
-    int CellAt(Point point) const;
 
 private:
     std::array<FrameCell, kFrameCells> cells_{};

@@ -6,10 +6,12 @@
 #include <QSettings>
 
 #include "app/key_mapping.h"
+#include "app/painter_canvas.h"
 #include "app/qt_canvas.h"
 #include "app/qt_settings_store.h"
 #include "app/screen_font.h"
 #include "platform/view_host.h"
+#include "support/recording_canvas.h"
 #include "support/temp_dir.h"
 
 namespace ledgora {
@@ -44,6 +46,38 @@ TEST(QtCanvas, RectanglesAndLinesLeaveTheRightAndBottomEdgesOut) {
     EXPECT_EQ(image.pixel(29, 29), kBlue);
     EXPECT_EQ(image.pixel(30, 30), kWhite);
     EXPECT_EQ(image.pixel(25, 25), kRed);
+}
+
+// The screen, the printer and the recording canvas of the tests agree on a line's pixels: from
+// the first point up to, not including, the second, in either direction; none for no length.
+TEST(QtCanvas, EveryCanvasLeavesTheEndPointOfALineOut) {
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+    } cases[] = {{"rightwards", 5, 5, 15, 5},   {"leftwards", 15, 8, 5, 8},
+                 {"downwards", 20, 2, 20, 12},  {"upwards", 25, 12, 25, 2},
+                 {"one pixel", 30, 30, 31, 30}, {"no length", 33, 33, 33, 33}};
+    for (const Case& c : cases) {
+        testing::RecordingCanvas recording;
+        recording.DrawLine(c.x1, c.y1, c.x2, c.y2, {0, 0, 192});
+        Rect expected = recording.ops().front().LinePixels();
+        QImage screen = WhiteImage();
+        QImage page = WhiteImage();
+        {
+            QtCanvas canvas(screen, ScreenFontFor({}));
+            canvas.DrawLine(c.x1, c.y1, c.x2, c.y2, {0, 0, 192});
+            QPainter painter(&page);
+            PainterCanvas printer(painter);
+            printer.DrawLine(c.x1, c.y1, c.x2, c.y2, {0, 0, 192});
+        }
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                QRgb want = expected.Contains({x, y}) ? kBlue : kWhite;
+                ASSERT_EQ(screen.pixel(x, y), want) << c.name << " screen " << x << "," << y;
+                ASSERT_EQ(page.pixel(x, y), want) << c.name << " page " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(QtCanvas, InvertingTwiceRestoresAndScrollingMovesThePixelsInsideTheArea) {

@@ -1,5 +1,5 @@
 // A window's view as the program builds it: every button, key and command a user can reach
-// is answered, by its feature or by the notice that the feature is not built yet.
+// is answered by its feature.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include "entry/kinyu_cells.h"
 #include "screens/kinyu_buttons.h"
 #include "view/cell_style.h"
-#include "view/not_built_notice.h"
 #include "view/shortcut_table.h"
 
 namespace ledgora::testing {
@@ -86,10 +85,8 @@ TEST(WiredView, EverySlotOfTheEntryAndEditScreensIsFilled) {
     EXPECT_TRUE(syukei->HasSettlementMonthDialog());
 }
 
-// The last button of the entry screen that said it was not built reaches its feature; the
-// notice stays for features still to come.
+// The template list button reaches the templates.
 TEST(WiredView, TheTemplateListButtonReachesTheTemplates) {
-    EXPECT_EQ(ToUtf8(NotBuiltText()), "この機能はまだ使えません。");
     InputFixture f;
     f.Open();
     f.ClickCell(kKinyuSiwakeList);  // 仕訳一覧 of a book without templates

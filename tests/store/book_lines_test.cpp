@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "archive/archive_writer.h"
 #include "dic/book_settings.h"
 #include "support/book_builder.h"
 #include "support/fatal_trap.h"
@@ -24,17 +25,72 @@ std::vector<std::string> DatesOf(Book& book, int year, int month) {
     return dates;
 }
 
-TEST(BookYears, LineOperationsCreateAYearButPeriodQueriesDoNot) {
+TEST(BookYears, OnlyTheExplicitCreationMakesAYearNotQueries) {
     Book book;
     EXPECT_TRUE(book.IsPeriodEmpty(2004, 1, 12));
+    EXPECT_EQ(book.GetLineUpperBound(2004, 3), -1);
     EXPECT_EQ(book.GetYearUpperBound(), -1);
 
-    EXPECT_EQ(book.GetLineUpperBound(2004, 3), -1);
+    book.LocateMonthArray(2004, 3);
     ASSERT_EQ(book.GetYearUpperBound(), 0);
     EXPECT_EQ(book.GetYearAt(0), 2004);
     for (int month = 1; month <= 12; ++month) {
         EXPECT_TRUE(book.MonthLines(2004, month).empty()) << month;
     }
+    EXPECT_FALSE(book.IsModified());
+}
+
+std::string Saved(const Book& book) {
+    std::string out;
+    ArchiveWriter writer(out);
+    book.Serialize(writer);
+    return out;
+}
+
+// Every read of every line, and the refused reads of months without that line.
+void ReadEveryDate(const Book& book, int firstYear, int lastYear) {
+    for (int year = firstYear; year <= lastYear; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            int upper = book.GetLineUpperBound(year, month);
+            for (int line = 0; line <= upper; ++line) {
+                for (int column : {kColDate, kColDebitKamoku, kColDebitTekiyo, kColCreditKamoku,
+                                   kColCreditTekiyo}) {
+                    book.GetAt(year, month, line, column);
+                    book.GetColorAt(year, month, line, column);
+                    if (column != kColDate) {
+                        book.GetStringAt(year, month, line, column);
+                        book.GetClassStringAt(year, month, line, column);
+                    }
+                }
+                book.GetAmountAt(year, month, line);
+                book.GetDateText(year, month, line);
+                book.GetAmountText(year, month, line);
+                book.GetKamokuSideAt(year, month, line);
+                book.IsLineEmpty(year, month, line);
+            }
+            EXPECT_EQ(FatalTagOf([&] { book.GetAt(year, month, upper + 1, kColDate); }),
+                      "LocateMonthArray:Line > UpperBound");
+            EXPECT_EQ(FatalTagOf([&] { book.GetStringAt(year, month, upper + 1, 1); }),
+                      "LocateMonthArray:Line > UpperBound");
+            EXPECT_EQ(FatalTagOf([&] { book.GetAmountAt(year, month, upper + 1); }),
+                      "LocateMonthArray:Line > UpperBound");
+        }
+    }
+}
+
+TEST(BookYears, ReadingAnyDateLeavesTheBytesUnchanged) {
+    Book book;
+    BookBuilder builder(book);
+    builder.Kamoku("現金", kClassAsset);
+    builder.Kamoku("売上", kClassRevenue);
+    builder.Lines(2003, 3, {{"3/1", "現金", "", 100, "売上", ""}, {"3/2"}});
+    builder.Lines(2005, 6, {{"6/9", "売上", "", 5, "現金", ""}});
+    std::string before = Saved(book);
+
+    ReadEveryDate(book, 2001, 2007);
+
+    EXPECT_EQ(Saved(book), before);
+    EXPECT_EQ(book.GetYearUpperBound(), 1);
     EXPECT_FALSE(book.IsModified());
 }
 
@@ -219,7 +275,7 @@ TEST(BookContracts, BrokenCallsRaiseTheirTags) {
          "LocateMonthArray:InvalidMonth"},
         {"month 0", [](Book& b) { b.GetLineUpperBound(2004, 0); }, "LocateMonthArray:InvalidMonth"},
         {"negative line", [](Book& b) { b.GetAmountAt(2004, 3, -1); }, "LocateMonthArray:Line < 0"},
-        {"line past the end", [](Book& b) { b.LocateMonthArray(2004, 3, 1); },
+        {"line past the end", [](Book& b) { b.GetAmountAt(2004, 3, 1); },
          "LocateMonthArray:Line > UpperBound"},
         {"GetAt of the amount", [](Book& b) { b.GetAt(2004, 3, 0, kColAmount); },
          "Book:GetAt:InvalidColumn"},

@@ -21,6 +21,11 @@ public:
         TextAlign align = TextAlign::Left;
         int amount = 0;              // radius of a rounded rectangle, dy of a scroll
         Hatch hatch = Hatch::Solid;  // framed and rounded rectangles
+
+        // The pixels a line op covers on every canvas: its end point left out.
+        Rect LinePixels() const {
+            return ledgora::LinePixels(rect.left, rect.top, rect.right, rect.bottom);
+        }
     };
 
     // Text width is the byte count times the average character width, as with a

@@ -131,6 +131,11 @@ TEST(TrimName, RemovesSingleAndIdeographicBlanksAtBothEndsOnly) {
     EXPECT_EQ(TrimName(tricky), tricky);
 }
 
+TEST(TrimName, LeadingBlanksOnlyKeepTheEnd) {
+    EXPECT_EQ(ToUtf8(TrimLeadingBlanks(FromUtf8("　 普通　預金　 "))), "普通　預金　 ");
+    EXPECT_EQ(ToUtf8(TrimLeadingBlanks(FromUtf8("　 "))), "");
+}
+
 TEST(ByteRules, MoneyLikeNames) {
     struct Case {
         const char* name;

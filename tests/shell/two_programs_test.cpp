@@ -1,5 +1,6 @@
-// A program killed with unsaved changes leaves a recovery copy that the next start offers and
-// restores as the unsaved book, under the original path.
+// Two programs at once: one killed with unsaved changes leaves a recovery copy that the next
+// start offers and restores as the unsaved book under its path; a file another program holds
+// opens read-only after the question.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include "store/book.h"
 #include "store/document_file.h"
 #include "store/ledgora_doc.h"
+#include "store/lock_file.h"
 #include "support/bytes.h"
 #include "support/temp_dir.h"
 #include "text/cp932.h"
@@ -98,6 +100,55 @@ TEST(RecoveryAfterKill, TheNextStartRestoresTheUnsavedBookUnderItsPath) {
     EXPECT_EQ(opened[0]->GetPathName(), path);
     EXPECT_TRUE(opened[0]->IsModified());
     EXPECT_EQ(testing::ReadFileBytes(path), saved);
+}
+
+// A second process opening a file the first one holds is asked, naming the holder; opened
+// read-only it refuses to save over the file.
+TEST(LockBetweenProcesses, TheSecondProgramIsAskedAndOpensReadOnly) {
+    testing::TempDir dir;
+    std::string path = dir.File("帳簿.ldg");
+    {
+        FirstChoicePrompter prompter;
+        CLedgoraDoc doc;
+        ASSERT_TRUE(doc.OnSaveDocument(path, prompter));
+    }
+    int ready[2];
+    int finish[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(finish), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FirstChoicePrompter prompter;
+        CLedgoraDoc doc;
+        bool locked = doc.OnOpenDocument(path, prompter) && LockOpenedDocument(doc, prompter) &&
+                      prompter.texts.empty();
+        char byte = locked ? 'y' : 'n';
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(finish[0], &byte, 1);
+        std::_Exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'y');
+
+    FirstChoicePrompter prompter;
+    CLedgoraDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path, prompter));
+    EXPECT_TRUE(LockOpenedDocument(doc, prompter));
+    LockOwner holder = CurrentLockOwner();
+    ASSERT_EQ(prompter.texts.size(), 1u);
+    EXPECT_NE(prompter.texts[0].find(holder.user), std::string::npos) << prompter.texts[0];
+    EXPECT_NE(prompter.texts[0].find(holder.host), std::string::npos) << prompter.texts[0];
+    EXPECT_TRUE(doc.IsReadOnly());
+    EXPECT_FALSE(doc.OnSaveDocument(path, prompter));
+
+    (void)!::write(finish[1], "x", 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    for (int fd : {ready[0], ready[1], finish[0], finish[1]}) {
+        ::close(fd);
+    }
 }
 
 }  // namespace
