@@ -586,7 +586,7 @@ void KeepingBooksTest::SaveAndDump() {
 }
 
 // A new window on the file shows the month as it was left.
-// Every step of the session goes back through 編集 → 元に戻す to the new document's bytes,
+// Every step the user took goes back through 編集 → 元に戻す to the new document's bytes,
 // and comes again through やり直す to the saved file's, which is unmodified again.
 void KeepingBooksTest::UndoAndRedoEverything() {
     const CLedgoraDoc& doc = view_->Doc();
