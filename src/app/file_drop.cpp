@@ -1,4 +1,5 @@
-// Files dropped on the main window: data files open as documents, others are refused aloud.
+// Files dropped on the main window: data files open as documents, statements go to the import
+// window, others are refused aloud.
 #include "app/file_drop.h"
 
 #include <QFileInfo>
@@ -21,7 +22,8 @@ bool CarriesLocalFiles(const QMimeData& data) {
     return false;
 }
 
-void HandleDroppedFiles(CLedgoraApp& app, const QMimeData& data) {
+void HandleDroppedFiles(CLedgoraApp& app, const QMimeData& data,
+                        const std::function<void(const std::string&)>& importStatement) {
     for (const QUrl& url : data.urls()) {
         if (!url.isLocalFile()) {
             continue;
@@ -31,6 +33,9 @@ void HandleDroppedFiles(CLedgoraApp& app, const QMimeData& data) {
         switch (file.isDir() ? DropAction::Refuse : ActionForDroppedFile(path)) {
             case DropAction::OpenBook:
                 app.OpenDocumentFile(path);
+                break;
+            case DropAction::ImportStatement:
+                importStatement(path);
                 break;
             case DropAction::Refuse:
                 app.GetPrompter().Notice(DroppedFileRefused(FromQString(file.fileName())));

@@ -16,6 +16,7 @@
 #include "app/command_router.h"
 #include "app/file_drop.h"
 #include "app/find_commands.h"
+#include "app/import_commands.h"
 #include "app/ledgora_app.h"
 #include "app/menu_bar_builder.h"
 #include "app/program_icon.h"
@@ -364,7 +365,10 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     auto data = std::make_shared<QMimeData>();
     data->setUrls(event->mimeData()->urls());
-    QTimer::singleShot(0, this, [this, data] { HandleDroppedFiles(app_, *data); });
+    QTimer::singleShot(0, this, [this, data] {
+        HandleDroppedFiles(app_, *data,
+                           [this](const std::string& path) { router_->Import().ImportFile(path); });
+    });
 }
 
 }  // namespace ledgora

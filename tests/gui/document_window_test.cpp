@@ -5,13 +5,16 @@
 #include <QMdiArea>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 
 #include "app/child_frame.h"
+#include "app/import_window.h"
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "book_window.h"
 #include "shell/command_ids.h"
 #include "store/document_file.h"
 #include "store/ledgora_doc.h"
@@ -250,18 +253,31 @@ TEST_F(DocumentWindowTest, DroppedDataFilesOpenAsDocumentsAndOtherFilesAreNamed)
     ASSERT_TRUE(Start());
     std::string sole = SampleCopy("sole-proprietor.ldg");
     std::string corporate = SampleCopy("corporate.ldg");
-    std::string statement = dir.File("明細.csv");
-    WriteFileBytes(statement, "date,amount\n");
+    std::string statement = dir.File("明細.pdf");
+    WriteFileBytes(statement, "%PDF-1.4\n");
     ASSERT_NO_FATAL_FAILURE(DropFiles(Frame(), {sole, statement, corporate}));
     ASSERT_EQ(Frame().Frames().size(), 2u);
     EXPECT_EQ(Frame().Frames()[0]->Doc().GetPathName(), sole);
     EXPECT_EQ(Frame().Frames()[1]->Doc().GetPathName(), corporate);
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{
-                                    "明細.csv は帳簿のファイル (*.ldg) ではないので開けません。"});
+                                    "明細.pdf は帳簿のファイル (*.ldg) ではないので開けません。"});
     Screenshot();
 
     // A file already open is shown again, not opened twice.
     ASSERT_NO_FATAL_FAILURE(DropFiles(Frame(), {sole}));
+    EXPECT_EQ(Frame().Frames().size(), 2u);
+
+    // A bank statement goes to the import window of the book shown.
+    std::string bank = dir.File("bank.csv");
+    WriteFileBytes(bank, "日付,摘要,出金,入金\n2026/11/5,コーヒー,500,\n");
+    bool imported = false;
+    QTimer::singleShot(200, [&imported] {
+        WhenShown("DroppedStatement.png", [&imported](QDialog& dialog) {
+            imported = qobject_cast<ImportWindow*>(&dialog) != nullptr;
+        });
+    });
+    ASSERT_NO_FATAL_FAILURE(DropFiles(Frame(), {bank}));
+    EXPECT_TRUE(imported);
     EXPECT_EQ(Frame().Frames().size(), 2u);
 }
 

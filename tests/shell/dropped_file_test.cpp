@@ -8,7 +8,7 @@
 namespace ledgora {
 namespace {
 
-TEST(DroppedFile, DataFilesOpenAndEverythingElseIsRefused) {
+TEST(DroppedFile, DataFilesOpenStatementsAreImportedAndEverythingElseIsRefused) {
     struct Case {
         const char* path;
         DropAction action;
@@ -17,7 +17,10 @@ TEST(DroppedFile, DataFilesOpenAndEverythingElseIsRefused) {
         {"/home/a/books.ldg", DropAction::OpenBook},
         {"/home/a/BOOKS.LDG", DropAction::OpenBook},
         {"/home/a/帳簿.Ldg", DropAction::OpenBook},
-        {"/home/a/statement.csv", DropAction::Refuse},
+        {"/home/a/statement.csv", DropAction::ImportStatement},
+        {"/home/a/CARD.TSV", DropAction::ImportStatement},
+        {"/home/a/明細.txt", DropAction::ImportStatement},
+        {"/home/a/statement.pdf", DropAction::Refuse},
         {"/home/a/books.ldg.bak", DropAction::Refuse},
         {"/home/a/books.ldg/", DropAction::Refuse},
         {".ldg", DropAction::Refuse},
@@ -30,8 +33,8 @@ TEST(DroppedFile, DataFilesOpenAndEverythingElseIsRefused) {
 }
 
 TEST(DroppedFile, TheRefusalNamesTheFile) {
-    EXPECT_EQ(ToUtf8(DroppedFileRefused(FromUtf8("明細.csv"))),
-              "明細.csv は帳簿のファイル (*.ldg) ではないので開けません。");
+    EXPECT_EQ(ToUtf8(DroppedFileRefused(FromUtf8("明細.pdf"))),
+              "明細.pdf は帳簿のファイル (*.ldg) ではないので開けません。");
 }
 
 }  // namespace
