@@ -6,35 +6,24 @@
 #include <vector>
 
 #include "bench/large_book.h"
+#include "bench/replace_pair.h"
 #include "entry/bulk_replace.h"
 #include "platform/prompter.h"
 #include "store/book.h"
 
 namespace {
 
+using ledgora::bench::YesPrompter;
+
 using ledgora::bench::kFirstYear;
 using ledgora::bench::kLastYear;
 using ledgora::bench::kLinesPerMonth;
 using ledgora::bench::kYears;
 
-// Answers Yes to both questions of the replacement and keeps no message.
-class YesPrompter : public ledgora::Prompter {
-public:
-    void Notice(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return true; }
-    ledgora::SaveAnswer AskSave(const std::string&) override { return ledgora::SaveAnswer::No; }
-};
-
 // A used code and another one of the same class, so the replacement is allowed.
 std::pair<int, int> ReplacePair(const ledgora::Book& book) {
-    const ledgora::Dic& dic = book.GetDic();
-    int used = book.MonthLines(kFirstYear, 1).front().debitKamoku;
-    for (int code = used + 1; code <= dic.GetUpperBound(); ++code) {
-        if (dic.GetAtClassByCode(code) == dic.GetAtClassByCode(used)) {
-            return {used, code};
-        }
-    }
-    return {used, used};
+    return ledgora::bench::SameClassPair(book.GetDic(),
+                                         book.MonthLines(kFirstYear, 1).front().debitKamoku);
 }
 
 void BM_BulkReplace(benchmark::State& state) {

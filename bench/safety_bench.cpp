@@ -12,6 +12,7 @@
 #include "archive/archive_writer.h"
 #include "bench/heap_count.h"
 #include "bench/large_book.h"
+#include "bench/replace_pair.h"
 #include "entry/bulk_replace.h"
 #include "platform/prompter.h"
 #include "store/atomic_save.h"
@@ -21,28 +22,16 @@
 
 namespace {
 
+using ledgora::bench::YesPrompter;
+
 using ledgora::bench::kFirstYear;
 using ledgora::bench::kLastYear;
 using ledgora::bench::LargeBookFile;
 
-// Answers Yes to the replacement's questions and keeps no message.
-class YesPrompter : public ledgora::Prompter {
-public:
-    void Notice(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return true; }
-    ledgora::SaveAnswer AskSave(const std::string&) override { return ledgora::SaveAnswer::No; }
-};
-
 // The most used account of the first month and another of its class.
 std::pair<int, int> ReplacePair(const ledgora::Book& book) {
-    const ledgora::Dic& dic = book.GetDic();
-    int used = book.MonthLines(kFirstYear, 1).front().creditKamoku;
-    for (int code = used + 1; code <= dic.GetUpperBound(); ++code) {
-        if (dic.GetAtClassByCode(code) == dic.GetAtClassByCode(used)) {
-            return {used, code};
-        }
-    }
-    return {used, used};
+    return ledgora::bench::SameClassPair(book.GetDic(),
+                                         book.MonthLines(kFirstYear, 1).front().creditKamoku);
 }
 
 // The code fields of the book that hold the code.
