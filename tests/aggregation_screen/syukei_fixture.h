@@ -30,8 +30,8 @@ public:
     static SyukeiParams Opening() {
         SyukeiParams params;
         SetOpeningSyukeiParams(params);
-        params.currentYear = 2026;
-        params.currentMonth = 1;
+        params.query.currentYear = 2026;
+        params.query.currentMonth = 1;
         return params;
     }
 
@@ -48,10 +48,10 @@ public:
             builder.Lines(2025, 5, {{"5/2", "食費", "", 100.0 + line, "現金"}});
         }
         SyukeiParams ledger = Opening();
-        ledger.type = kTypeMototyo;
-        ledger.item1 = static_cast<std::int16_t>(Kamoku("現金"));
-        ledger.item1Class = kClassAsset;
-        ledger.granularity = kGranularitySogo;
+        ledger.query.type = kTypeMototyo;
+        ledger.query.item1 = static_cast<std::int16_t>(Kamoku("現金"));
+        ledger.query.item1Class = kClassAsset;
+        ledger.query.granularity = kGranularitySogo;
         Open(ledger);
     }
     // Opens the window that the last request for a new window asked for.

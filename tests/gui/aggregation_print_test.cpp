@@ -111,7 +111,7 @@ TEST_F(AggregationPrintTest, PreviewAndPdfOfTheTablesPrintWhatTheWindowShows) {
     App().SetPrintFont(FontSetting{-24, 400, 0, 0, 0, 128, "IPAPMincho"});
     ClickCell(kSyukeiTaisyaku);                                // 貸借
     Click(Active().Core().BookCellRect(RowNamed("現金"), 7));  // 元
-    ASSERT_EQ(Active().Core().Params().type, kTypeMototyo);
+    ASSERT_EQ(Active().Core().Query().type, kTypeMototyo);
     Screenshot("ledger");
     int expected = ExpectedPages();
     ASSERT_GT(expected, 1);
