@@ -145,7 +145,7 @@ void EntryCaptions::UpdateLowerButtons() {
     } else if (view_.CursorKind() == ColumnKind::Tekiyo) {
         registerCaption = &"摘要登録"_j;
     }
-    frame.SetCaption(kKinyuRegister, *registerCaption, kStyleButton);
+    frame.SetCaption(kKinyuToroku, *registerCaption, kStyleButton);
     if (state.searchItem != 0) {
         const Dic& dic = view_.GetBook().GetDic();
         bool known = state.searchItem > 0 && state.searchItem <= dic.GetUpperBound();

@@ -145,14 +145,14 @@ TEST_F(EntryCaptionsTest, PromptRegisterButtonAndPanelTitleFollowTheCursorColumn
     for (const Case& c : cases) {
         MoveCursor(0, c.column);
         EXPECT_EQ(Caption(kCellPrompt), c.prompt) << c.column;
-        EXPECT_EQ(Caption(kKinyuRegister), c.registerButton) << c.column;
+        EXPECT_EQ(Caption(kKinyuToroku), c.registerButton) << c.column;
         EXPECT_EQ(Caption(kCellPanelTitle), c.panelTitle) << c.column;
         EXPECT_EQ(Style(kKinyuUpGroup), 0) << c.column;
     }
     f_.State().dicPath.Reset(kCodeTekiyoRoot);
     MoveCursor(0, 2);
     EXPECT_EQ(Caption(kCellPrompt), "摘要を記入してください。");
-    EXPECT_EQ(Caption(kKinyuRegister), "摘要登録");
+    EXPECT_EQ(Caption(kKinyuToroku), "摘要登録");
     EXPECT_EQ(Caption(kCellPanelTitle), "摘要辞書");
     EntryStateOf(f_.View()).searchMode = true;
     f_.Paint();

@@ -176,7 +176,7 @@ protected:
     // The register button with the item dialog answered.
     void Register(ItemAnswer answer) {
         dialogs.AnswerItem(std::move(answer));
-        ClickCell(kKinyuRegister);
+        ClickCell(kKinyuToroku);
     }
     // A right click at the point whose popup menu is answered by clicking the item.
     void RightClickAndChoose(QPoint point, const QString& item) {
@@ -748,9 +748,9 @@ void TemplatesTest::RegisterALineAsATemplate() {
     ClickBook(0, 1);
     ClickCell(kSiwakeSwitch);
     ASSERT_TRUE(Core().IsSiwakeDicShown());
-    EXPECT_EQ(Caption(kKinyuRegister), "仕訳登録");
+    EXPECT_EQ(Caption(kKinyuToroku), "仕訳登録");
     dialogs.AnswerSiwake(SiwakeAnswer{"給料", "ky"});
-    ClickCell(kKinyuRegister);
+    ClickCell(kKinyuToroku);
     EXPECT_EQ(ToUtf8(GetDic().GetAtStringByCode(GetSiwakeCode(GetDic(), 1))),
               "10,19,20,311,49,5給料,6KY,70,8,9");
     EXPECT_EQ(NewMessages(), Texts{});
@@ -840,7 +840,7 @@ void TemplatesTest::RegisterASimilarTemplate() {
     ClickBook(4, 1);
     prompter.AnswerYes();
     dialogs.AnswerSiwake(SiwakeAnswer{"給料本社", "kh"});
-    ClickCell(kKinyuRegister);
+    ClickCell(kKinyuToroku);
     EXPECT_EQ(SiwakeNames(), (Texts{"給料本社", "給料支払"}));
     EXPECT_EQ(NewMessages(),
               Texts{"この仕訳はすでに登録されています。\n連想コード(KY)\n仕訳名(給料支払)\n借方摘"
