@@ -7,6 +7,7 @@
 #include "entry/kinyu_cells.h"
 #include "text/cp932.h"
 #include "view/month_setup.h"
+#include "view_cells.h"
 #include "view_fixture.h"
 
 namespace ledgora {
@@ -35,8 +36,8 @@ protected:
         f_.State().cursorColumn = column;
         f_.Paint();
     }
-    std::string Caption(int cell) { return ToUtf8(f_.View().Frame().Cell(cell).caption); }
-    int Style(int cell) { return f_.View().Frame().Cell(cell).style; }
+    std::string Caption(int cell) { return testing::CaptionOf(f_.View(), cell); }
+    int Style(int cell) { return testing::StyleOf(f_.View(), cell); }
 
     ViewFixture f_;
 };

@@ -16,6 +16,7 @@
 #include "book_window.h"
 #include "cli/cli_report.h"
 #include "dic/book_settings.h"
+#include "entry/view_cells.h"
 #include "samples/sample_books.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
@@ -130,10 +131,8 @@ protected:
         Click(view, view.Core().BookCellRect(row, column));
     }
 
-    std::string Caption(LedgoraViewWidget& view, int cell) {
-        return ToUtf8(view.Core().Frame().Cell(cell).caption);
-    }
-    int Style(LedgoraViewWidget& view, int cell) { return view.Core().Frame().Cell(cell).style; }
+    std::string Caption(LedgoraViewWidget& view, int cell) { return CaptionOf(view.Core(), cell); }
+    int Style(LedgoraViewWidget& view, int cell) { return StyleOf(view.Core(), cell); }
     const SyukeiTable& Table(LedgoraViewWidget& view) { return SyukeiStateOf(view.Core()).table; }
     int RowNamed(LedgoraViewWidget& view, const std::string& name) {
         const SyukeiTable& table = Table(view);
