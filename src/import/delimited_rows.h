@@ -33,7 +33,7 @@ public:
 
 private:
     std::string bytes_;
-    std::vector<std::uint32_t> fieldBounds_;  // begin and end of each field in bytes_
+    std::vector<std::uint32_t> fieldBounds_;   // begin and end of each field in bytes_
     std::vector<std::uint32_t> rowStarts_{0};  // first field of each row, then the end
     std::size_t columns_ = 0;
 };
@@ -49,10 +49,9 @@ struct SplitOutcome {
     bool cancelled = false;
 };
 
-// Splits code page 932 text (kept by the rows) into rows at line ends outside quotes ("\r\n", "\n" or "\r");
-// a quoted field keeps delimiters and line ends, and "" inside it is one quote. Blank lines
-// give no row.
-SplitOutcome SplitDelimited(std::string text, char delimiter,
-                            const ReadProgress& progress = {});
+// Splits code page 932 text (kept by the rows) into rows at line ends outside quotes ("\r\n", "\n"
+// or "\r"); a quoted field keeps delimiters and line ends, and "" inside it is one quote. Blank
+// lines give no row.
+SplitOutcome SplitDelimited(std::string text, char delimiter, const ReadProgress& progress = {});
 
 }  // namespace ledgora

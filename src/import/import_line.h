@@ -35,11 +35,11 @@ struct ImportLine {
     int creditTekiyo = 0;
     double amount = 0;
     ImportState state = ImportState::New;
-    std::string reason;           // code page 932, for Error and Check
-    std::string text;             // the statement's text
-    std::string newTekiyo;        // a description to register for the counter side, or empty
+    std::string reason;             // code page 932, for Error and Check
+    std::string text;               // the statement's text
+    std::string newTekiyo;          // a description to register for the counter side, or empty
     std::vector<NewName> newNames;  // journal lines: names registered at the import
-    bool counterOnDebit = false;  // which side the user chooses (statement lines)
+    bool counterOnDebit = false;    // which side the user chooses (statement lines)
     bool excluded = false;
     // For the balance check: the statement's balance after the row.
     bool hasBalance = false;

@@ -74,8 +74,8 @@ StatementAmount Bad(const std::string& reason) {
 // The digits of a part of the number, thousands separators skipped.
 struct Digits {
     bool onlyDigits = true;
-    std::size_t count = 0;        // without leading zeros
-    bool any = false;             // at least one digit
+    std::size_t count = 0;  // without leading zeros
+    bool any = false;       // at least one digit
     bool nonZero = false;
     double value = 0;
 };

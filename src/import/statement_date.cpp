@@ -53,7 +53,8 @@ bool IsDigit(char c) {
 std::string_view WithoutTail(std::string_view text) {
     auto isTail = [](char c) { return c == ' ' || c == '('; };
     auto cut = std::find_if(text.begin(), text.end(), isTail);
-    return cut == text.begin() ? text : text.substr(0, static_cast<std::size_t>(cut - text.begin()));
+    return cut == text.begin() ? text
+                               : text.substr(0, static_cast<std::size_t>(cut - text.begin()));
 }
 
 // Up to three digit groups of a date; more make no date.

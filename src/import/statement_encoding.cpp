@@ -180,8 +180,7 @@ StatementEncoding DetectStatementEncoding(std::string_view bytes) {
     if (bytes.starts_with(kBom)) {
         return StatementEncoding::Utf8;
     }
-    return FirstBadLine(bytes, true) == 0 ? StatementEncoding::Utf8
-                                                           : StatementEncoding::Cp932;
+    return FirstBadLine(bytes, true) == 0 ? StatementEncoding::Utf8 : StatementEncoding::Cp932;
 }
 
 DecodedText DecodeStatement(std::string_view bytes, StatementEncoding encoding) {

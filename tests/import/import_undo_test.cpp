@@ -37,8 +37,8 @@ TEST(ImportUndo, OneStepTakesBackTheLinesTheYearsAndTheRegisteredNames) {
 
     // A statement reaching into a year the book lacks, with a description to register, and a
     // journal naming an account and a description the dictionary lacks.
-    StatementSource statement = Load(
-        "日付,内容,金額\n2026/12/20,コンビニ,-300\n2027/1/5,コンビニ,-400\n", false);
+    StatementSource statement =
+        Load("日付,内容,金額\n2026/12/20,コンビニ,-300\n2027/1/5,コンビニ,-400\n", false);
     ImportPlan lines = PlanStatementImport(book, statement.rows, statement.format);
     ASSERT_EQ(lines.error, "");
     for (ImportLine& line : lines.lines) {
@@ -46,9 +46,8 @@ TEST(ImportUndo, OneStepTakesBackTheLinesTheYearsAndTheRegisteredNames) {
         line.newTekiyo = FromUtf8("コンビニ");
         RestateLine(line);
     }
-    StatementSource journal =
-        Load("日付,借方科目,借方摘要,貸方科目,金額\n2028/2/1,事務用品費,コピー用紙,現金,500\n",
-             true);
+    StatementSource journal = Load(
+        "日付,借方科目,借方摘要,貸方科目,金額\n2028/2/1,事務用品費,コピー用紙,現金,500\n", true);
     NameRegistrations registrations;
     registrations.kamoku = {{FromUtf8("事務用品費"), kClassExpense}};
     registrations.tekiyo = {FromUtf8("コピー用紙")};

@@ -59,7 +59,8 @@ TEST(JournalImport, NamesChosenForRegistrationGoInAtTheImport) {
         "2026/3/4,経費,,現金,,900\n";
     StatementSource source = LoadJournal(FromUtf8(csv));
     NameRegistrations registrations;
-    registrations.kamoku = {{FromUtf8("事務用品費"), kClassExpense}, {FromUtf8("経費"), kClassExpense}};
+    registrations.kamoku = {{FromUtf8("事務用品費"), kClassExpense},
+                            {FromUtf8("経費"), kClassExpense}};
     registrations.tekiyo = {FromUtf8("コピー用紙")};
     ImportPlan plan = PlanJournalImport(book, source.rows, {}, {}, registrations);
     ASSERT_EQ(plan.lines.size(), 3u);
