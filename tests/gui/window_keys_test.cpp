@@ -14,8 +14,10 @@
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "book_window.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
+#include "store/document_file.h"
 #include "store/ledgora_doc.h"
 #include "view/ledgora_view.h"
 
@@ -64,6 +66,50 @@ TEST_F(WindowKeysTest, CtrlSAfterAMessageBoxSavesTheCurrentBook) {
     Trigger(command::kFileSave);
     EXPECT_FALSE(firstFrame.Doc().IsModified());
     EXPECT_TRUE(secondFrame.Doc().IsModified());
+    Screenshot();
+}
+
+// The undo and redo keys pressed in the window take back a typed line and bring it again; an
+// undo puts the cursor back on the blank end line typed into.
+TEST_F(WindowKeysTest, UndoAndRedoKeysTakeBackATypedLineAndBringItAgain) {
+    ASSERT_TRUE(Start({QString::fromStdString(SampleCopy("sole-proprietor.ldg"))}));
+    BookWindow window;
+    window.widget = &Frame().Frames()[0]->View();
+    QApplication::setActiveWindow(&Frame());
+    window.widget->setFocus();
+    window.Settle();
+    const CLedgoraDoc& doc = window.widget->Doc();
+    std::string before = BookFileBytes(doc.GetBook());
+    int row = window.Core().LastLine();
+    window.ClickBook(row, 3);
+    window.Type("4321");
+    window.Enter();
+    std::string typed = BookFileBytes(doc.GetBook());
+    ASSERT_NE(typed, before);
+    ASSERT_TRUE(doc.IsModified());
+
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool undo;
+    };
+    const Press presses[] = {
+        {Qt::Key_Z, Qt::ControlModifier, true},
+        {Qt::Key_Y, Qt::ControlModifier, false},
+        {Qt::Key_Backspace, Qt::AltModifier, true},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const Press& press : presses) {
+        std::string key = QKeySequence(press.key | press.modifiers).toString().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+        window.Settle();
+        EXPECT_TRUE(BookFileBytes(doc.GetBook()) == (press.undo ? before : typed)) << key;
+        EXPECT_EQ(doc.IsModified(), !press.undo) << key;
+        if (press.undo) {
+            EXPECT_EQ(window.Core().LastLine(), row) << key;
+            EXPECT_EQ(window.State().cursorRow, row) << key;
+        }
+    }
     Screenshot();
 }
 
@@ -154,7 +200,8 @@ TEST_F(WindowKeysTest, TheWindowMenuListsArrangesAndStepsThroughTheBooks) {
 // One notch of the wheel moves the scroll bar under the pointer by the lines the desktop
 // sets for it, as its arrows would, one line at a time.
 TEST_F(WindowKeysTest, TheWheelScrollsTheBookAndTheDictionaryPanelByTheirScrollBarsLines) {
-    ASSERT_TRUE(Start({QString::fromStdString(SampleCopy("sole-proprietor.ldg"))}));
+    std::string path = SampleCopy("sole-proprietor.ldg");
+    ASSERT_TRUE(Start({QString::fromStdString(path)}));
     LedgoraViewWidget& view = Frame().Frames()[0]->View();
     CLedgoraView& core = view.Core();
     Book& book = view.Doc().GetBook();
