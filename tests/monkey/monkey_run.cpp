@@ -90,6 +90,7 @@ private:
     std::unique_ptr<MonkeyDialogs> dialogs_;
     std::unique_ptr<CLedgoraApp> app_;
     std::string original_;
+    std::string shown_;
     std::string saved_;
     RunOutcome outcome_;
 };
@@ -131,6 +132,7 @@ RunOutcome Run::Go() {
     ModalAnswerer answerer(dice_);
     if (Start(path)) {
         CLedgoraDoc& book = app_->MainFrame().Frames()[0]->Doc();
+        shown_ = BookFileBytes(book.GetBook());
         int step = 0;
         MonkeyHands hands(*app_, book, dice_,
                           [&step](const std::string& action) { TraceStep(step, action); });
@@ -140,10 +142,15 @@ RunOutcome Run::Go() {
             Flush();
             outcome_.steps = step;
             if (verbose) {
-                std::fprintf(stderr, "%d: %s | steps %d, redo %d, bytes %zu, dec %d\n", step,
+                std::string months;
+                for (int month = 1; month <= 12; ++month) {
+                    months +=
+                        " " + std::to_string(book.GetBook().GetLineUpperBound(2026, month) + 1);
+                }
+                std::fprintf(stderr, "%d: %s | undo %d, redo %d, bytes %zu,%s\n", step,
                              TraceAction().c_str(), book.History().UndoCount(),
                              book.History().RedoCount(), BookFileBytes(book.GetBook()).size(),
-                             book.GetBook().GetLineUpperBound(2026, 12));
+                             months.c_str());
             }
         }
         TraceStep(outcome_.steps, "the checks after the run");
@@ -206,6 +213,11 @@ bool Run::UndoAndRedoEverything(CLedgoraDoc& book) {
     app_->MainFrame().Activate(book);
     Flush();
     int steps = book.History().UndoCount();
+    if (steps == 0) {
+        // Nothing to undo: what the screens made since everything was undone stays.
+        return BookFileBytes(book.GetBook()) == saved_ ||
+               Fail("the book is not the saved one while there is nothing to undo");
+    }
     while (book.History().CanUndo()) {
         if (!Trigger(command::kEditUndo)) {
             return Fail("元に戻す is disabled while the history has steps");
@@ -214,7 +226,9 @@ bool Run::UndoAndRedoEverything(CLedgoraDoc& book) {
             return Fail("undo does not come to an end");
         }
     }
-    if (std::string now = BookFileBytes(book.GetBook()); now != original_) {
+    // The start is the sample's bytes, or the book as its window first showed it: the blank line
+    // the entry screen makes for typing as it opens comes before any step.
+    if (std::string now = BookFileBytes(book.GetBook()); now != original_ && now != shown_) {
         KeepForReading("undone", now);
         return Fail("undo of " + std::to_string(steps) + " steps does not give the sample's bytes" +
                     Difference(now, original_));
