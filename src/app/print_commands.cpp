@@ -4,6 +4,7 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -109,6 +110,19 @@ std::optional<FontSetting> AskFont(const QFont& initial, QWidget* parent) {
     FocusReturn focus;
     QFont chosen = QFontDialog::getFont(&ok, initial, parent);
     return ok ? std::optional(SettingOf(chosen)) : std::nullopt;
+}
+
+// The print job's name and creator, which a PDF file takes as its title and creator.
+void NameThePrint(QPrinter& printer, const PdfInfo& info) {
+    printer.setDocName(QString::fromStdString(info.title));
+    printer.setCreator(QString::fromStdString(info.creator));
+}
+
+// A print to a PDF file gets the same properties as the command line's PDFs.
+void AppendInfoToPdfFile(const QPrinter& printer, const PdfInfo& info) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        AppendPdfInfo(QStringToPath(printer.outputFileName()), info);
+    }
 }
 
 }  // namespace
@@ -240,15 +254,24 @@ void PrintCommands::Preview(PrintDocument& document) {
     if (!LastPageOf(document)) {
         return;
     }
+    PdfInfo info = PdfInfoFor(document);
+    NameThePrint(app_.Printer(), info);
     QPrintPreviewDialog dialog(&app_.Printer(), &frame_);
     dialog.setObjectName("printPreview");
     // As large as the main window, so that a page can be read without enlarging the dialog.
     dialog.resize(frame_.size());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this, &document](QPrinter* printer) {
+                     [this, &document, &info](QPrinter* printer) {
+                         // The preview draws into pictures; its print button into the printer.
                          QPainter painter(printer);
-                         PrintPages(painter, *printer, document, Margins(),
-                                    PrintFontFor(app_.PrintFontSetting(), *printer), PageRange{});
+                         bool printing = painter.paintEngine()->type() != QPaintEngine::Picture;
+                         PrintOutcome outcome = PrintPages(
+                             painter, *printer, document, Margins(),
+                             PrintFontFor(app_.PrintFontSetting(), *printer), PageRange{});
+                         painter.end();
+                         if (printing && outcome == PrintOutcome::Printed) {
+                             AppendInfoToPdfFile(*printer, info);
+                         }
                      });
     ExecModal(dialog);
 }
@@ -277,8 +300,7 @@ void PrintCommands::Print(PrintDocument& document) {
 bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) {
     QPrinter& printer = app_.Printer();
     PdfInfo info = PdfInfoFor(document);
-    printer.setDocName(QString::fromStdString(info.title));
-    printer.setCreator(QString::fromStdString(info.creator));
+    NameThePrint(printer, info);
     QPainter painter;
     if (!painter.begin(&printer)) {
         app_.GetPrompter().Warning(PrintJobFailed());
@@ -304,10 +326,8 @@ bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) 
         printer.abort();
     }
     painter.end();
-    // A print to a PDF file gets the same properties as the command line's PDFs.
-    if (outcome == PrintOutcome::Printed && printer.outputFormat() == QPrinter::PdfFormat &&
-        !printer.outputFileName().isEmpty()) {
-        AppendPdfInfo(QStringToPath(printer.outputFileName()), info);
+    if (outcome == PrintOutcome::Printed) {
+        AppendInfoToPdfFile(printer, info);
     }
     return outcome == PrintOutcome::Printed;
 }
