@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace ledgora {
 class ArchiveReader;
 class ArchiveWriter;
 class Prompter;
+class SideSums;
 
 // The calendar years a book can hold; a file with any other year is refused as damaged.
 constexpr int kFirstBookYear = 1;
@@ -95,6 +97,10 @@ public:
     // True when the journal check passed on the contents of this revision.
     bool PassedSiwaketyoCheck() const { return checkedRevision_ == Revision(); }
     void NotePassedSiwaketyoCheck() const { checkedRevision_ = Revision(); }
+    // The lines' amounts summed per side, month and year, kept until the lines change. Made at
+    // the second ask on the same lines and null before: a ledger refreshed after every edit
+    // reads the lines as it did, while one asked again on unchanged lines costs per month.
+    const SideSums* KeptSideSums() const;
     void ClearModified();
     // Undo and redo set the pending flag so that the screens see the change; it counts as no
     // new change.
@@ -175,6 +181,9 @@ private:
     Recording recording_;
     std::uint64_t revision_ = NextRevision();
     mutable BookRevision checkedRevision_;
+    mutable std::shared_ptr<const SideSums> sideSums_;
+    mutable std::uint64_t sideSumsRevision_ = 0;
+    mutable std::uint64_t sideSumsAsked_ = 0;  // the lines' stamp at the last ask
 };
 
 }  // namespace ledgora
