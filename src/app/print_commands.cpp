@@ -4,10 +4,10 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <filesystem>
 #include <map>
 
@@ -15,6 +15,7 @@
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "app/modal_focus.h"
+#include "app/page_progress.h"
 #include "app/print_font.h"
 #include "app/print_pages.h"
 #include "app/qt_text.h"
@@ -109,6 +110,19 @@ std::optional<FontSetting> AskFont(const QFont& initial, QWidget* parent) {
     FocusReturn focus;
     QFont chosen = QFontDialog::getFont(&ok, initial, parent);
     return ok ? std::optional(SettingOf(chosen)) : std::nullopt;
+}
+
+// A preview of a few pages draws without a box; a longer one shows its progress.
+constexpr int kPreviewPagesWithoutProgress = 20;
+
+// A cancelled preview closes once its drawing has returned (the preview draws into
+// pictures); a print started from its print button is abandoned like any other print.
+void CancelPreviewJob(QPrintPreviewDialog& dialog, QPainter& painter, QPrinter& printer) {
+    if (painter.paintEngine()->type() != QPaintEngine::Picture) {
+        printer.abort();
+        return;
+    }
+    QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -245,10 +259,16 @@ void PrintCommands::Preview(PrintDocument& document) {
     // As large as the main window, so that a page can be read without enlarging the dialog.
     dialog.resize(frame_.size());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this, &document](QPrinter* printer) {
+                     [this, &document, &dialog](QPrinter* printer) {
                          QPainter painter(printer);
-                         PrintPages(painter, *printer, document, Margins(),
-                                    PrintFontFor(app_.PrintFontSetting(), *printer), PageRange{});
+                         PageProgress progress(&dialog, kPreviewPagesWithoutProgress);
+                         PrintOutcome outcome =
+                             PrintPages(painter, *printer, document, Margins(),
+                                        PrintFontFor(app_.PrintFontSetting(), *printer),
+                                        PageRange{}, progress.BeforeEachPage());
+                         if (outcome == PrintOutcome::Cancelled) {
+                             CancelPreviewJob(dialog, painter, *printer);
+                         }
                      });
     ExecModal(dialog);
 }
@@ -285,21 +305,10 @@ bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) 
         return false;
     }
     FocusReturn focus(frame_.ActiveView());  // declared first: it acts once the box has gone
-    QProgressDialog progress(&frame_);
-    progress.setWindowTitle(ToQString("印刷中"_j));
-    progress.setCancelButtonText(ToQString("ｷｬﾝｾﾙ"_j));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    BeforePage beforePage = [&progress](int page, int lastPage) {
-        progress.setMaximum(lastPage);
-        progress.setValue(page - 1);
-        progress.setLabelText(ToQString(std::to_string(page) + " / " + std::to_string(lastPage)));
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    };
-    PrintOutcome outcome =
-        PrintPages(painter, printer, document, Margins(),
-                   PrintFontFor(app_.PrintFontSetting(), printer), range, beforePage);
+    PageProgress progress(&frame_, 0);
+    PrintOutcome outcome = PrintPages(painter, printer, document, Margins(),
+                                      PrintFontFor(app_.PrintFontSetting(), printer), range,
+                                      progress.BeforeEachPage());
     if (outcome == PrintOutcome::Cancelled) {
         printer.abort();
     }
