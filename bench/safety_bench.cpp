@@ -143,8 +143,7 @@ void BM_RecoveryCopy(benchmark::State& state) {
         std::size_t before = ledgora::HeapLiveBytes();
         ledgora::ResetHeapPeak();
         ledgora::RecoveryNote note = opened.doc.MakeRecoveryNote("bench", 1, 0);
-        ledgora::SaveOutcome outcome =
-            ledgora::WriteRecoveryCopy(copy, opened.doc.RecoveryBytes(), note);
+        ledgora::SaveOutcome outcome = ledgora::WriteRecoveryCopy(copy, opened.doc.GetBook(), note);
         state.counters["peak_mib"] =
             static_cast<double>(ledgora::HeapPeakBytes() - before) / (1024.0 * 1024.0);
         if (!outcome.Saved()) {
@@ -157,9 +156,25 @@ void BM_RecoveryCopy(benchmark::State& state) {
     std::filesystem::remove_all(folder, error);
 }
 
+// What a consistent snapshot of the book would cost the window's thread before a write off it:
+// a copy of every line and of the dictionary (peak_mib: the heap the copy takes).
+void BM_BookSnapshot(benchmark::State& state) {
+    OpenedDoc opened;
+    const ledgora::Book& book = opened.doc.GetBook();
+    for (auto _ : state) {
+        std::size_t before = ledgora::HeapLiveBytes();
+        ledgora::ResetHeapPeak();
+        ledgora::Book copy = book;
+        benchmark::DoNotOptimize(copy);
+        state.counters["peak_mib"] =
+            static_cast<double>(ledgora::HeapPeakBytes() - before) / (1024.0 * 1024.0);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainUndoRedoLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRedoBulkReplace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecoveryCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookSnapshot)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include "tax/syohizei_csv.h"
 #include "tax/syohizei_dialogs.h"
 #include "tax/syohizei_print.h"
+#include "text/cp932.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
@@ -72,9 +73,11 @@ void TaxCommands::Export() {
                          app_.GetDialogs(), app_.GetPrompter());
 }
 
-// A changed setting is a change of the document, like the other settings of its menus.
+// A changed setting is a change of the document, like the other settings of its menus, and a
+// step that undo takes back.
 void TaxCommands::Settings() {
     LedgoraViewWidget* view = frame_.ActiveView();
+    EditStep step(view->Doc(), "消費税の設定"_j, false);
     if (AskSyohizeiSettings(view->Doc().GetBook().GetDic(), app_.GetDialogs())) {
         view->Doc().SetModifiedFlag(true);
         frame_.ScheduleCommandUpdate();

@@ -34,7 +34,9 @@ void ZeiKubunMenu(CLedgoraView& view, Point point) {
     }
 }
 
+// The change is a step of its own, named by the dialog, which undo takes back by itself.
 void ChangeZeiKubun(CLedgoraView& view, int code) {
+    EditStep step(view.Doc(), "税区分"_j);
     if (AskZeiKubun(view.GetBook().GetDic(), code, view.Services().dialogs)) {
         view.Doc().SetModifiedFlag(true);
         view.RequestFullRedraw();

@@ -77,7 +77,7 @@ void WriteRecoveryIfChanged(CLedgoraDoc& doc, Prompter& prompter, bool& failureS
     LockOwner self = CurrentLockOwner();
     RecoveryNote note =
         doc.MakeRecoveryNote(self.host, self.pid, static_cast<std::int64_t>(std::time(nullptr)));
-    SaveOutcome outcome = WriteRecoveryCopy(*doc.RecoveryCopyOf(), doc.RecoveryBytes(), note);
+    SaveOutcome outcome = WriteRecoveryCopy(*doc.RecoveryCopyOf(), doc.GetBook(), note);
     if (outcome.Saved()) {
         doc.RecoveryCopyWritten();
         failureSaid = false;

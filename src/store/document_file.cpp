@@ -87,6 +87,10 @@ ReadOutcome ReadBookFile(const std::string& path) {
     return outcome;
 }
 
+FileContent BookFileContent(const Book& book) {
+    return [&book](ArchiveWriter& out) { book.Serialize(out); };
+}
+
 std::string BookFileBytes(const Book& book) {
     std::string bytes;
     ArchiveWriter writer(bytes);

@@ -30,5 +30,7 @@ ReadOutcome ReadBookFile(const std::string& path);
 
 // The bytes of the whole data file of a book.
 std::string BookFileBytes(const Book& book);
+// The same bytes, written block by block into the safe writer as they are made.
+FileContent BookFileContent(const Book& book);
 
 }  // namespace ledgora

@@ -4,7 +4,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include "archive/archive_writer.h"
 #include "platform/prompter.h"
 #include "store/document_file.h"
 #include "store/original_copy.h"
@@ -83,10 +82,6 @@ std::uint64_t CLedgoraDoc::ChangeVersion() const {
 
 bool CLedgoraDoc::NeedsRecoveryCopy() const {
     return modified_ && recovery_ && ChangeVersion() != recoveryVersion_;
-}
-
-std::string CLedgoraDoc::RecoveryBytes() const {
-    return BookFileBytes(*book_);
 }
 
 RecoveryNote CLedgoraDoc::MakeRecoveryNote(const std::string& host, long pid,
@@ -188,9 +183,7 @@ bool CLedgoraDoc::OnSaveDocument(const std::string& path, Prompter& prompter,
     BackupOutcome backup = keepOriginal
                                ? BackupOutcome{}
                                : KeepBackup(path, backupCount_, std::time(nullptr), operations);
-    const Book& book = *book_;
-    SaveOutcome outcome = WriteFileAtomically(
-        path, [&book](ArchiveWriter& out) { book.Serialize(out); }, operations);
+    SaveOutcome outcome = WriteFileAtomically(path, BookFileContent(*book_), operations);
     if (!outcome.Saved()) {
         // The file is as it was, so the backup just made of it is no backup of anything.
         if (!backup.path.empty()) {

@@ -64,8 +64,7 @@ public:
     const std::optional<RecoveryCopy>& RecoveryCopyOf() const { return recovery_; }
     // The book changed since the last recovery copy was written (or the document read or saved).
     bool NeedsRecoveryCopy() const;
-    // The bytes and the note of a recovery copy of the document as it is now.
-    std::string RecoveryBytes() const;
+    // The note of a recovery copy of the document as it is now.
     RecoveryNote MakeRecoveryNote(const std::string& host, long pid, std::int64_t time) const;
     // The copy of the current state was written.
     void RecoveryCopyWritten() { recoveryVersion_ = ChangeVersion(); }

@@ -190,12 +190,12 @@ RecoveryCopy NewRecoveryCopy(const std::string& folder, const std::string& host,
     return {folder, safeHost + "-" + std::to_string(pid) + "-" + std::to_string(number)};
 }
 
-SaveOutcome WriteRecoveryCopy(const RecoveryCopy& copy, const std::string& bookBytes,
-                              const RecoveryNote& note, FileOperations& operations) {
+SaveOutcome WriteRecoveryCopy(const RecoveryCopy& copy, const Book& book, const RecoveryNote& note,
+                              FileOperations& operations) {
     if (int error = MakeFolders(copy.folder, operations); error != 0) {
         return {FileFailureFromErrno(error), false};
     }
-    SaveOutcome data = WriteFileAtomically(copy.DataPath(), bookBytes, operations);
+    SaveOutcome data = WriteFileAtomically(copy.DataPath(), BookFileContent(book), operations);
     if (!data.Saved()) {
         return data;
     }

@@ -45,10 +45,12 @@ struct RecoveryCopy {
 RecoveryCopy NewRecoveryCopy(const std::string& folder, const std::string& host, long pid,
                              int number);
 
-// Writes the book's bytes and then the note, each with the safe writer, creating the folders
-// (only the user may read them). On failure the previous copy, if any, is left whole.
-SaveOutcome WriteRecoveryCopy(const RecoveryCopy& copy, const std::string& bookBytes,
-                              const RecoveryNote& note,
+class Book;
+
+// Writes the book and then the note, each with the safe writer, creating the folders (only the
+// user may read them). The book is streamed into the copy as a save streams it, never held
+// whole in memory. On failure the previous copy, if any, is left whole.
+SaveOutcome WriteRecoveryCopy(const RecoveryCopy& copy, const Book& book, const RecoveryNote& note,
                               FileOperations& operations = SystemFileOperations());
 // Removes the note first, so that a half-removed copy is never offered.
 void RemoveRecoveryCopy(const RecoveryCopy& copy,

@@ -173,8 +173,8 @@ TEST(SafetyFaults, ARecoveryCopyIsWholeOrThePreviousOneStays) {
     ChangedDocument changed;
     RecoveryNote note{"/home/taro/books.ldg", "books.ldg", "host", 4242, 1798900000};
     auto write = [&](const std::string& folder, FileOperations& operations) {
-        return WriteRecoveryCopy({folder + "/ledgora/recovery", "copy"}, changed.bytes, note,
-                                 operations);
+        return WriteRecoveryCopy({folder + "/ledgora/recovery", "copy"}, changed.doc.GetBook(),
+                                 note, operations);
     };
     int total = CountCalls([&](FileOperations& operations) {
         TempDir dir;

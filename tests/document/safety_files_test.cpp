@@ -209,14 +209,13 @@ TEST(RecoveryCopies, OnlyCopiesOfProgramsThatAreGoneAreOffered) {
     std::string folder = dir.File("recovery");
     LockOwner self = CurrentLockOwner();
     CLedgoraDoc doc;
-    std::string bytes = BookFileBytes(doc.GetBook());
     RecoveryNote gone{"/a.ldg", "a.ldg", self.host, 0x3FFFFFFF, 20};
     RecoveryNote running{"/b.ldg", "b.ldg", self.host, self.pid, 10};
     RecoveryNote older = gone;
     older.time = 5;
-    ASSERT_TRUE(WriteRecoveryCopy({folder, "gone"}, bytes, gone).Saved());
-    ASSERT_TRUE(WriteRecoveryCopy({folder, "running"}, bytes, running).Saved());
-    ASSERT_TRUE(WriteRecoveryCopy({folder, "older"}, bytes, older).Saved());
+    ASSERT_TRUE(WriteRecoveryCopy({folder, "gone"}, doc.GetBook(), gone).Saved());
+    ASSERT_TRUE(WriteRecoveryCopy({folder, "running"}, doc.GetBook(), running).Saved());
+    ASSERT_TRUE(WriteRecoveryCopy({folder, "older"}, doc.GetBook(), older).Saved());
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
     std::vector<LeftRecovery> left = FindLeftRecoveries(folder);
     ASSERT_EQ(left.size(), 2u);

@@ -1,6 +1,7 @@
 // Consumption tax in the real window: a 税区分 set from the edit screen's item menu through
 // the real dialog, saved, reopened and read back; a file with categories saved unchanged;
 // the guidance line; the tax settings dialog, the print and the CSV export of the menus.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -14,6 +15,7 @@
 
 #include "app/main_frame.h"
 #include "app/qt_tax_dialogs.h"
+#include "app/qt_text.h"
 #include "app/view_widget.h"
 #include "entry/kinyu_cells.h"
 #include "gui/app_fixture.h"
@@ -204,6 +206,55 @@ TEST_F(TaxWindowTest, TaxSettingsDialogPrintAndExportFromTheMenus) {
     std::string bytes = ReadFileBytes(csv);
     EXPECT_TRUE(bytes.starts_with("\"消費税集計表\"\n"_j)) << ToUtf8(bytes);
     EXPECT_TRUE(bytes.ends_with("\"納付税額合計\",810000\n"_j)) << ToUtf8(bytes);
+    EXPECT_TRUE(prompter.Texts().empty());
+}
+
+// Each tax change is one step of its own: undo takes back the category, then the settings, to
+// the file as it was read; redo brings both back.
+TEST_F(TaxWindowTest, TaxSettingsAndACategoryUndoAndRedoAsOneStepEach) {
+    Open("corporate.ldg");
+    int tsusinhi = Code("通信費", kClassExpense);
+    ClickAccountOf(0);
+    window_.ClickCell(kKinyuEditMode);
+    window_.ClickItem("販売費一般管理費");
+    const CLedgoraDoc& doc = window_.widget->Doc();
+    std::string before = ReadFileBytes(path_);
+    dialogs.syohizeiSettingsDialog = [](const SyohizeiSettingsDialogRequest&,
+                                        SyohizeiSettingsDialogValues& values) {
+        values.method = 1;
+        values.businessType = 2;
+        return true;
+    };
+    Trigger(command::kOptionSyohizei);
+    Flush();
+    AnswerZeiKubunWith(8);  // 非課税仕入
+    RightClickAndChoose("通信費");
+    std::string after = BookFileBytes(doc.GetBook());
+    ASSERT_NE(after, before);
+
+    QAction* undo = Frame().Action(command::kEditUndo);
+    QAction* redo = Frame().Action(command::kEditRedo);
+    Frame().UpdateCommandStates();
+    EXPECT_EQ(ToUtf8(FromQString(undo->text())), "元に戻す 税区分");
+    Trigger(command::kEditUndo);
+    window_.Settle();
+    EXPECT_EQ(ZeiKubunTable(window_.GetDic()).Own(tsusinhi), ZeiKubun::None);
+    EXPECT_EQ(ReadSyohizeiSettings(window_.GetDic()),
+              (SyohizeiSettings{KazeiHosiki::Kani, 3, false}));
+    Frame().UpdateCommandStates();
+    EXPECT_EQ(ToUtf8(FromQString(undo->text())), "元に戻す 消費税の設定");
+    Trigger(command::kEditUndo);
+    window_.Settle();
+    EXPECT_TRUE(BookFileBytes(doc.GetBook()) == before);
+    EXPECT_FALSE(doc.IsModified());
+
+    Frame().UpdateCommandStates();
+    EXPECT_EQ(ToUtf8(FromQString(redo->text())), "やり直す 消費税の設定");
+    Trigger(command::kEditRedo);
+    Trigger(command::kEditRedo);
+    window_.Settle();
+    EXPECT_TRUE(BookFileBytes(doc.GetBook()) == after);
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(prompter.Texts().empty());
 }
 

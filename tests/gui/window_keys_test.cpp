@@ -14,9 +14,12 @@
 #include "app/main_frame.h"
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "book_window.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
+#include "store/document_file.h"
 #include "store/ledgora_doc.h"
+#include "support/bytes.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora::testing {
@@ -64,6 +67,47 @@ TEST_F(WindowKeysTest, CtrlSAfterAMessageBoxSavesTheCurrentBook) {
     Trigger(command::kFileSave);
     EXPECT_FALSE(firstFrame.Doc().IsModified());
     EXPECT_TRUE(secondFrame.Doc().IsModified());
+    Screenshot();
+}
+
+// The undo and redo keys pressed in the window take back a typed line and bring it again.
+TEST_F(WindowKeysTest, UndoAndRedoKeysTakeBackATypedLineAndBringItAgain) {
+    std::string path = SampleCopy("sole-proprietor.ldg");
+    ASSERT_TRUE(Start({QString::fromStdString(path)}));
+    BookWindow window;
+    window.widget = &Frame().Frames()[0]->View();
+    QApplication::setActiveWindow(&Frame());
+    window.widget->setFocus();
+    window.Settle();
+    const CLedgoraDoc& doc = window.widget->Doc();
+    // Undo goes back to the file as it was read: the blank end line the screen added to the
+    // month is the line typed into, so it goes with the typed amount.
+    std::string before = ReadFileBytes(path);
+    window.ClickBook(window.Core().LastLine(), 3);
+    window.Type("4321");
+    window.Enter();
+    std::string typed = BookFileBytes(doc.GetBook());
+    ASSERT_NE(typed, before);
+    ASSERT_TRUE(doc.IsModified());
+
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const std::string* bytes;  // the book after the key
+    };
+    const Press presses[] = {
+        {Qt::Key_Z, Qt::ControlModifier, &before},
+        {Qt::Key_Y, Qt::ControlModifier, &typed},
+        {Qt::Key_Backspace, Qt::AltModifier, &before},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, &typed},
+    };
+    for (const Press& press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+        window.Settle();
+        EXPECT_TRUE(BookFileBytes(doc.GetBook()) == *press.bytes)
+            << QKeySequence(press.key | press.modifiers).toString().toStdString();
+        EXPECT_EQ(doc.IsModified(), press.bytes == &typed);
+    }
     Screenshot();
 }
 
@@ -154,7 +198,8 @@ TEST_F(WindowKeysTest, TheWindowMenuListsArrangesAndStepsThroughTheBooks) {
 // One notch of the wheel moves the scroll bar under the pointer by the lines the desktop
 // sets for it, as its arrows would, one line at a time.
 TEST_F(WindowKeysTest, TheWheelScrollsTheBookAndTheDictionaryPanelByTheirScrollBarsLines) {
-    ASSERT_TRUE(Start({QString::fromStdString(SampleCopy("sole-proprietor.ldg"))}));
+    std::string path = SampleCopy("sole-proprietor.ldg");
+    ASSERT_TRUE(Start({QString::fromStdString(path)}));
     LedgoraViewWidget& view = Frame().Frames()[0]->View();
     CLedgoraView& core = view.Core();
     Book& book = view.Doc().GetBook();
