@@ -68,19 +68,19 @@ CLedgoraDoc& LargeDocument() {
 SyukeiParams Window(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity) {
     SyukeiParams params;
     SetOpeningSyukeiParams(params);
-    params.type = type;
-    params.kind = kind;
-    params.granularity = granularity;
-    params.currentYear = kLastYear;
-    params.currentMonth = 12;
+    params.query.type = type;
+    params.query.kind = kind;
+    params.query.granularity = granularity;
+    params.query.currentYear = kLastYear;
+    params.query.currentMonth = 12;
     return params;
 }
 
 SyukeiParams CashLedger() {
     SyukeiParams params = Window(kTypeMototyo, kKindTaisyaku, kGranularityMonth);
     const Dic& dic = LargeDocument().GetBook().GetDic();
-    params.item1 = static_cast<std::int16_t>(dic.FindCodeByNameAndClass("現金"_j, 1));
-    params.item1Class = 1;
+    params.query.item1 = static_cast<std::int16_t>(dic.FindCodeByNameAndClass("現金"_j, 1));
+    params.query.item1Class = 1;
     return params;
 }
 

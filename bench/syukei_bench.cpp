@@ -16,22 +16,21 @@ namespace {
 
 using namespace ledgora;
 
-SyukeiParams Params(SyukeiType type, SyukeiKind kind, SyukeiLevel level1, SyukeiLevel level2) {
-    SyukeiParams params;
-    params.screenMode = kScreenSyukei;
-    params.type = type;
-    params.kind = kind;
-    params.level1 = level1;
-    params.level2 = level2;
-    params.granularity = kGranularityYear;
-    params.currentYear = static_cast<std::int16_t>(bench::kLastYear);
-    params.currentMonth = 12;
-    return params;
+SyukeiQuery Query(SyukeiType type, SyukeiKind kind, SyukeiLevel level1, SyukeiLevel level2) {
+    SyukeiQuery query;
+    query.type = type;
+    query.kind = kind;
+    query.level1 = level1;
+    query.level2 = level2;
+    query.granularity = kGranularityYear;
+    query.currentYear = static_cast<std::int16_t>(bench::kLastYear);
+    query.currentMonth = 12;
+    return query;
 }
 
 // Runs one aggregation and, unless engineOnly, builds its table; the row count goes into the
 // counters.
-void RunWindow(benchmark::State& state, const SyukeiParams& opening, bool check,
+void RunWindow(benchmark::State& state, const SyukeiQuery& opening, bool check,
                bool engineOnly = false) {
     Book& book = bench::OpenedLargeBook();
     StreamPrompter prompter(std::cerr);
@@ -41,14 +40,14 @@ void RunWindow(benchmark::State& state, const SyukeiParams& opening, bool check,
             state.SkipWithError("the books do not pass the check");
             return;
         }
-        SyukeiParams params = opening;
+        SyukeiQuery query = opening;
         SyukeiResults results;
-        Syukei(book, params, results, prompter);
+        Syukei(book, query, results, prompter);
         if (engineOnly) {
             rows = static_cast<std::size_t>(results.mototyo.GetSize());
             continue;
         }
-        SyukeiTable table = BuildSyukeiTable(MakeSyukeiTableSource(book, params, results, false));
+        SyukeiTable table = BuildSyukeiTable(MakeSyukeiTableSource(book, query, results, false));
         rows = table.rows.size();
         benchmark::DoNotOptimize(table.rows.data());
     }
@@ -82,44 +81,44 @@ void BM_CheckSiwaketyo(benchmark::State& state) {
 
 // The P&L of the last fiscal year, accounts with their sub-accounts.
 void BM_PlDetailYear(benchmark::State& state) {
-    RunWindow(state, Params(kTypeMesai, kKindSoneki, kLevelKamoku, kLevelKamokuSaimoku), true);
+    RunWindow(state, Query(kTypeMesai, kKindSoneki, kLevelKamoku, kLevelKamokuSaimoku), true);
 }
 
 // The balance sheet of the last fiscal year, every account broken down by descriptions; it
 // reads the whole history of the books.
 void BM_BsDetailBreakdown(benchmark::State& state) {
-    RunWindow(state, Params(kTypeMesai, kKindTaisyaku, kLevelKamoku, kLevelTekiyo), true);
+    RunWindow(state, Query(kTypeMesai, kKindTaisyaku, kLevelKamoku, kLevelTekiyo), true);
 }
 
-SyukeiParams CashLedgerParams() {
-    SyukeiParams params = Params(kTypeMototyo, kKindTaisyaku, kLevelNone, kLevelNone);
-    params.item1 = static_cast<std::int16_t>(
+SyukeiQuery CashLedgerQuery() {
+    SyukeiQuery query = Query(kTypeMototyo, kKindTaisyaku, kLevelNone, kLevelNone);
+    query.item1 = static_cast<std::int16_t>(
         bench::OpenedLargeBook().GetDic().FindCodeByNameAndClass("現金"_j, kClassAsset));
-    params.item1Class = kClassAsset;
-    return params;
+    query.item1Class = kClassAsset;
+    return query;
 }
 
 // The cash ledger of the last fiscal year (about 10,000 rows) after its 83 years of history,
 // with the table the window draws, and the engine alone.
 void BM_CashLedgerYear(benchmark::State& state) {
-    RunWindow(state, CashLedgerParams(), false);
+    RunWindow(state, CashLedgerQuery(), false);
 }
 
 void BM_CashLedgerYearEngine(benchmark::State& state) {
-    RunWindow(state, CashLedgerParams(), false, true);
+    RunWindow(state, CashLedgerQuery(), false, true);
 }
 
 // The engine right after a change of the lines (an amount written back as it was), so that
-// the side sums of the history are made again.
+// the history is read from the lines, the side sums not being kept yet.
 void BM_CashLedgerYearFirst(benchmark::State& state) {
     Book& book = bench::OpenedLargeBook();
     StreamPrompter prompter(std::cerr);
-    SyukeiParams opening = CashLedgerParams();
+    SyukeiQuery opening = CashLedgerQuery();
     for (auto _ : state) {
         book.SetAmountAt(bench::kFirstYear, 1, 0, book.GetAmountAt(bench::kFirstYear, 1, 0));
-        SyukeiParams params = opening;
+        SyukeiQuery query = opening;
         SyukeiResults results;
-        Syukei(book, params, results, prompter);
+        Syukei(book, query, results, prompter);
         benchmark::DoNotOptimize(results.mototyo.GetSize());
     }
 }
@@ -128,10 +127,10 @@ void BM_CashLedgerYearFirst(benchmark::State& state) {
 void BM_CashLedgerYearTable(benchmark::State& state) {
     Book& book = bench::OpenedLargeBook();
     StreamPrompter prompter(std::cerr);
-    SyukeiParams params = CashLedgerParams();
+    SyukeiQuery query = CashLedgerQuery();
     SyukeiResults results;
-    Syukei(book, params, results, prompter);
-    SyukeiTableSource source = MakeSyukeiTableSource(book, params, results, false);
+    Syukei(book, query, results, prompter);
+    SyukeiTableSource source = MakeSyukeiTableSource(book, query, results, false);
     for (auto _ : state) {
         SyukeiTable table = BuildSyukeiTable(source);
         benchmark::DoNotOptimize(table.rows.data());
@@ -146,15 +145,15 @@ void BM_CashLedgerYearTable(benchmark::State& state) {
 void BM_PlDetailFirst(benchmark::State& state) {
     Book& book = bench::OpenedLargeBook();
     StreamPrompter prompter(std::cerr);
-    SyukeiParams opening = Params(kTypeMesai, kKindSoneki, kLevelKamoku, kLevelKamokuSaimoku);
+    SyukeiQuery opening = Query(kTypeMesai, kKindSoneki, kLevelKamoku, kLevelKamokuSaimoku);
     for (auto _ : state) {
         book.SetAmountAt(bench::kFirstYear, 1, 0, book.GetAmountAt(bench::kFirstYear, 1, 0));
         CheckSiwaketyo(book, prompter);
-        SyukeiParams params = opening;
+        SyukeiQuery query = opening;
         SyukeiResults results;
-        Syukei(book, params, results, prompter);
+        Syukei(book, query, results, prompter);
         benchmark::DoNotOptimize(
-            BuildSyukeiTable(MakeSyukeiTableSource(book, params, results, false)).rows.data());
+            BuildSyukeiTable(MakeSyukeiTableSource(book, query, results, false)).rows.data());
     }
 }
 

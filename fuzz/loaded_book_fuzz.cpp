@@ -52,13 +52,13 @@ void DrawPages(PrintDocument& document) {
     }
 }
 
-void RunAggregation(Book& book, SyukeiParams params, Prompter& prompter) {
+void RunAggregation(Book& book, SyukeiQuery query, Prompter& prompter) {
     SyukeiResults results;
-    if (!Syukei(book, params, results, prompter)) {
+    if (!Syukei(book, query, results, prompter)) {
         return;
     }
     SyukeiTableSource source =
-        MakeSyukeiTableSource(book, params, results, HasStatementStructure(book.GetDic()));
+        MakeSyukeiTableSource(book, query, results, HasStatementStructure(book.GetDic()));
     BuildSyukeiTable(source);
 }
 
@@ -70,19 +70,19 @@ void RunAggregations(Book& book, YearMonth last, Prompter& prompter) {
     for (SyukeiGranularity granularity : {kGranularityMonth, kGranularityYear, kGranularitySogo}) {
         for (SyukeiType type : {kTypeMesai, kTypeSuii, kTypeMototyo}) {
             for (SyukeiKind kind : {kKindSoneki, kKindTaisyaku, kKindSisan}) {
-                SyukeiParams params;
-                SetOpeningSyukeiParams(params);
-                params.type = type;
-                params.kind = kind;
-                params.granularity = granularity;
-                params.currentYear = last.year;
-                params.currentMonth = last.month;
+                SyukeiQuery query;
+                SetOpeningSyukeiQuery(query);
+                query.type = type;
+                query.kind = kind;
+                query.granularity = granularity;
+                query.currentYear = last.year;
+                query.currentMonth = last.month;
                 if (type == kTypeMototyo) {
-                    params.item1 = static_cast<std::int16_t>(book.GetDic().GetUpperBound());
-                    params.item1Class =
-                        static_cast<std::int16_t>(book.GetDic().GetAtClassByCode(params.item1));
+                    query.item1 = static_cast<std::int16_t>(book.GetDic().GetUpperBound());
+                    query.item1Class =
+                        static_cast<std::int16_t>(book.GetDic().GetAtClassByCode(query.item1));
                 }
-                RunAggregation(book, params, prompter);
+                RunAggregation(book, query, prompter);
             }
         }
     }

@@ -26,9 +26,9 @@ bool IsSaimokuLevel(int level) {
 }
 
 // Sub-items listed under their group in the same table: 科目 with 科目 細目, 摘要 with 摘要 細目.
-bool IsPairMode(const SyukeiParams& params) {
-    return (params.level1 == kLevelKamoku && params.level2 == kLevelKamokuSaimoku) ||
-           (params.level1 == kLevelTekiyo && params.level2 == kLevelTekiyoSaimoku);
+bool IsPairMode(const SyukeiQuery& query) {
+    return (query.level1 == kLevelKamoku && query.level2 == kLevelKamokuSaimoku) ||
+           (query.level1 == kLevelTekiyo && query.level2 == kLevelTekiyoSaimoku);
 }
 
 bool IsAllowedSecondLevel(int level1, int level2) {
@@ -72,19 +72,19 @@ std::vector<int> WriteOrder(int kind) {
 
 class MesaiRun {
 public:
-    MesaiRun(const Book& book, const SyukeiParams& params)
+    MesaiRun(const Book& book, const SyukeiQuery& query)
         : book_(book),
           dic_(book.GetDic()),
           sequence_(book.GetSyukeiSequence()),
           codes_(dic_, &sequence_),
-          params_(params),
-          pairMode_(IsPairMode(params)),
-          account1_(IsAccountLevel(params.level1)),
-          account2_(IsAccountLevel(params.level2)),
-          rows1_(RolledUpRows(params.level1)),
-          rows2_(RolledUpRows(params.level2)) {
+          query_(query),
+          pairMode_(IsPairMode(query)),
+          account1_(IsAccountLevel(query.level1)),
+          account2_(IsAccountLevel(query.level2)),
+          rows1_(RolledUpRows(query.level1)),
+          rows2_(RolledUpRows(query.level2)) {
         for (int k = kClassAsset; k <= kClassExpense; ++k) {
-            fed_[k] = IsFedClass(params.kind, k);
+            fed_[k] = IsFedClass(query.kind, k);
         }
     }
 
@@ -113,7 +113,7 @@ private:
     const Dic& dic_;
     const SyukeiSequence& sequence_;
     SyukeiCodes codes_;
-    SyukeiParams params_;
+    SyukeiQuery query_;
     // The breakdown, read once rather than per line.
     bool pairMode_;
     bool account1_;
@@ -126,22 +126,22 @@ private:
 
 void MesaiRun::Run(MesaiTable& table) {
     InitNodes();
-    if (params_.kind == kKindTaisyaku) {
-        YearMonth before = PrevMonth(params_.currentPeriod.start);
-        AddPeriod(params_.wholePeriod.start, before);
+    if (query_.kind == kKindTaisyaku) {
+        YearMonth before = PrevMonth(query_.currentPeriod.start);
+        AddPeriod(query_.wholePeriod.start, before);
         CarryProfitForward();
     }
-    AddPeriod(params_.currentPeriod.start, params_.currentPeriod.end);
-    if (params_.classTotalsOnly != 0) {
+    AddPeriod(query_.currentPeriod.start, query_.currentPeriod.end);
+    if (query_.classTotalsOnly != 0) {
         CollapseToClassTotals();
     }
-    for (int dicClass : WriteOrder(params_.kind)) {
+    for (int dicClass : WriteOrder(query_.kind)) {
         WriteNode(table, dicClass);
     }
 }
 
 void MesaiRun::InitNodes() {
-    bool tekiyoKind = !IsAccountLevel(params_.level1);
+    bool tekiyoKind = !IsAccountLevel(query_.level1);
     for (int k = 1; k <= 5; ++k) {
         InitMesaiNode(nodes_[k], dic_, sequence_, tekiyoKind);
     }
@@ -162,7 +162,7 @@ void MesaiRun::AddPeriod(YearMonth from, YearMonth to) {
 
 // Descriptions are read when either breakdown level is one of descriptions.
 bool MesaiRun::UsesTekiyo() const {
-    return !account1_ || (params_.level2 != kLevelNone && !account2_);
+    return !account1_ || (query_.level2 != kLevelNone && !account2_);
 }
 
 // The per-line path is inlined whole: it runs once per line side of the whole history.
@@ -187,11 +187,11 @@ void MesaiRun::AddSide(int kamoku, int tekiyo, double amount, bool debit) {
         AddToNode(nodes_[dicClass], kamoku, tekiyo, amount, debit);
     }
     bool profitOrLoss = dicClass == kClassRevenue || dicClass == kClassExpense;
-    if (!profitOrLoss || params_.kind == kKindSisan) {
+    if (!profitOrLoss || query_.kind == kKindSisan) {
         return;
     }
     // Revenue and expense also make up 純損益; a P&L shows it on the opposite side.
-    bool side = params_.kind == kKindSoneki ? !debit : debit;
+    bool side = query_.kind == kKindSoneki ? !debit : debit;
     AddToNode(nodes_[kClassCapital], kCodeJunsoneki, kCodeJunsoneki, amount, side);
 }
 
@@ -206,7 +206,7 @@ void MesaiRun::AddToNode(MesaiNode& node, int kamoku, int tekiyo, double amount,
     } else {
         MesaiRow& row = node.rows[RowAt(rows1_, item)];
         AddMesaiAmount(row, debit, amount);
-        if (kamoku != kCodeJunsoneki && params_.level2 != kLevelNone) {
+        if (kamoku != kCodeJunsoneki && query_.level2 != kLevelNone) {
             AddToSubNode(row, !node.tekiyoKind, kamoku, tekiyo, amount, debit);
         }
     }
@@ -265,7 +265,7 @@ void MesaiRun::CollapseToClassTotals() {
             total.debit += row.debit;
             total.credit += row.credit;
         }
-        bool profitRow = params_.kind == kKindSoneki && k == kClassCapital;
+        bool profitRow = query_.kind == kKindSoneki && k == kClassCapital;
         total.code = static_cast<std::int16_t>(profitRow ? kCodeJunsoneki : 0);
         total.classTotal = !profitRow;
         nodes_[k].rows.clear();
@@ -275,10 +275,9 @@ void MesaiRun::CollapseToClassTotals() {
 
 void MesaiRun::WriteNode(MesaiTable& table, int dicClass) {
     MesaiNode& node = nodes_[dicClass];
-    int level = IsAccountLevel(params_.level1) ? dicClass : -dicClass;
-    FinishMesaiNode(node, dic_, level, IsPairMode(params_));
-    if (params_.classTotalsOnly != 0 ||
-        (params_.kind == kKindSoneki && dicClass == kClassCapital)) {
+    int level = IsAccountLevel(query_.level1) ? dicClass : -dicClass;
+    FinishMesaiNode(node, dic_, level, IsPairMode(query_));
+    if (query_.classTotalsOnly != 0 || (query_.kind == kKindSoneki && dicClass == kClassCapital)) {
         for (MesaiRow& row : node.rows) {
             table.rows.push_back(std::move(row));
         }
@@ -319,21 +318,21 @@ void MesaiRun::AppendClassTotal(MesaiTable& table, const MesaiNode& node, int di
 
 }  // namespace
 
-bool MesaiIsValid(const SyukeiParams& params, Prompter& prompter) {
-    if (params.level1 < kLevelKamoku || params.level1 > kLevelTekiyoSaimoku) {
+bool MesaiIsValid(const SyukeiQuery& query, Prompter& prompter) {
+    if (query.level1 < kLevelKamoku || query.level1 > kLevelTekiyoSaimoku) {
         prompter.Notice("Book:MesaiIsValid:1:集計対象が不正です。"_j);
         return false;
     }
-    if (!IsAllowedSecondLevel(params.level1, params.level2)) {
+    if (!IsAllowedSecondLevel(query.level1, query.level2)) {
         prompter.Notice("Book:MesaiIsValid:2:集計対象が不正です。"_j);
         return false;
     }
     return true;
 }
 
-bool MesaiSyukei(const Book& book, MesaiTable& table, const SyukeiParams& params,
+bool MesaiSyukei(const Book& book, MesaiTable& table, const SyukeiQuery& query,
                  Prompter& prompter) {
-    SyukeiParams work = params;
+    SyukeiQuery work = query;
     table.Clear();
     work.classTotalsOnly = work.level1 == kLevelNone && work.level2 == kLevelNone;
     if (work.classTotalsOnly != 0) {

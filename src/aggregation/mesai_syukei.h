@@ -10,11 +10,10 @@ class Book;
 class Prompter;
 
 // True when level1 and level2 name one of the fifteen breakdowns; else shows why.
-bool MesaiIsValid(const SyukeiParams& params, Prompter& prompter);
+bool MesaiIsValid(const SyukeiQuery& query, Prompter& prompter);
 
-// Fills the detail of the params' kind over currentPeriod; false, with the table empty, after
+// Fills the detail of the query' kind over currentPeriod; false, with the table empty, after
 // an invalid breakdown was shown.
-bool MesaiSyukei(const Book& book, MesaiTable& table, const SyukeiParams& params,
-                 Prompter& prompter);
+bool MesaiSyukei(const Book& book, MesaiTable& table, const SyukeiQuery& query, Prompter& prompter);
 
 }  // namespace ledgora

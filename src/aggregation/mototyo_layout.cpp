@@ -13,17 +13,17 @@
 namespace ledgora {
 namespace {
 
-bool IsTekiyoSubject(const Dic& dic, const SyukeiParams& params) {
-    return dic.GetAtClassByCode(params.item1) == kClassTekiyo;
+bool IsTekiyoSubject(const Dic& dic, const SyukeiQuery& query) {
+    return dic.GetAtClassByCode(query.item1) == kClassTekiyo;
 }
 
-bool IsProfitOrLossSubject(const SyukeiParams& params) {
-    return !IsMototyoBalanceSubject(params);
+bool IsProfitOrLossSubject(const SyukeiQuery& query) {
+    return !IsMototyoBalanceSubject(query);
 }
 
 // The captions of the debit and credit columns by the class the subject was chosen under.
-std::pair<std::string, std::string> SideCaptions(const Dic& dic, const SyukeiParams& params) {
-    switch (params.item1Class) {
+std::pair<std::string, std::string> SideCaptions(const Dic& dic, const SyukeiQuery& query) {
+    switch (query.item1Class) {
         case kClassRevenue:
             return {"借方(消滅)"_j, "貸方(発生)"_j};
         case kClassExpense:
@@ -32,7 +32,7 @@ std::pair<std::string, std::string> SideCaptions(const Dic& dic, const SyukeiPar
         case kClassCapital:
             return {"借方(減少)"_j, "貸方(増加)"_j};
         case kClassAsset:
-            if (params.item1 != 0 && params.item1 == dic.GenkinCode()) {
+            if (query.item1 != 0 && query.item1 == dic.GenkinCode()) {
                 return {"収入"_j, "支出"_j};
             }
             return {"借方(増加)"_j, "貸方(減少)"_j};
@@ -54,21 +54,21 @@ std::string DateText(std::int16_t date) {
 
 }  // namespace
 
-std::string MototyoTitle(const Dic& dic, const SyukeiParams& params) {
-    return IsTekiyoSubject(dic, params) ? "摘要元帳"_j : "総勘定元帳"_j;
+std::string MototyoTitle(const Dic& dic, const SyukeiQuery& query) {
+    return IsTekiyoSubject(dic, query) ? "摘要元帳"_j : "総勘定元帳"_j;
 }
 
-std::string MototyoSubtitle(const Dic& dic, const SyukeiParams& params) {
-    std::string names = dic.GetAtStringByCode(params.item1);
-    const std::string& second = dic.GetAtStringByCode(params.item2);
+std::string MototyoSubtitle(const Dic& dic, const SyukeiQuery& query) {
+    std::string names = dic.GetAtStringByCode(query.item1);
+    const std::string& second = dic.GetAtStringByCode(query.item2);
     if (!second.empty()) {
         names += "："_j + second;
     }
-    return ClassName(params.item1Class) + "（"_j + names + "）"_j;
+    return ClassName(query.item1Class) + "（"_j + names + "）"_j;
 }
 
-std::string MototyoHeaderText(const Dic& dic, const SyukeiParams& params, int cell) {
-    bool balance = IsMototyoBalanceSubject(params);
+std::string MototyoHeaderText(const Dic& dic, const SyukeiQuery& query, int cell) {
+    bool balance = IsMototyoBalanceSubject(query);
     switch (cell) {
         case 30:
             return "月日"_j;
@@ -81,9 +81,9 @@ std::string MototyoHeaderText(const Dic& dic, const SyukeiParams& params, int ce
         case 34:
             return "相手方摘要"_j;
         case 35:
-            return SideCaptions(dic, params).first;
+            return SideCaptions(dic, query).first;
         case 36:
-            return SideCaptions(dic, params).second;
+            return SideCaptions(dic, query).second;
         case 37:
             return balance ? "当期分残高"_j : "残高"_j;
         case 38:
@@ -93,7 +93,7 @@ std::string MototyoHeaderText(const Dic& dic, const SyukeiParams& params, int ce
     }
 }
 
-std::string MototyoCellText(const Dic& dic, const MototyoTable& table, const SyukeiParams& params,
+std::string MototyoCellText(const Dic& dic, const MototyoTable& table, const SyukeiQuery& query,
                             const MototyoRow& row, int column) {
     switch (column) {
         case 0:
@@ -112,16 +112,16 @@ std::string MototyoCellText(const Dic& dic, const MototyoTable& table, const Syu
             return AmountText(row.credit);
         case 7:
             return AmountText(
-                MototyoSign(params, row.balance - (table.carryDebit - table.carryCredit)));
+                MototyoSign(query, row.balance - (table.carryDebit - table.carryCredit)));
         case 8:
-            return IsMototyoBalanceSubject(params) ? AmountText(MototyoSign(params, row.balance))
-                                                   : std::string();
+            return IsMototyoBalanceSubject(query) ? AmountText(MototyoSign(query, row.balance))
+                                                  : std::string();
         default:
             return {};
     }
 }
 
-std::string MototyoTotalText(const MototyoTable& table, const SyukeiParams& params, int cell) {
+std::string MototyoTotalText(const MototyoTable& table, const SyukeiQuery& query, int cell) {
     double debit = table.debitSum - table.carryDebit;
     double credit = table.creditSum - table.carryCredit;
     switch (cell) {
@@ -132,10 +132,10 @@ std::string MototyoTotalText(const MototyoTable& table, const SyukeiParams& para
         case 56:
             return AmountText(credit);
         case 57:
-            return AmountText(MototyoSign(params, debit - credit));
+            return AmountText(MototyoSign(query, debit - credit));
         case 58:
-            return IsMototyoBalanceSubject(params)
-                       ? AmountText(MototyoSign(params, table.debitSum - table.creditSum))
+            return IsMototyoBalanceSubject(query)
+                       ? AmountText(MototyoSign(query, table.debitSum - table.creditSum))
                        : std::string();
         default:
             return {};
@@ -150,9 +150,9 @@ int MototyoRowClass(const Dic& dic, const MototyoRow& row) {
     return dic.GetAtClassByCode(row.counterAccount);
 }
 
-std::array<int, 10> MototyoColumnWeights(const Dic& dic, const SyukeiParams& params) {
+std::array<int, 10> MototyoColumnWeights(const Dic& dic, const SyukeiQuery& query) {
     std::array<int, 10> weights{-6, 0, 0, 1, 1, 1, 1, 1, 1, -2};
-    bool profitOrLoss = IsProfitOrLossSubject(params);
+    bool profitOrLoss = IsProfitOrLossSubject(query);
     if (profitOrLoss) {
         weights[8] = 0;
     }
@@ -160,8 +160,8 @@ std::array<int, 10> MototyoColumnWeights(const Dic& dic, const SyukeiParams& par
     if (form == 0 && profitOrLoss) {
         form = 2;
     }
-    bool tekiyo = IsTekiyoSubject(dic, params);
-    if (form >= 2 && dic.IsGroupParentByCode(params.item1)) {
+    bool tekiyo = IsTekiyoSubject(dic, query);
+    if (form >= 2 && dic.IsGroupParentByCode(query.item1)) {
         weights[tekiyo ? 2 : 1] = 1;
     }
     if (form == 3) {

@@ -19,12 +19,12 @@ double AmountIf(bool taken, double amount) {
 
 }  // namespace
 
-MototyoSubject::MototyoSubject(const Dic& dic, const SyukeiParams& params)
+MototyoSubject::MototyoSubject(const Dic& dic, const SyukeiQuery& query)
     : codes_(dic),
-      subject_(params.item1),
-      second_(params.item2),
-      subjectClass_(params.item1Class),
-      tekiyoSubject_(dic.GetAtClassByCode(params.item1) == kClassTekiyo),
+      subject_(query.item1),
+      second_(query.item2),
+      subjectClass_(query.item1Class),
+      tekiyoSubject_(dic.GetAtClassByCode(query.item1) == kClassTekiyo),
       kamoku_(kCodeSpace, kOutside),
       tekiyo_(kCodeSpace, kOutside) {
     bool anySecond = second_ == 0;

@@ -16,7 +16,7 @@ class Dic;
 
 class MototyoSubject {
 public:
-    MototyoSubject(const Dic& dic, const SyukeiParams& params);
+    MototyoSubject(const Dic& dic, const SyukeiQuery& query);
 
     // An account ledger takes sides whose account is the subject or its child and, with a
     // second item, whose description is that item or its child; a description ledger sides

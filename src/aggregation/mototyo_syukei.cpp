@@ -13,13 +13,13 @@ namespace {
 
 class MototyoRun {
 public:
-    MototyoRun(const Book& book, MototyoTable& table, const SyukeiParams& params)
+    MototyoRun(const Book& book, MototyoTable& table, const SyukeiQuery& query)
         : book_(book),
           dic_(book.GetDic()),
-          subject_(dic_, params),
+          subject_(dic_, query),
           table_(table),
-          params_(params),
-          carry_(IsMototyoBalanceSubject(params)) {}
+          query_(query),
+          carry_(IsMototyoBalanceSubject(query)) {}
 
     // False when the ledger grew beyond its row limit.
     bool Run();
@@ -38,7 +38,7 @@ private:
     const Dic& dic_;
     MototyoSubject subject_;
     MototyoTable& table_;
-    const SyukeiParams& params_;
+    const SyukeiQuery& query_;
     bool carry_;
     bool carriedFromSums_ = false;  // the history before the period came from the side sums
     int produced_ = 0;
@@ -48,13 +48,13 @@ bool MototyoRun::Run() {
     carriedFromSums_ = carry_ && CarryFromSums();
     for (int index = 0; index <= book_.GetYearUpperBound(); ++index) {
         int year = book_.GetYearAt(index);
-        if (year > params_.currentPeriod.end.year) {
+        if (year > query_.currentPeriod.end.year) {
             break;
         }
-        if (carriedFromSums_ && year < params_.currentPeriod.start.year) {
+        if (carriedFromSums_ && year < query_.currentPeriod.start.year) {
             continue;
         }
-        if ((year >= params_.currentPeriod.start.year || carry_) && !AddYear(year)) {
+        if ((year >= query_.currentPeriod.start.year || carry_) && !AddYear(year)) {
             return false;
         }
     }
@@ -66,8 +66,8 @@ bool MototyoRun::Run() {
 
 // While the history is carried, the months before the period count too.
 bool MototyoRun::AddYear(int year) {
-    YearMonth start = params_.currentPeriod.start;
-    YearMonth end = params_.currentPeriod.end;
+    YearMonth start = query_.currentPeriod.start;
+    YearMonth end = query_.currentPeriod.end;
     for (int month = 1; month <= 12; ++month) {
         if (year == start.year && month < start.month && !carry_) {
             continue;
@@ -84,7 +84,7 @@ bool MototyoRun::AddYear(int year) {
 
 bool MototyoRun::AddMonth(int year, int month) {
     YearMonth here = MonthAt(year, month);
-    if (carry_ && !(here < params_.currentPeriod.start)) {
+    if (carry_ && !(here < query_.currentPeriod.start)) {
         AddCarryRow();
         carry_ = false;
     }
@@ -108,7 +108,7 @@ bool MototyoRun::AddMonth(int year, int month) {
 // The history before the period from the book's kept side sums, when it has them.
 bool MototyoRun::CarryFromSums() {
     const SideSums* sums = book_.KeptSideSums();
-    return sums != nullptr && subject_.AddMatching(sums->Before(params_.currentPeriod.start),
+    return sums != nullptr && subject_.AddMatching(sums->Before(query_.currentPeriod.start),
                                                    table_.debitSum, table_.creditSum);
 }
 
@@ -163,7 +163,7 @@ void MototyoRun::AddCarryRow() {
 // The first day of the period's first month book under the settlement day.
 std::int16_t MototyoRun::CarryDate() const {
     int day = BookSettings(dic_).SettlementDay();
-    int month = params_.currentPeriod.start.month;
+    int month = query_.currentPeriod.start.month;
     if (day >= 31) {
         return LineRecord::MakeDate(month, 1);
     }
@@ -172,18 +172,18 @@ std::int16_t MototyoRun::CarryDate() const {
 
 }  // namespace
 
-bool MototyoSyukei(const Book& book, MototyoTable& table, const SyukeiParams& params,
+bool MototyoSyukei(const Book& book, MototyoTable& table, const SyukeiQuery& query,
                    Prompter& prompter) {
     table.Clear();
-    if (params.item1 == 0) {
+    if (query.item1 == 0) {
         return true;
     }
-    int dicClass = book.GetDic().GetAtClassByCode(params.item1);
+    int dicClass = book.GetDic().GetAtClassByCode(query.item1);
     if (dicClass < kClassAsset || dicClass > kClassTekiyo) {
         prompter.Notice("元帳が存在しません。"_j);
         return false;
     }
-    if (!MototyoRun(book, table, params).Run()) {
+    if (!MototyoRun(book, table, query).Run()) {
         table.Clear();
         prompter.Notice("元帳の行数が32,000を超えました。中止します。"_j);
         return false;

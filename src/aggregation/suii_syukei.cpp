@@ -14,20 +14,20 @@ namespace ledgora {
 namespace {
 
 // Whether one side of a line (account, description) counts for the trend's items.
-bool PassesFilter(const SyukeiCodes& codes, const SyukeiParams& params, int kamoku, int tekiyo) {
+bool PassesFilter(const SyukeiCodes& codes, const SyukeiQuery& query, int kamoku, int tekiyo) {
     if (kamoku == 0) {
         return false;
     }
-    if (params.item1 == 0) {
+    if (query.item1 == 0) {
         return true;
     }
-    bool second = params.item2 == 0;
-    if (codes.IsItemOrChild(params.item1, kamoku) &&
-        (second || codes.IsItemOrChild(params.item2, tekiyo))) {
+    bool second = query.item2 == 0;
+    if (codes.IsItemOrChild(query.item1, kamoku) &&
+        (second || codes.IsItemOrChild(query.item2, tekiyo))) {
         return true;
     }
-    return codes.IsItemOrChild(params.item1, tekiyo) &&
-           (second || codes.IsItemOrChild(params.item2, kamoku));
+    return codes.IsItemOrChild(query.item1, tekiyo) &&
+           (second || codes.IsItemOrChild(query.item2, kamoku));
 }
 
 // Adds the amount to the sums of the account's class; checked books hold no other class.
@@ -41,16 +41,16 @@ void AddToClass(std::array<double, 6>& sums, int dicClass, double amount) {
 struct SuiiRun {
     const Book& book;
     SuiiTable& table;
-    const SyukeiParams& params;
+    const SyukeiQuery& query;
     SyukeiCodes codes;
 };
 
 void AddMonthLines(const SuiiRun& run, YearMonth month, SuiiRow& row) {
     for (const LineRecord& line : run.book.MonthLines(month.year, month.month)) {
-        if (PassesFilter(run.codes, run.params, line.debitKamoku, line.debitTekiyo)) {
+        if (PassesFilter(run.codes, run.query, line.debitKamoku, line.debitTekiyo)) {
             AddToClass(row.debit, run.codes.ClassOf(line.debitKamoku), line.amount);
         }
-        if (PassesFilter(run.codes, run.params, line.creditKamoku, line.creditTekiyo)) {
+        if (PassesFilter(run.codes, run.query, line.creditKamoku, line.creditTekiyo)) {
             AddToClass(row.credit, run.codes.ClassOf(line.creditKamoku), line.amount);
         }
     }
@@ -74,8 +74,8 @@ void AppendPeriodRow(SuiiRun& run, SyukeiPeriod period) {
 }
 
 void EmitFiscalYear(SuiiRun& run, int year) {
-    SyukeiPeriod fiscal = FiscalYear(run.params.settlementMonth, year);
-    if (run.params.granularity == kGranularityYear) {
+    SyukeiPeriod fiscal = FiscalYear(run.query.settlementMonth, year);
+    if (run.query.granularity == kGranularityYear) {
         AppendPeriodRow(run, fiscal);
         return;
     }
@@ -88,7 +88,7 @@ void EmitFiscalYear(SuiiRun& run, int year) {
 // emitted once, from the first book year that holds part of it.
 void EmitSplitFiscalYears(SuiiRun& run, YearMonth from, YearMonth to) {
     const Book& book = run.book;
-    int c = run.params.settlementMonth;
+    int c = run.query.settlementMonth;
     for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
         int g = book.GetYearAt(index);
         bool inRange = from.year + 1 <= g && g <= to.year;
@@ -102,14 +102,14 @@ void EmitSplitFiscalYears(SuiiRun& run, YearMonth from, YearMonth to) {
     }
 }
 
-void CumulateBalanceSheet(const Book& book, SuiiTable& table, const SyukeiParams& params) {
-    SuiiPeriodGenerator(book, table, params, params.wholePeriod.start, params.currentPeriod.end);
+void CumulateBalanceSheet(const Book& book, SuiiTable& table, const SyukeiQuery& query) {
+    SuiiPeriodGenerator(book, table, query, query.wholePeriod.start, query.currentPeriod.end);
     for (int k = 1; k <= 5; ++k) {
         SuiiZaisanAdd(table, k);
     }
     int before = 0;
-    while (before < table.GetSize() && YearMonth{table.Row(before).year, table.Row(before).month} <
-                                           params.currentPeriod.start) {
+    while (before < table.GetSize() &&
+           YearMonth{table.Row(before).year, table.Row(before).month} < query.currentPeriod.start) {
         ++before;
     }
     table.RemoveLeadingRows(before);
@@ -120,11 +120,11 @@ void CumulateBalanceSheet(const Book& book, SuiiTable& table, const SyukeiParams
     }
 }
 
-void FindMaxima(const Dic& dic, SuiiTable& table, const SyukeiParams& params) {
+void FindMaxima(const Dic& dic, SuiiTable& table, const SyukeiQuery& query) {
     for (const SuiiRow& row : table.Rows()) {
         table.maxProfit = std::max(table.maxProfit, std::abs(row.Profit()));
     }
-    int selected = SuiiSelectedClass(dic, params);
+    int selected = SuiiSelectedClass(dic, query);
     if (selected == 0) {
         return;
     }
@@ -135,33 +135,32 @@ void FindMaxima(const Dic& dic, SuiiTable& table, const SyukeiParams& params) {
 
 }  // namespace
 
-int SuiiSelectedClass(const Dic& dic, const SyukeiParams& params) {
-    int itemClass = dic.GetAtClassByCode(params.item1);
+int SuiiSelectedClass(const Dic& dic, const SyukeiQuery& query) {
+    int itemClass = dic.GetAtClassByCode(query.item1);
     bool byItem1 =
-        IsAccountClass(itemClass) || (itemClass == kClassTekiyo && params.descriptionTrend == 0);
-    int selected = byItem1 ? params.item1Class : params.item2Class;
+        IsAccountClass(itemClass) || (itemClass == kClassTekiyo && query.descriptionTrend == 0);
+    int selected = byItem1 ? query.item1Class : query.item2Class;
     return IsAccountClass(selected) ? selected : 0;
 }
 
-void SuiiSyukei(const Book& book, SuiiTable& table, const SyukeiParams& params) {
-    if (params.kind == kKindTaisyaku) {
-        CumulateBalanceSheet(book, table, params);
+void SuiiSyukei(const Book& book, SuiiTable& table, const SyukeiQuery& query) {
+    if (query.kind == kKindTaisyaku) {
+        CumulateBalanceSheet(book, table, query);
     } else {
-        SuiiPeriodGenerator(book, table, params, params.currentPeriod.start,
-                            params.currentPeriod.end);
+        SuiiPeriodGenerator(book, table, query, query.currentPeriod.start, query.currentPeriod.end);
     }
-    FindMaxima(book.GetDic(), table, params);
+    FindMaxima(book.GetDic(), table, query);
 }
 
-void SuiiPeriodGenerator(const Book& book, SuiiTable& table, const SyukeiParams& params,
+void SuiiPeriodGenerator(const Book& book, SuiiTable& table, const SyukeiQuery& query,
                          YearMonth from, YearMonth to) {
     table.Clear();
     table.SetGrowStep(100);
-    if (params.granularity == kGranularitySogo) {
+    if (query.granularity == kGranularitySogo) {
         Fatal("Book:SuiiPeriodGenerator:InvalidSogoPeriod");
     }
-    SuiiRun run{book, table, params, SyukeiCodes(book.GetDic())};
-    if (params.settlementMonth < 12) {
+    SuiiRun run{book, table, query, SyukeiCodes(book.GetDic())};
+    if (query.settlementMonth < 12) {
         EmitSplitFiscalYears(run, from, to);
         return;
     }

@@ -19,38 +19,38 @@ namespace {
 
 // A detail lists every item, so it clears the selection; the ledger subject is kept aside
 // so that the detail's 元帳 button can return to it.
-void ClearItemsForDetail(SyukeiParams& params) {
-    if (params.item1 != 0) {
-        params.savedItem1 = params.item1;
-        params.savedItem1Class = params.item1Class;
-        params.savedItem2 = params.item2;
+void ClearItemsForDetail(SyukeiQuery& query) {
+    if (query.item1 != 0) {
+        query.savedItem1 = query.item1;
+        query.savedItem1Class = query.item1Class;
+        query.savedItem2 = query.item2;
     }
-    params.item1 = params.item1Class = params.item2 = params.item2Class = 0;
-    params.profitColumn = params.netWorthColumn = 0;
+    query.item1 = query.item1Class = query.item2 = query.item2Class = 0;
+    query.profitColumn = query.netWorthColumn = 0;
 }
 
 // A ledger without a subject takes the saved one; its kind follows the subject's class.
-void PrepareLedger(SyukeiParams& params) {
-    if (params.item1 == 0) {
-        params.item1 = params.savedItem1;
-        params.item1Class = params.savedItem1Class;
-        params.item2 = params.savedItem2;
+void PrepareLedger(SyukeiQuery& query) {
+    if (query.item1 == 0) {
+        query.item1 = query.savedItem1;
+        query.item1Class = query.savedItem1Class;
+        query.item2 = query.savedItem2;
     }
-    if (params.kind != kKindSisan) {
-        params.kind = IsMototyoBalanceSubject(params) ? kKindTaisyaku : kKindSoneki;
+    if (query.kind != kKindSisan) {
+        query.kind = IsMototyoBalanceSubject(query) ? kKindTaisyaku : kKindSoneki;
     }
 }
 
-bool RunEngine(const Book& book, SyukeiParams& params, SyukeiResults& results, Prompter& prompter) {
-    switch (params.type) {
+bool RunEngine(const Book& book, SyukeiQuery& query, SyukeiResults& results, Prompter& prompter) {
+    switch (query.type) {
         case kTypeSuii:
-            SuiiSyukei(book, results.suii, params);
+            SuiiSyukei(book, results.suii, query);
             return true;
         case kTypeMesai:
-            return MesaiSyukei(book, results.mesai, params, prompter);
+            return MesaiSyukei(book, results.mesai, query, prompter);
         case kTypeMototyo:
-            PrepareLedger(params);
-            return MototyoSyukei(book, results.mototyo, params, prompter);
+            PrepareLedger(query);
+            return MototyoSyukei(book, results.mototyo, query, prompter);
         default:
             Fatal("Syukei:UnknownType");
     }
@@ -83,17 +83,17 @@ void SyukeiResults::Clear() {
     mototyo.Clear();
 }
 
-bool Syukei(Book& book, SyukeiParams& params, SyukeiResults& results, Prompter& prompter) {
+bool Syukei(Book& book, SyukeiQuery& query, SyukeiResults& results, Prompter& prompter) {
     book.SetSyukeiSequence();
-    params.settlementMonth = static_cast<std::int16_t>(SettlementMonthOf(book.GetDic()));
-    if (params.type == kTypeMesai) {
-        ClearItemsForDetail(params);
+    query.settlementMonth = static_cast<std::int16_t>(SettlementMonthOf(book.GetDic()));
+    if (query.type == kTypeMesai) {
+        ClearItemsForDetail(query);
     }
-    ChooseCurrentPeriod(book, params);
+    ChooseCurrentPeriod(book, query);
     results.Clear();
     bool ran = false;
     try {
-        ran = RunEngine(book, params, results, prompter);
+        ran = RunEngine(book, query, results, prompter);
     } catch (const std::bad_alloc&) {
         results.Clear();
         prompter.Notice("メモリが足りません。集計を中止します。"_j);
@@ -103,7 +103,7 @@ bool Syukei(Book& book, SyukeiParams& params, SyukeiResults& results, Prompter& 
         results.Clear();
         return false;
     }
-    if (ExceedsFifteenDigits(params.type, results)) {
+    if (ExceedsFifteenDigits(query.type, results)) {
         results.Clear();
         prompter.Notice("仕訳帳の総合計が１５桁を超えました。集計を中止します。"_j);
         return false;

@@ -23,9 +23,9 @@ struct SyukeiResults {
     void Clear();
 };
 
-// Rebuilds the order, chooses the period, runs the engine of params.type and checks the
+// Rebuilds the order, chooses the period, runs the engine of query.type and checks the
 // totals; false, with the tables emptied, when a message stopped it. The books are assumed
 // to have passed CheckSiwaketyo.
-bool Syukei(Book& book, SyukeiParams& params, SyukeiResults& results, Prompter& prompter);
+bool Syukei(Book& book, SyukeiQuery& query, SyukeiResults& results, Prompter& prompter);
 
 }  // namespace ledgora

@@ -29,7 +29,7 @@ bool ShowOnSide(double balance, int dicClass, int kind, bool debitSide) {
 }
 
 int SyukeiRowCount(const SyukeiTableSource& source) {
-    switch (source.params.type) {
+    switch (source.query.type) {
         case kTypeSuii:
             return source.results.suii.GetSize();
         case kTypeMesai:
@@ -42,7 +42,7 @@ int SyukeiRowCount(const SyukeiTableSource& source) {
 }
 
 SyukeiTableCell SyukeiCell(const SyukeiTableSource& source, int row, int column) {
-    switch (source.params.type) {
+    switch (source.query.type) {
         case kTypeSuii:
             return SuiiCell(source, row, column);
         case kTypeMesai:
@@ -59,8 +59,8 @@ std::string SyukeiCellText(const SyukeiTableSource& source, int row, int column)
 }
 
 Rgb SyukeiRowBackground(const SyukeiTableSource& source, int row) {
-    return source.params.type == kTypeMesai ? MesaiRowBackground(source, row)
-                                            : syukei_colors::kWhite;
+    return source.query.type == kTypeMesai ? MesaiRowBackground(source, row)
+                                           : syukei_colors::kWhite;
 }
 
 SyukeiTableCell AmountCell(double amount, Rgb color) {

@@ -24,21 +24,21 @@ MesaiLine LineOf(const SyukeiTableSource& source, int index) {
     return {row, std::abs(row.level), row.Balance()};
 }
 
-bool NoBreakdown(const SyukeiParams& params) {
-    return params.level1 == kLevelNone && params.level2 == kLevelNone;
+bool NoBreakdown(const SyukeiQuery& query) {
+    return query.level1 == kLevelNone && query.level2 == kLevelNone;
 }
 
-bool IsSoneki(const SyukeiParams& params) {
-    return params.kind == kKindSoneki;
+bool IsSoneki(const SyukeiQuery& query) {
+    return query.kind == kKindSoneki;
 }
 
-bool IsProfitRowOfSoneki(const SyukeiParams& params, const MesaiRow& row) {
-    return IsSoneki(params) && row.code == kCodeJunsoneki;
+bool IsProfitRowOfSoneki(const SyukeiQuery& query, const MesaiRow& row) {
+    return IsSoneki(query) && row.code == kCodeJunsoneki;
 }
 
 // A row of the first breakdown level: of level1's kind and, when rolled up, without a parent.
 bool IsFirstLevelRow(const SyukeiTableSource& source, const MesaiRow& row) {
-    int level1 = source.params.level1;
+    int level1 = source.query.level1;
     bool accounts = level1 == kLevelKamoku || level1 == kLevelKamokuSaimoku;
     if ((row.level > 0) != accounts) {
         return false;
@@ -48,11 +48,11 @@ bool IsFirstLevelRow(const SyukeiTableSource& source, const MesaiRow& row) {
 }
 
 bool IsShownFirstLevelRow(const SyukeiTableSource& source, const MesaiRow& row) {
-    return source.params.level2 != kLevelNone && IsFirstLevelRow(source, row);
+    return source.query.level2 != kLevelNone && IsFirstLevelRow(source, row);
 }
 
 std::string SisanRowName(const SyukeiTableSource& source, const MesaiLine& line) {
-    if (NoBreakdown(source.params)) {
+    if (NoBreakdown(source.query)) {
         return "総"_j + ClassName(line.dicClass);
     }
     if (line.row.classTotal) {
@@ -62,17 +62,17 @@ std::string SisanRowName(const SyukeiTableSource& source, const MesaiLine& line)
 }
 
 std::string StatementRowName(const SyukeiTableSource& source, const MesaiLine& line) {
-    const SyukeiParams& params = source.params;
+    const SyukeiQuery& query = source.query;
     int code = line.row.code;
     if (code == kCodeKurikosi) {
         return line.balance < 0 ? "前期繰越利益"_j : "前期繰越損失"_j;
     }
     if (code == kCodeJunsoneki) {
-        bool shown = ShowOnSide(line.balance, kClassCapital, params.kind, IsSoneki(params));
+        bool shown = ShowOnSide(line.balance, kClassCapital, query.kind, IsSoneki(query));
         return ProfitCaption(shown, source.statementStructure);
     }
-    if (NoBreakdown(params)) {
-        return (IsSoneki(params) ? "総"_j : "期末"_j) + ClassName(line.dicClass);
+    if (NoBreakdown(query)) {
+        return (IsSoneki(query) ? "総"_j : "期末"_j) + ClassName(line.dicClass);
     }
     if (line.row.classTotal) {
         return ClassName(line.dicClass) + "合計"_j;
@@ -81,35 +81,35 @@ std::string StatementRowName(const SyukeiTableSource& source, const MesaiLine& l
 }
 
 std::string RowName(const SyukeiTableSource& source, const MesaiLine& line) {
-    std::string name = source.params.kind == kKindSisan ? SisanRowName(source, line)
-                                                        : StatementRowName(source, line);
+    std::string name = source.query.kind == kKindSisan ? SisanRowName(source, line)
+                                                       : StatementRowName(source, line);
     return name.empty() ? "空白"_j : name;
 }
 
 // The amount column opposite to the natural side of the row's class.
-int OppositeColumn(const SyukeiParams& params, const MesaiLine& line) {
+int OppositeColumn(const SyukeiQuery& query, const MesaiLine& line) {
     bool debitClass = line.dicClass == kClassAsset || line.dicClass == kClassExpense;
-    if (params.kind == kKindSisan) {
+    if (query.kind == kKindSisan) {
         return debitClass ? 4 : 0;
     }
-    return debitClass || IsProfitRowOfSoneki(params, line.row) ? 2 : 1;
+    return debitClass || IsProfitRowOfSoneki(query, line.row) ? 2 : 1;
 }
 
 // The balance on one side when it belongs there, else an empty cell.
-SyukeiTableCell SideAmount(const SyukeiParams& params, const MesaiLine& line, bool debitSide) {
-    if (!ShowOnSide(line.balance, line.dicClass, params.kind, debitSide)) {
+SyukeiTableCell SideAmount(const SyukeiQuery& query, const MesaiLine& line, bool debitSide) {
+    if (!ShowOnSide(line.balance, line.dicClass, query.kind, debitSide)) {
         return {};
     }
     return AmountCell(debitSide ? line.balance : -line.balance);
 }
 
 SyukeiTableCell ShareBar(const SyukeiTableSource& source, const MesaiLine& line) {
-    const SyukeiParams& params = source.params;
-    if (NoBreakdown(params)) {
+    const SyukeiQuery& query = source.query;
+    if (NoBreakdown(query)) {
         return BarCell(std::abs(line.balance), std::abs(source.results.mesai.positiveTotal),
                        line.dicClass, true);
     }
-    if (IsProfitRowOfSoneki(params, line.row) || IsShownFirstLevelRow(source, line.row)) {
+    if (IsProfitRowOfSoneki(query, line.row) || IsShownFirstLevelRow(source, line.row)) {
         return {};
     }
     bool debitClass = line.dicClass == kClassAsset || line.dicClass == kClassExpense;
@@ -118,11 +118,11 @@ SyukeiTableCell ShareBar(const SyukeiTableSource& source, const MesaiLine& line)
 }
 
 SyukeiTableCell ValueCell(const SyukeiTableSource& source, const MesaiLine& line, int column) {
-    const SyukeiParams& params = source.params;
-    if (params.kind == kKindSisan) {
+    const SyukeiQuery& query = source.query;
+    if (query.kind == kKindSisan) {
         switch (column) {
             case 0:
-                return SideAmount(params, line, true);
+                return SideAmount(query, line, true);
             case 1:
                 return AmountCell(line.row.debit);
             case 2:
@@ -130,7 +130,7 @@ SyukeiTableCell ValueCell(const SyukeiTableSource& source, const MesaiLine& line
             case 3:
                 return AmountCell(line.row.credit);
             case 4:
-                return SideAmount(params, line, false);
+                return SideAmount(query, line, false);
             default:
                 return {};
         }
@@ -139,9 +139,9 @@ SyukeiTableCell ValueCell(const SyukeiTableSource& source, const MesaiLine& line
         case 0:
             return TextCell(RowName(source, line), TextAlign::Left);
         case 1:
-            return SideAmount(params, line, true);
+            return SideAmount(query, line, true);
         case 2:
-            return SideAmount(params, line, false);
+            return SideAmount(query, line, false);
         case 3:
             return ShareBar(source, line);
         default:
@@ -157,18 +157,18 @@ bool HasItemClass(const SyukeiTableSource& source, const MesaiRow& row) {
 // 推: the trend of the row, for items, class totals and the net profit; a description row of
 // capital has none while descriptions trend on their own.
 bool HasTrendButton(const SyukeiTableSource& source, const MesaiRow& row) {
-    const SyukeiParams& params = source.params;
+    const SyukeiQuery& query = source.query;
     if (row.code == kCodeJunsoneki || row.classTotal) {
         return true;
     }
     bool tekiyoOfCapital =
-        row.level == -kClassCapital && params.descriptionTrend != 0 && params.kind != kKindSisan;
+        row.level == -kClassCapital && query.descriptionTrend != 0 && query.kind != kKindSisan;
     return HasItemClass(source, row) && !tekiyoOfCapital;
 }
 
 // 元: the ledger of the row's item, not over the whole range.
 bool HasLedgerButton(const SyukeiTableSource& source, const MesaiRow& row) {
-    return HasItemClass(source, row) && source.params.granularity != kGranularitySogo;
+    return HasItemClass(source, row) && source.query.granularity != kGranularitySogo;
 }
 
 }  // namespace
@@ -183,16 +183,16 @@ SyukeiTableCell MesaiCell(const SyukeiTableSource& source, int index, int column
     }
     SyukeiTableCell cell = ValueCell(source, line, column);
     if (cell.kind == SyukeiCellKind::Text || cell.kind == SyukeiCellKind::Amount) {
-        bool opposite = column == OppositeColumn(source.params, line);
+        bool opposite = column == OppositeColumn(source.query, line);
         cell.color = opposite ? syukei_colors::kOppositeSide : SyukeiClassColor(line.dicClass);
     }
     return cell;
 }
 
 Rgb MesaiRowBackground(const SyukeiTableSource& source, int index) {
-    const SyukeiParams& params = source.params;
+    const SyukeiQuery& query = source.query;
     const MesaiRow& row = source.results.mesai.rows.at(index);
-    if (!NoBreakdown(params) && (row.classTotal || IsProfitRowOfSoneki(params, row))) {
+    if (!NoBreakdown(query) && (row.classTotal || IsProfitRowOfSoneki(query, row))) {
         return syukei_colors::kTotalRow;
     }
     if (IsShownFirstLevelRow(source, row)) {

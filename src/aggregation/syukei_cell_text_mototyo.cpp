@@ -63,7 +63,7 @@ SyukeiTableCell MototyoCell(const SyukeiTableSource& source, int index, int colu
     }
     const MototyoTable& table = source.results.mototyo;
     const MototyoRow& row = table.Row(index);
-    std::string text = MototyoCellText(source.dic, table, source.params, row, column);
+    std::string text = MototyoCellText(source.dic, table, source.query, row, column);
     if (text.empty()) {
         return {};
     }
@@ -77,7 +77,7 @@ SyukeiTableCell MototyoCell(const SyukeiTableSource& source, int index, int colu
 
 void FillMototyoRow(const SyukeiTableSource& source, int index, SyukeiTableRow& out) {
     const Dic& dic = source.dic;
-    const SyukeiParams& params = source.params;
+    const SyukeiQuery& query = source.query;
     const MototyoTable& table = source.results.mototyo;
     const MototyoRow& row = table.Row(index);
     Rgb color = SyukeiClassColor(MototyoRowClass(dic, row));
@@ -89,9 +89,9 @@ void FillMototyoRow(const SyukeiTableSource& source, int index, SyukeiTableRow& 
     SetAmountCell(out.cells[5], 5, row.debit, color);
     SetAmountCell(out.cells[6], 6, row.credit, color);
     SetAmountCell(out.cells[7], 7,
-                  MototyoSign(params, row.balance - (table.carryDebit - table.carryCredit)), color);
-    if (IsMototyoBalanceSubject(params)) {
-        SetAmountCell(out.cells[8], 8, MototyoSign(params, row.balance), color);
+                  MototyoSign(query, row.balance - (table.carryDebit - table.carryCredit)), color);
+    if (IsMototyoBalanceSubject(query)) {
+        SetAmountCell(out.cells[8], 8, MototyoSign(query, row.balance), color);
     }
 }
 

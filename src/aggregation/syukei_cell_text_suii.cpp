@@ -10,13 +10,13 @@
 namespace ledgora {
 namespace {
 
-bool NoItemSelected(const SyukeiParams& params) {
-    return params.item1 == 0 && params.item2Class == 0;
+bool NoItemSelected(const SyukeiQuery& query) {
+    return query.item1 == 0 && query.item2Class == 0;
 }
 
 // A monthly trend covers a whole fiscal year; months after the last data show no amounts.
 bool IsAfterData(const SyukeiTableSource& source, const SuiiRow& row) {
-    return source.params.granularity == kGranularityMonth &&
+    return source.query.granularity == kGranularityMonth &&
            YearMonth{row.year, row.month} > source.lastDataMonth;
 }
 
@@ -25,7 +25,7 @@ SyukeiTableCell PeriodEndCell(const SyukeiTableSource& source, const SuiiRow& ro
     std::string month = (row.month < 10 ? " " : "") + std::to_string(row.month);
     SyukeiTableCell cell =
         TextCell(SyukeiYearText(source.dic, row.year) + month + "月"_j, TextAlign::Center);
-    cell.button = source.params.granularity == kGranularityYear;
+    cell.button = source.query.granularity == kGranularityYear;
     return cell;
 }
 
@@ -36,7 +36,7 @@ SyukeiTableCell ProfitBar(const SuiiTable& table, const SuiiRow& row) {
 
 SyukeiTableCell UnselectedCell(const SyukeiTableSource& source, const SuiiRow& row, int column) {
     const SuiiTable& table = source.results.suii;
-    switch (source.params.kind) {
+    switch (source.query.kind) {
         case kKindSoneki:
             switch (column) {
                 case 1:
@@ -91,21 +91,21 @@ SyukeiTableCell SelectedSisanCell(const SuiiRow& row, int dicClass, int column) 
 // The value of a trend with a selection and its bar: profit, net worth or the class balance.
 SyukeiTableCell SelectedCell(const SyukeiTableSource& source, const SuiiRow& row, int dicClass,
                              int column) {
-    const SyukeiParams& params = source.params;
+    const SyukeiQuery& query = source.query;
     const SuiiTable& table = source.results.suii;
     if (column == 1) {
-        double value = params.profitColumn != 0     ? row.Profit()
-                       : params.netWorthColumn != 0 ? row.NetWorth()
-                                                    : row.Balance(dicClass);
+        double value = query.profitColumn != 0     ? row.Profit()
+                       : query.netWorthColumn != 0 ? row.NetWorth()
+                                                   : row.Balance(dicClass);
         return AmountCell(value);
     }
     if (column != 2) {
         return {};
     }
-    if (params.profitColumn != 0) {
+    if (query.profitColumn != 0) {
         return ProfitBar(table, row);
     }
-    if (params.netWorthColumn != 0) {
+    if (query.netWorthColumn != 0) {
         return BarCell(row.NetWorth(), table.maxNetWorth, 3, false);
     }
     return BarCell(row.Balance(dicClass), table.maxSelected, dicClass, false);
@@ -121,15 +121,15 @@ SyukeiTableCell SuiiCell(const SyukeiTableSource& source, int index, int column)
     if (IsAfterData(source, row)) {
         return {};
     }
-    const SyukeiParams& params = source.params;
+    const SyukeiQuery& query = source.query;
     if (column == kSuiiColumnMesai) {
-        return NoItemSelected(params) ? ButtonCell() : SyukeiTableCell{};
+        return NoItemSelected(query) ? ButtonCell() : SyukeiTableCell{};
     }
-    int selected = SuiiSelectedClass(source.dic, params);
+    int selected = SuiiSelectedClass(source.dic, query);
     if (selected == 0) {
         return UnselectedCell(source, row, column);
     }
-    if (params.kind == kKindSisan) {
+    if (query.kind == kKindSisan) {
         return SelectedSisanCell(row, selected, column);
     }
     return SelectedCell(source, row, selected, column);

@@ -43,7 +43,7 @@ const std::string& SyukeiLayoutTexts::CellText(int cell) const {
 SyukeiLayoutTexts SyukeiLayout(const SyukeiTableSource& source) {
     SyukeiLayoutTexts texts;
     texts.period = SyukeiPeriodCaption(source);
-    switch (source.params.type) {
+    switch (source.query.type) {
         case kTypeSuii:
             SuiiLayout(source, texts);
             break;
@@ -60,9 +60,9 @@ SyukeiLayoutTexts SyukeiLayout(const SyukeiTableSource& source) {
 }
 
 std::string SyukeiPeriodCaption(const SyukeiTableSource& source) {
-    const SyukeiParams& params = source.params;
-    YearMonth start = params.currentPeriod.start;
-    YearMonth end = params.currentPeriod.end;
+    const SyukeiQuery& query = source.query;
+    YearMonth start = query.currentPeriod.start;
+    YearMonth end = query.currentPeriod.end;
     if (!(source.lastDataMonth < start) && end > source.lastDataMonth) {
         end = source.lastDataMonth;
     }
@@ -70,7 +70,7 @@ std::string SyukeiPeriodCaption(const SyukeiTableSource& source) {
     std::string endDay = days ? std::to_string(DaysOfMonth(end.year, end.month)) + "日"_j : "";
     std::string s = MonthText(source.dic, start, days ? "1" + "日"_j : "");
     std::string e = MonthText(source.dic, end, endDay);
-    if (params.type == kTypeMesai && params.kind == kKindTaisyaku) {
+    if (query.type == kTypeMesai && query.kind == kKindTaisyaku) {
         return e + "現在"_j;
     }
     if (start == end && endDay.empty()) {

@@ -9,17 +9,17 @@ namespace {
 constexpr std::array<int, 10> kSisanWeights{3, 3, 4, 3, 3, 0, -2, -2, 0, -2};
 constexpr std::array<int, 10> kStatementWeights{4, 3, 3, 3, 3, 0, -2, -2, 0, -2};
 
-bool NoBreakdown(const SyukeiParams& params) {
-    return params.level1 == kLevelNone && params.level2 == kLevelNone;
+bool NoBreakdown(const SyukeiQuery& query) {
+    return query.level1 == kLevelNone && query.level2 == kLevelNone;
 }
 
 bool IsTekiyoLevel(int level) {
     return level == kLevelTekiyo || level == kLevelTekiyoSaimoku;
 }
 
-std::string MesaiTitle(const SyukeiParams& params) {
-    std::string title = IsTekiyoLevel(params.level1) ? "摘要"_j : std::string();
-    switch (params.kind) {
+std::string MesaiTitle(const SyukeiQuery& query) {
+    std::string title = IsTekiyoLevel(query.level1) ? "摘要"_j : std::string();
+    switch (query.kind) {
         case kKindSoneki:
             return title + "損益計算書"_j;
         case kKindTaisyaku:
@@ -30,8 +30,8 @@ std::string MesaiTitle(const SyukeiParams& params) {
 }
 
 // The caption of the name column.
-std::string NameCaption(const SyukeiParams& params) {
-    if (NoBreakdown(params) || IsTekiyoLevel(params.level1)) {
+std::string NameCaption(const SyukeiQuery& query) {
+    if (NoBreakdown(query) || IsTekiyoLevel(query.level1)) {
         return "摘要"_j;
     }
     return "科目"_j;
@@ -42,7 +42,7 @@ void SisanCaptions(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     texts.columnWeights = kSisanWeights;
     texts.header[0] = "合計"_j;
     texts.header[1] = "借方合計"_j;
-    texts.header[2] = NameCaption(source.params);
+    texts.header[2] = NameCaption(source.query);
     texts.header[3] = "貸方合計"_j;
     texts.header[4] = "合計"_j;
     texts.totalsAmount[0] = texts.totalsAmount[4] = true;
@@ -58,13 +58,13 @@ void SisanCaptions(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
 }
 
 void StatementCaptions(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
-    const SyukeiParams& params = source.params;
-    bool soneki = params.kind == kKindSoneki;
+    const SyukeiQuery& query = source.query;
+    bool soneki = query.kind == kKindSoneki;
     texts.columnWeights = kStatementWeights;
-    texts.header[0] = NameCaption(params);
+    texts.header[0] = NameCaption(query);
     texts.header[1] = soneki ? "費用"_j : "資産"_j;
     texts.header[2] = soneki ? "収益"_j : "負債・資本"_j;
-    texts.header[3] = NoBreakdown(params) ? "貸借(%)"_j : "内訳(%)"_j;
+    texts.header[3] = NoBreakdown(query) ? "貸借(%)"_j : "内訳(%)"_j;
     texts.totals[0] = "計"_j;
     SetTotalAmount(texts, 1, source.results.mesai.positiveTotal);
     SetTotalAmount(texts, 2, source.results.mesai.negativeTotal);
@@ -73,10 +73,10 @@ void StatementCaptions(const SyukeiTableSource& source, SyukeiLayoutTexts& texts
 }  // namespace
 
 void MesaiLayout(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
-    const SyukeiParams& params = source.params;
-    texts.title = MesaiTitle(params);
-    texts.subtitle = source.dic.GetAtStringByCode(params.item1);
-    if (params.kind == kKindSisan) {
+    const SyukeiQuery& query = source.query;
+    texts.title = MesaiTitle(query);
+    texts.subtitle = source.dic.GetAtStringByCode(query.item1);
+    if (query.kind == kKindSisan) {
         SisanCaptions(source, texts);
     } else {
         StatementCaptions(source, texts);

@@ -7,13 +7,13 @@ namespace ledgora {
 
 void MototyoLayout(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     const Dic& dic = source.dic;
-    const SyukeiParams& params = source.params;
-    texts.title = MototyoTitle(dic, params);
-    texts.subtitle = MototyoSubtitle(dic, params);
-    texts.columnWeights = MototyoColumnWeights(dic, params);
+    const SyukeiQuery& query = source.query;
+    texts.title = MototyoTitle(dic, query);
+    texts.subtitle = MototyoSubtitle(dic, query);
+    texts.columnWeights = MototyoColumnWeights(dic, query);
     for (int column = 0; column < 10; ++column) {
-        texts.header[column] = MototyoHeaderText(dic, params, 30 + column);
-        texts.totals[column] = MototyoTotalText(source.results.mototyo, params, 50 + column);
+        texts.header[column] = MototyoHeaderText(dic, query, 30 + column);
+        texts.totals[column] = MototyoTotalText(source.results.mototyo, query, 50 + column);
     }
     for (int column = 5; column <= 8; ++column) {
         texts.totalsAmount[column] = !texts.totals[column].empty();

@@ -31,30 +31,30 @@ const std::string& SuiiKindTitle(int kind) {
 }
 
 std::string SuiiTitle(const SyukeiTableSource& source) {
-    const std::string& title = SuiiKindTitle(source.params.kind);
-    return IsTekiyo(source.dic, source.params.item1) ? "摘要"_j + title : title;
+    const std::string& title = SuiiKindTitle(source.query.kind);
+    return IsTekiyo(source.dic, source.query.item1) ? "摘要"_j + title : title;
 }
 
 std::string SubtitleLabel(const SyukeiTableSource& source) {
-    const SyukeiParams& params = source.params;
-    if (params.profitColumn != 0) {
-        return params.kind == kKindTaisyaku ? "未処分利益"_j : Profit(source);
+    const SyukeiQuery& query = source.query;
+    if (query.profitColumn != 0) {
+        return query.kind == kKindTaisyaku ? "未処分利益"_j : Profit(source);
     }
-    if (params.item2Class != 0) {
-        return "総"_j + ClassName(params.item2Class);
+    if (query.item2Class != 0) {
+        return "総"_j + ClassName(query.item2Class);
     }
-    if (params.item1 == 0) {
+    if (query.item1 == 0) {
         return {};
     }
-    if (IsTekiyo(source.dic, params.item1) && params.descriptionTrend != 0) {
+    if (IsTekiyo(source.dic, query.item1) && query.descriptionTrend != 0) {
         return "摘要推移"_j;
     }
-    return ClassName(params.item1Class);
+    return ClassName(query.item1Class);
 }
 
 std::string SubtitleNames(const SyukeiTableSource& source) {
-    std::string names = source.dic.GetAtStringByCode(source.params.item1);
-    const std::string& second = source.dic.GetAtStringByCode(source.params.item2);
+    std::string names = source.dic.GetAtStringByCode(source.query.item1);
+    const std::string& second = source.dic.GetAtStringByCode(source.query.item2);
     if (!second.empty()) {
         names += "："_j + second;
     }
@@ -63,18 +63,18 @@ std::string SubtitleNames(const SyukeiTableSource& source) {
 
 // The caption of the value of a trend with a selected class.
 std::string SelectedCaption(const SyukeiTableSource& source, int dicClass) {
-    const SyukeiParams& params = source.params;
-    bool total = params.item2Class != 0;
+    const SyukeiQuery& query = source.query;
+    bool total = query.item2Class != 0;
     switch (dicClass) {
         case kClassAsset:
             return total ? "期末資産"_j : "期末有高"_j;
         case kClassLiability:
             return total ? "期末負債"_j : "期末有高"_j;
         case kClassCapital:
-            if (params.profitColumn != 0) {
-                return params.kind == kKindSoneki ? Profit(source) : "期末有高"_j;
+            if (query.profitColumn != 0) {
+                return query.kind == kKindSoneki ? Profit(source) : "期末有高"_j;
             }
-            return params.netWorthColumn != 0 ? "期末資本"_j : "期末有高"_j;
+            return query.netWorthColumn != 0 ? "期末資本"_j : "期末有高"_j;
         case kClassRevenue:
             return total ? "総収益"_j : "収益"_j;
         default:
@@ -84,7 +84,7 @@ std::string SelectedCaption(const SyukeiTableSource& source, int dicClass) {
 
 void UnselectedHeader(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     std::array<std::string, 5> captions;
-    switch (source.params.kind) {
+    switch (source.query.kind) {
         case kKindSoneki:
             captions = {"総収益"_j, "総費用"_j, Profit(source), Profit(source), ""};
             break;
@@ -101,7 +101,7 @@ void UnselectedHeader(const SyukeiTableSource& source, SyukeiLayoutTexts& texts)
 }
 
 void SelectedHeader(const SyukeiTableSource& source, int dicClass, SyukeiLayoutTexts& texts) {
-    if (source.params.kind == kKindSisan) {
+    if (source.query.kind == kKindSisan) {
         texts.header[1] = "合計"_j;
         texts.header[2] = "借方合計"_j;
         texts.header[3] = "貸方合計"_j;
@@ -113,7 +113,7 @@ void SelectedHeader(const SyukeiTableSource& source, int dicClass, SyukeiLayoutT
 
 void UnselectedTotals(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
     const SuiiTable& table = source.results.suii;
-    switch (source.params.kind) {
+    switch (source.query.kind) {
         case kKindSoneki:
             texts.totals[0] = "計"_j;
             SetTotalAmount(texts, 1, table.TotalBalance(4));
@@ -152,34 +152,34 @@ void SelectedSisanTotals(const SuiiTable& table, int dicClass, SyukeiLayoutTexts
 }
 
 void SelectedTotals(const SyukeiTableSource& source, int dicClass, SyukeiLayoutTexts& texts) {
-    const SyukeiParams& params = source.params;
+    const SyukeiQuery& query = source.query;
     const SuiiTable& table = source.results.suii;
-    if (params.kind == kKindSisan) {
+    if (query.kind == kKindSisan) {
         SelectedSisanTotals(table, dicClass, texts);
         return;
     }
     bool profitTotal =
-        dicClass == kClassCapital && params.profitColumn != 0 && params.kind == kKindSoneki;
+        dicClass == kClassCapital && query.profitColumn != 0 && query.kind == kKindSoneki;
     bool sum = dicClass == kClassRevenue || dicClass == kClassExpense || profitTotal;
     texts.totals[0] = sum ? "計"_j : SelectedCaption(source, dicClass);
-    double value = params.profitColumn != 0     ? table.TotalProfit()
-                   : params.netWorthColumn != 0 ? table.TotalNetWorth()
-                                                : table.TotalBalance(dicClass);
+    double value = query.profitColumn != 0     ? table.TotalProfit()
+                   : query.netWorthColumn != 0 ? table.TotalNetWorth()
+                                               : table.TotalBalance(dicClass);
     SetTotalAmount(texts, 1, value);
 }
 
 }  // namespace
 
 void SuiiLayout(const SyukeiTableSource& source, SyukeiLayoutTexts& texts) {
-    const SyukeiParams& params = source.params;
+    const SyukeiQuery& query = source.query;
     texts.title = SuiiTitle(source);
     texts.subtitle = SubtitleLabel(source) + SubtitleNames(source);
     texts.columnWeights = kSuiiWeights;
     texts.header[0] = "決算年月"_j;
-    if (params.item1 == 0 && params.item2Class == 0) {
+    if (query.item1 == 0 && query.item2Class == 0) {
         texts.header[6] = "明細"_j;
     }
-    int selected = SuiiSelectedClass(source.dic, params);
+    int selected = SuiiSelectedClass(source.dic, query);
     if (selected == 0) {
         UnselectedHeader(source, texts);
         UnselectedTotals(source, texts);

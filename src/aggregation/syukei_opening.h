@@ -5,15 +5,19 @@
 
 namespace ledgora {
 
-// The yearly P&L detail, accounts with their sub-accounts, in the aggregation screen; the
-// form flags and the current month stay as they are.
+// The yearly P&L detail, accounts with their sub-accounts; the current month stays as it is.
+inline void SetOpeningSyukeiQuery(SyukeiQuery& query) {
+    query.type = kTypeMesai;
+    query.kind = kKindSoneki;
+    query.level1 = kLevelKamoku;
+    query.level2 = kLevelKamokuSaimoku;
+    query.granularity = kGranularityYear;
+}
+
+// The opening query in the aggregation screen; the form flags stay as they are.
 inline void SetOpeningSyukeiParams(SyukeiParams& params) {
-    params.screenMode = kScreenSyukei;
-    params.type = kTypeMesai;
-    params.kind = kKindSoneki;
-    params.level1 = kLevelKamoku;
-    params.level2 = kLevelKamokuSaimoku;
-    params.granularity = kGranularityYear;
+    params.window.screenMode = kScreenSyukei;
+    SetOpeningSyukeiQuery(params.query);
 }
 
 }  // namespace ledgora

@@ -11,9 +11,9 @@ namespace {
 
 // First and last fiscal year (named by its end) that hold data; both the current fiscal
 // year when the book has no year at all.
-std::pair<int, int> DataFiscalYears(const Book& book, int c, const SyukeiParams& params) {
+std::pair<int, int> DataFiscalYears(const Book& book, int c, const SyukeiQuery& query) {
     if (book.GetYearUpperBound() < 0) {
-        int year = FiscalYearContaining(c, params.currentYear, params.currentMonth).end.year;
+        int year = FiscalYearContaining(c, query.currentYear, query.currentMonth).end.year;
         return {year, year};
     }
     int first = book.GetFirstYear();
@@ -32,28 +32,28 @@ std::pair<int, int> DataFiscalYears(const Book& book, int c, const SyukeiParams&
 
 }  // namespace
 
-void SetWholePeriod(const Book& book, SyukeiParams& params) {
+void SetWholePeriod(const Book& book, SyukeiQuery& query) {
     int c = SettlementMonthOf(book.GetDic());
-    params.settlementMonth = static_cast<std::int16_t>(c);
-    auto [first, last] = DataFiscalYears(book, c, params);
-    params.wholePeriod = {FiscalYear(c, first).start, FiscalYear(c, last).end};
+    query.settlementMonth = static_cast<std::int16_t>(c);
+    auto [first, last] = DataFiscalYears(book, c, query);
+    query.wholePeriod = {FiscalYear(c, first).start, FiscalYear(c, last).end};
 }
 
-void SetSogoPeriod(const Book& book, SyukeiParams& params) {
-    SetWholePeriod(book, params);
-    params.currentPeriod = params.wholePeriod;
+void SetSogoPeriod(const Book& book, SyukeiQuery& query) {
+    SetWholePeriod(book, query);
+    query.currentPeriod = query.wholePeriod;
 }
 
-void SetFiscalYearPeriod(const Book& book, SyukeiParams& params) {
-    SetWholePeriod(book, params);
-    params.currentPeriod =
-        FiscalYearContaining(params.settlementMonth, params.currentYear, params.currentMonth);
+void SetFiscalYearPeriod(const Book& book, SyukeiQuery& query) {
+    SetWholePeriod(book, query);
+    query.currentPeriod =
+        FiscalYearContaining(query.settlementMonth, query.currentYear, query.currentMonth);
 }
 
-void SetMonthPeriod(const Book& book, SyukeiParams& params) {
-    SetWholePeriod(book, params);
-    YearMonth month = MonthAt(params.currentYear, params.currentMonth);
-    params.currentPeriod = {month, month};
+void SetMonthPeriod(const Book& book, SyukeiQuery& query) {
+    SetWholePeriod(book, query);
+    YearMonth month = MonthAt(query.currentYear, query.currentMonth);
+    query.currentPeriod = {month, month};
 }
 
 YearMonth LastDataMonth(const Book& book) {
@@ -77,41 +77,41 @@ bool IsPriorPeriodBook(const Book& book, int year, int month, const Clock& clock
 
 namespace {
 
-void ChooseTrendPeriod(const Book& book, SyukeiParams& params) {
-    if (params.granularity == kGranularitySogo) {
-        params.granularity = kGranularityYear;
+void ChooseTrendPeriod(const Book& book, SyukeiQuery& query) {
+    if (query.granularity == kGranularitySogo) {
+        query.granularity = kGranularityYear;
     }
-    if (params.granularity == kGranularityMonth) {
-        SetFiscalYearPeriod(book, params);
+    if (query.granularity == kGranularityMonth) {
+        SetFiscalYearPeriod(book, query);
     } else {
-        SetSogoPeriod(book, params);
+        SetSogoPeriod(book, query);
     }
 }
 
-void ChooseDetailPeriod(const Book& book, SyukeiParams& params) {
-    if (params.granularity == kGranularityYear) {
-        SetFiscalYearPeriod(book, params);
+void ChooseDetailPeriod(const Book& book, SyukeiQuery& query) {
+    if (query.granularity == kGranularityYear) {
+        SetFiscalYearPeriod(book, query);
         return;
     }
-    if (params.granularity == kGranularitySogo) {
-        SetSogoPeriod(book, params);
+    if (query.granularity == kGranularitySogo) {
+        SetSogoPeriod(book, query);
         return;
     }
     YearMonth last = LastDataMonth(book);
-    if (last < MonthAt(params.currentYear, params.currentMonth)) {
-        params.currentYear = last.year;
-        params.currentMonth = last.month;
+    if (last < MonthAt(query.currentYear, query.currentMonth)) {
+        query.currentYear = last.year;
+        query.currentMonth = last.month;
     }
-    SetMonthPeriod(book, params);
+    SetMonthPeriod(book, query);
 }
 
 }  // namespace
 
-void ChooseCurrentPeriod(const Book& book, SyukeiParams& params) {
-    if (params.type == kTypeSuii) {
-        ChooseTrendPeriod(book, params);
+void ChooseCurrentPeriod(const Book& book, SyukeiQuery& query) {
+    if (query.type == kTypeSuii) {
+        ChooseTrendPeriod(book, query);
     } else {
-        ChooseDetailPeriod(book, params);
+        ChooseDetailPeriod(book, query);
     }
 }
 

@@ -12,7 +12,7 @@ SyukeiTable BuildSyukeiTable(const SyukeiTableSource& source) {
     int count = SyukeiRowCount(source);
     // Each row is made and filled while it is in the cache, rather than all made first.
     table.rows.reserve(static_cast<std::size_t>(count));
-    bool ledger = source.params.type == kTypeMototyo;
+    bool ledger = source.query.type == kTypeMototyo;
     for (int index = 0; index < count; ++index) {
         SyukeiTableRow& row = table.rows.emplace_back();
         row.background = SyukeiRowBackground(source, index);

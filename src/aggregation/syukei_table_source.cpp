@@ -7,9 +7,9 @@
 #include "text/year_text.h"
 
 namespace ledgora {
-SyukeiTableSource MakeSyukeiTableSource(const Book& book, const SyukeiParams& params,
+SyukeiTableSource MakeSyukeiTableSource(const Book& book, const SyukeiQuery& query,
                                         const SyukeiResults& results, bool statementStructure) {
-    return {book.GetDic(), params, results, LastDataMonth(book), statementStructure};
+    return {book.GetDic(), query, results, LastDataMonth(book), statementStructure};
 }
 
 std::string SyukeiYearText(const Dic& dic, int year) {

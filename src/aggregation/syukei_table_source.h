@@ -14,7 +14,7 @@ class Dic;
 // The window's parameters and results, with the facts of its book the texts depend on.
 struct SyukeiTableSource {
     const Dic& dic;
-    const SyukeiParams& params;
+    const SyukeiQuery& query;
     const SyukeiResults& results;
     YearMonth lastDataMonth;  // the book's last month with data
     // The account dictionary has the corporate or the sole-proprietor statement structure;
@@ -23,7 +23,7 @@ struct SyukeiTableSource {
 };
 
 // Takes the last data month from the book; the structure check belongs to the statements.
-SyukeiTableSource MakeSyukeiTableSource(const Book& book, const SyukeiParams& params,
+SyukeiTableSource MakeSyukeiTableSource(const Book& book, const SyukeiQuery& query,
                                         const SyukeiResults& results, bool statementStructure);
 
 // The year label of the tables, in the era form when document setting 8 is on.

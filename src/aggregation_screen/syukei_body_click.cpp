@@ -43,31 +43,31 @@ std::optional<BodyHit> HitBody(const CLedgoraView& view, Point point) {
 }
 
 // (currentYear, currentMonth) at the start of the fiscal year that ends with the row.
-void CentreOnFiscalYear(SyukeiParams& params, const SuiiRow& row) {
-    params.currentPeriod = FiscalYear(params.settlementMonth, row.year);
-    params.currentYear = params.currentPeriod.start.year;
-    params.currentMonth = params.currentPeriod.start.month;
+void CentreOnFiscalYear(SyukeiQuery& query, const SuiiRow& row) {
+    query.currentPeriod = FiscalYear(query.settlementMonth, row.year);
+    query.currentYear = query.currentPeriod.start.year;
+    query.currentMonth = query.currentPeriod.start.month;
 }
 
 void ClickTrendRow(CLedgoraView& view, BodyHit hit) {
-    SyukeiParams& params = view.Params();
+    SyukeiQuery& query = view.Query();
     const SuiiRow& row = SyukeiStateOf(view).results.suii.Row(hit.row);
-    bool yearly = params.granularity == kGranularityYear;
+    bool yearly = query.granularity == kGranularityYear;
     if (hit.column == kSuiiColumnMesai) {
         bool inData = yearly || !(YearMonth{row.year, row.month} > LastDataMonth(view.GetBook()));
-        if (!inData || params.item1 != 0 || params.item2Class != 0) {
+        if (!inData || query.item1 != 0 || query.item2Class != 0) {
             return;
         }
-        params.currentYear = row.year;
-        params.currentMonth = row.month;
+        query.currentYear = row.year;
+        query.currentMonth = row.month;
         if (yearly) {
-            CentreOnFiscalYear(params, row);
+            CentreOnFiscalYear(query, row);
         }
-        params.type = kTypeMesai;
+        query.type = kTypeMesai;
         RunSyukeiAndShow(view);
     } else if (hit.column == kSuiiColumnPeriod && yearly) {
-        CentreOnFiscalYear(params, row);
-        params.granularity = kGranularityMonth;
+        CentreOnFiscalYear(query, row);
+        query.granularity = kGranularityMonth;
         RunSyukeiAndShow(view);
     }
 }
@@ -75,30 +75,30 @@ void ClickTrendRow(CLedgoraView& view, BodyHit hit) {
 void OpenRowTrend(CLedgoraView& view, const MesaiRow& row, int owner) {
     OpenSyukeiWindowFrom(view, [&row, owner](SyukeiParams& copy) {
         auto rowClass = static_cast<std::int16_t>(std::abs(row.level));
-        copy.type = kTypeSuii;
-        copy.returnFlag = 1;
+        copy.query.type = kTypeSuii;
+        copy.window.returnFlag = 1;
         if (row.code == kNetProfitCode) {
-            copy.item2Class = kClassCapital;
-            copy.profitColumn = 1;
-            copy.level1 = copy.level2 = kLevelNone;
+            copy.query.item2Class = kClassCapital;
+            copy.query.profitColumn = 1;
+            copy.query.level1 = copy.query.level2 = kLevelNone;
         } else if (row.classTotal) {
-            copy.item2Class = rowClass;
-            copy.netWorthColumn = rowClass == kClassCapital ? 1 : 0;
+            copy.query.item2Class = rowClass;
+            copy.query.netWorthColumn = rowClass == kClassCapital ? 1 : 0;
         } else {
-            copy.item1 = row.code;
-            copy.item1Class = rowClass;
-            copy.item2 = static_cast<std::int16_t>(owner);
+            copy.query.item1 = row.code;
+            copy.query.item1Class = rowClass;
+            copy.query.item2 = static_cast<std::int16_t>(owner);
         }
     });
 }
 
 void OpenRowLedger(CLedgoraView& view, const MesaiRow& row, int owner) {
     OpenSyukeiWindowFrom(view, [&row, owner](SyukeiParams& copy) {
-        copy.type = kTypeMototyo;
-        copy.item1 = row.code;
-        copy.item1Class = static_cast<std::int16_t>(std::abs(row.level));
-        copy.item2 = static_cast<std::int16_t>(owner);
-        copy.returnFlag = 1;
+        copy.query.type = kTypeMototyo;
+        copy.query.item1 = row.code;
+        copy.query.item1Class = static_cast<std::int16_t>(std::abs(row.level));
+        copy.query.item2 = static_cast<std::int16_t>(owner);
+        copy.window.returnFlag = 1;
     });
 }
 
@@ -110,9 +110,9 @@ void ClickDetailRow(CLedgoraView& view, BodyHit hit) {
         !shown.cells[hit.column].button) {
         return;
     }
-    const SyukeiParams& params = view.Params();
+    const SyukeiQuery& query = view.Query();
     const MesaiRow& row = state.results.mesai.rows[hit.row];
-    int owner = OwningFirstLevelCode(state.results.mesai, {params.level1, params.level2}, hit.row);
+    int owner = OwningFirstLevelCode(state.results.mesai, {query.level1, query.level2}, hit.row);
     if (hit.column == kMesaiColumnSuii) {
         OpenRowTrend(view, row, owner);
     } else {
@@ -127,9 +127,9 @@ void SyukeiBodyClick(CLedgoraView& view, Point point) {
     if (!hit) {
         return;
     }
-    if (view.Params().type == kTypeSuii) {
+    if (view.Query().type == kTypeSuii) {
         ClickTrendRow(view, *hit);
-    } else if (view.Params().type == kTypeMesai) {
+    } else if (view.Query().type == kTypeMesai) {
         ClickDetailRow(view, *hit);
     }
 }

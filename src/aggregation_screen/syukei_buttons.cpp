@@ -34,9 +34,9 @@ Looks Captions(const SyukeiParams& params, const SyukeiButtonFacts& facts) {
     put(kSyukeiSoneki, "損益"_j);
     put(kSyukeiTaisyaku, "貸借"_j);
     put(kSyukeiSisan, "試算"_j);
-    put(kSyukeiMesai, params.returnFlag != 0 ? "戻る"_j : "明細"_j);
+    put(kSyukeiMesai, params.window.returnFlag != 0 ? "戻る"_j : "明細"_j);
     put(kSyukeiSuii, "推移"_j);
-    put(kSyukeiMototyo, ShowsParentLedgerButton(params, facts) ? "親元帳"_j : "元帳"_j);
+    put(kSyukeiMototyo, ShowsParentLedgerButton(params.query, facts) ? "親元帳"_j : "元帳"_j);
     put(kSyukeiMonthly, "月次"_j);
     put(kSyukeiYearly, "年次"_j);
     put(kSyukeiSogo, "総合"_j);
@@ -49,7 +49,7 @@ Looks Captions(const SyukeiParams& params, const SyukeiButtonFacts& facts) {
     put(kSyukeiTekiyo2, "摘要2"_j);
     put(kSyukeiSaimoku2, "細目2"_j);
     put(kSyukeiLedgerLayout, LedgerLayoutCaption(facts.ledgerLayout));
-    put(kSyukeiSettlement, std::to_string(params.settlementMonth) + "月決算"_j);
+    put(kSyukeiSettlement, std::to_string(params.query.settlementMonth) + "月決算"_j);
     put(kSyukeiTekiyoSuii, "摘要推移"_j);
     put(kSyukeiHelp, "ﾍﾙﾌﾟ"_j);
     put(kSyukeiRowCounter, RowCounter(facts));
@@ -60,11 +60,11 @@ Looks Captions(const SyukeiParams& params, const SyukeiButtonFacts& facts) {
 }
 
 // A trend or ledger of one item cannot change kind; neither breaks down by levels.
-void DisableOutsideDetail(const SyukeiParams& params, Looks& looks) {
-    if (params.type == kTypeMesai) {
+void DisableOutsideDetail(const SyukeiQuery& query, Looks& looks) {
+    if (query.type == kTypeMesai) {
         return;
     }
-    if (params.item1 != 0 || params.item2Class != 0) {
+    if (query.item1 != 0 || query.item2Class != 0) {
         for (int cell : kSyukeiKindButtons) {
             looks[cell].style = kStyleDisabled;
         }
@@ -76,34 +76,34 @@ void DisableOutsideDetail(const SyukeiParams& params, Looks& looks) {
 }
 
 void SelectType(const SyukeiParams& params, const SyukeiButtonFacts& facts, Looks& looks) {
-    if (params.type == kTypeMesai) {
+    if (params.query.type == kTypeMesai) {
         looks[kSyukeiMesai].style = kStyleSunken;
-    } else if (params.type == kTypeSuii) {
+    } else if (params.query.type == kTypeSuii) {
         looks[kSyukeiSuii].style = kStyleSunken;
     }
     int& ledger = looks[kSyukeiMototyo].style;
-    if (params.type == kTypeMototyo) {
-        if (!facts.subjectHasGroupParent && params.item2 == 0) {
-            ledger = params.ledgerFlag != 0 ? kStyleOn : kStyleSunken;
+    if (params.query.type == kTypeMototyo) {
+        if (!facts.subjectHasGroupParent && params.query.item2 == 0) {
+            ledger = params.window.ledgerFlag != 0 ? kStyleOn : kStyleSunken;
         }
-    } else if (params.item1 == 0 && params.savedItem1 == 0) {
+    } else if (params.query.item1 == 0 && params.query.savedItem1 == 0) {
         ledger = kStyleDisabled;
     }
 }
 
-void SelectKindAndGranularity(const SyukeiParams& params, Looks& looks) {
-    if (params.kind >= 0 && params.kind < static_cast<int>(kSyukeiKindButtons.size())) {
-        looks[kSyukeiKindButtons[params.kind]].style = kStyleSunken;
+void SelectKindAndGranularity(const SyukeiQuery& query, Looks& looks) {
+    if (query.kind >= 0 && query.kind < static_cast<int>(kSyukeiKindButtons.size())) {
+        looks[kSyukeiKindButtons[query.kind]].style = kStyleSunken;
     }
-    if (params.granularity >= 0 &&
-        params.granularity < static_cast<int>(kSyukeiGranularityButtons.size())) {
-        looks[kSyukeiGranularityButtons[params.granularity]].style = kStyleSunken;
+    if (query.granularity >= 0 &&
+        query.granularity < static_cast<int>(kSyukeiGranularityButtons.size())) {
+        looks[kSyukeiGranularityButtons[query.granularity]].style = kStyleSunken;
     }
 }
 
-void DisablePeriodEnds(const SyukeiParams& params, const SyukeiButtonFacts& facts, Looks& looks) {
-    const SyukeiPeriod& current = params.currentPeriod;
-    const SyukeiPeriod& whole = params.wholePeriod;
+void DisablePeriodEnds(const SyukeiQuery& query, const SyukeiButtonFacts& facts, Looks& looks) {
+    const SyukeiPeriod& current = query.currentPeriod;
+    const SyukeiPeriod& whole = query.wholePeriod;
     if (!(current.start > whole.start)) {
         looks[kSyukeiPrevious].style = kStyleDisabled;
     }
@@ -125,30 +125,30 @@ void ShowLevel(int level, int style, std::array<int, 3> buttons, Looks& looks) {
     }
 }
 
-void ShowLevels(const SyukeiParams& params, Looks& looks) {
-    int style = params.type == kTypeMesai ? kStyleOn
-                : params.item1 != 0       ? kStyleSunken
-                                          : kStyleDisabled;
-    ShowLevel(params.level1, style, {kSyukeiKamoku1, kSyukeiTekiyo1, kSyukeiSaimoku1}, looks);
-    ShowLevel(params.level2, style, {kSyukeiKamoku2, kSyukeiTekiyo2, kSyukeiSaimoku2}, looks);
+void ShowLevels(const SyukeiQuery& query, Looks& looks) {
+    int style = query.type == kTypeMesai ? kStyleOn
+                : query.item1 != 0       ? kStyleSunken
+                                         : kStyleDisabled;
+    ShowLevel(query.level1, style, {kSyukeiKamoku1, kSyukeiTekiyo1, kSyukeiSaimoku1}, looks);
+    ShowLevel(query.level2, style, {kSyukeiKamoku2, kSyukeiTekiyo2, kSyukeiSaimoku2}, looks);
 }
 
 }  // namespace
 
-bool ShowsParentLedgerButton(const SyukeiParams& params, const SyukeiButtonFacts& facts) {
-    return params.type == kTypeMototyo &&
-           (facts.subjectHasGroupParent || facts.subjectIsGroupParent || params.item2 != 0);
+bool ShowsParentLedgerButton(const SyukeiQuery& query, const SyukeiButtonFacts& facts) {
+    return query.type == kTypeMototyo &&
+           (facts.subjectHasGroupParent || facts.subjectIsGroupParent || query.item2 != 0);
 }
 
 std::vector<SyukeiButtonLook> SyukeiButtonLooks(const SyukeiParams& params,
                                                 const SyukeiButtonFacts& facts) {
     Looks looks = Captions(params, facts);
-    DisableOutsideDetail(params, looks);
+    DisableOutsideDetail(params.query, looks);
     SelectType(params, facts, looks);
-    SelectKindAndGranularity(params, looks);
-    DisablePeriodEnds(params, facts, looks);
-    ShowLevels(params, looks);
-    if (params.descriptionTrend != 0) {
+    SelectKindAndGranularity(params.query, looks);
+    DisablePeriodEnds(params.query, facts, looks);
+    ShowLevels(params.query, looks);
+    if (params.query.descriptionTrend != 0) {
         looks[kSyukeiTekiyoSuii].style = kStyleOn;
     }
     std::vector<SyukeiButtonLook> result;

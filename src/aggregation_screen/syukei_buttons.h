@@ -64,6 +64,6 @@ std::vector<SyukeiButtonLook> SyukeiButtonLooks(const SyukeiParams& params,
                                                 const SyukeiButtonFacts& facts);
 
 // The ledger's 親元帳 leads to the subject without its second item, or to its group.
-bool ShowsParentLedgerButton(const SyukeiParams& params, const SyukeiButtonFacts& facts);
+bool ShowsParentLedgerButton(const SyukeiQuery& query, const SyukeiButtonFacts& facts);
 
 }  // namespace ledgora

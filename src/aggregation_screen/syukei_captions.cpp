@@ -34,13 +34,13 @@ void SetTableCaptions(ScreenFrame& frame, const SyukeiLayoutTexts& layout) {
 SyukeiButtonFacts SyukeiButtonFactsOf(const CLedgoraView& view) {
     const Book& book = view.GetBook();
     const Dic& dic = book.GetDic();
-    const SyukeiParams& params = view.Params();
+    const SyukeiQuery& query = view.Query();
     SyukeiButtonFacts facts;
     facts.ledgerLayout = BookSettings(dic).MototyoForm();
     facts.lastDataMonth = LastDataMonth(book);
-    if (params.type == kTypeMototyo && IsDicCode(dic, params.item1)) {
-        facts.subjectHasGroupParent = dic.GetAtGroupParentByCode(params.item1) != 0;
-        facts.subjectIsGroupParent = dic.IsGroupParentByCode(params.item1);
+    if (query.type == kTypeMototyo && IsDicCode(dic, query.item1)) {
+        facts.subjectHasGroupParent = dic.GetAtGroupParentByCode(query.item1) != 0;
+        facts.subjectIsGroupParent = dic.IsGroupParentByCode(query.item1);
     }
     facts.topRow = view.State().topRow;
     facts.rowCount = SyukeiTableRows(view);

@@ -30,24 +30,24 @@ void CycleLedgerLayout(CLedgoraView& view) {
 }
 
 void ParentLedgerButton(CLedgoraView& view) {
-    SyukeiParams& params = view.Params();
+    SyukeiQuery& query = view.Query();
     SyukeiButtonFacts facts = SyukeiButtonFactsOf(view);
-    if (params.type == kTypeMototyo && params.item2 != 0) {
+    if (query.type == kTypeMototyo && query.item2 != 0) {
         OpenSyukeiWindowFrom(view, [](SyukeiParams& copy) {
-            copy.item2 = 0;
-            copy.returnFlag = copy.ledgerFlag = 1;
+            copy.query.item2 = 0;
+            copy.window.returnFlag = copy.window.ledgerFlag = 1;
         });
-    } else if (params.type == kTypeMototyo && facts.subjectHasGroupParent) {
+    } else if (query.type == kTypeMototyo && facts.subjectHasGroupParent) {
         auto parent =
-            static_cast<std::int16_t>(view.GetBook().GetDic().GetAtGroupParentByCode(params.item1));
+            static_cast<std::int16_t>(view.GetBook().GetDic().GetAtGroupParentByCode(query.item1));
         OpenSyukeiWindowFrom(view, [parent](SyukeiParams& copy) {
-            copy.item1 = parent;
-            copy.returnFlag = copy.ledgerFlag = 1;
+            copy.query.item1 = parent;
+            copy.window.returnFlag = copy.window.ledgerFlag = 1;
         });
     } else if (view.Frame().Cell(kSyukeiMototyo).style == kStyleOn) {
         view.Services().host.CloseFrame();
     } else {
-        params.type = kTypeMototyo;
+        query.type = kTypeMototyo;
         RunSyukeiAndShow(view);
     }
 }
@@ -60,21 +60,21 @@ bool ClickWindowButtons(CLedgoraView& view, Point point, const AskSettlementMont
     } else if (view.IsCellHit(kSyukeiLedgerLayout, point)) {
         CycleLedgerLayout(view);
     } else if (view.IsCellHit(kSyukeiTekiyoSuii, point)) {
-        params.descriptionTrend = params.descriptionTrend != 0 ? 0 : 1;
+        params.query.descriptionTrend = params.query.descriptionTrend != 0 ? 0 : 1;
         RunSyukeiAndShow(view);
     } else if (view.IsCellHit(kSyukeiSettlement, point)) {
         ChangeSettlementMonth(view, askMonth);
     } else if (view.IsCellHit(kSyukeiHelp, point)) {
         view.Services().prompter.Notice(SyukeiHelpText());
     } else if (view.IsCellHit(kSyukeiMesai, point)) {
-        if (params.returnFlag != 0) {
+        if (params.window.returnFlag != 0) {
             view.Services().host.CloseFrame();
         } else {
-            params.type = kTypeMesai;
+            params.query.type = kTypeMesai;
             RunSyukeiAndShow(view);
         }
     } else if (view.IsCellHit(kSyukeiSuii, point)) {
-        params.type = kTypeSuii;
+        params.query.type = kTypeSuii;
         RunSyukeiAndShow(view);
     } else if (view.IsCellHit(kSyukeiMototyo, point)) {
         ParentLedgerButton(view);
@@ -85,17 +85,17 @@ bool ClickWindowButtons(CLedgoraView& view, Point point, const AskSettlementMont
 }
 
 bool ClickChoiceButtons(CLedgoraView& view, Point point) {
-    SyukeiParams& params = view.Params();
+    SyukeiQuery& query = view.Query();
     for (std::size_t index = 0; index < kSyukeiKindButtons.size(); ++index) {
         if (view.IsCellHit(kSyukeiKindButtons[index], point)) {
-            params.kind = static_cast<SyukeiKind>(index);
+            query.kind = static_cast<SyukeiKind>(index);
             RunSyukeiAndShow(view);
             return true;
         }
     }
     for (std::size_t index = 0; index < kSyukeiGranularityButtons.size(); ++index) {
         if (view.IsCellHit(kSyukeiGranularityButtons[index], point)) {
-            params.granularity = static_cast<SyukeiGranularity>(index);
+            query.granularity = static_cast<SyukeiGranularity>(index);
             RunSyukeiAndShow(view);
             return true;
         }
@@ -110,26 +110,25 @@ bool ClickPeriodButtons(CLedgoraView& view, Point point) {
     if (direction == 0) {
         return false;
     }
-    if (StepSyukeiPeriod(view.Params(), direction)) {
+    if (StepSyukeiPeriod(view.Query(), direction)) {
         RunSyukeiAndShow(view);
     }
     return true;
 }
 
 bool ClickBreakdownButtons(CLedgoraView& view, Point point) {
-    SyukeiParams& params = view.Params();
+    SyukeiQuery& query = view.Query();
     for (int button : kBreakdownButtons) {
         if (!view.IsCellHit(button, point)) {
             continue;
         }
-        if (params.type != kTypeMesai) {
+        if (query.type != kTypeMesai) {
             return true;
         }
-        std::optional<SyukeiLevels> levels =
-            LevelsAfterClick(button, {params.level1, params.level2});
+        std::optional<SyukeiLevels> levels = LevelsAfterClick(button, {query.level1, query.level2});
         if (levels) {
-            params.level1 = levels->level1;
-            params.level2 = levels->level2;
+            query.level1 = levels->level1;
+            query.level2 = levels->level2;
             RunSyukeiAndShow(view);
         }
         return true;

@@ -9,7 +9,7 @@ namespace ledgora {
 void OpenSyukeiWindowFrom(CLedgoraView& view, const std::function<void(SyukeiParams&)>& change) {
     SyukeiParams& spare = view.GetBook().GetSpareParams();
     spare = view.Params();
-    spare.screenMode = kScreenSyukei;
+    spare.window.screenMode = kScreenSyukei;
     change(spare);
     view.Services().host.OpenWindowOnDocument();
 }

@@ -6,42 +6,42 @@
 namespace ledgora {
 namespace {
 
-bool StepMonth(SyukeiParams& params, int direction) {
-    const SyukeiPeriod& whole = params.wholePeriod;
-    YearMonth start = params.currentPeriod.start;
+bool StepMonth(SyukeiQuery& query, int direction) {
+    const SyukeiPeriod& whole = query.wholePeriod;
+    YearMonth start = query.currentPeriod.start;
     YearMonth next = direction < 0 ? PrevMonth(start) : NextMonth(start);
     bool inside = direction < 0 ? !(next < whole.start) : !(next > whole.end);
     if (!inside) {
         return false;
     }
-    params.currentYear = next.year;
-    params.currentMonth = next.month;
+    query.currentYear = next.year;
+    query.currentMonth = next.month;
     return true;
 }
 
-bool StepYear(SyukeiParams& params, int direction) {
-    const SyukeiPeriod& whole = params.wholePeriod;
-    const SyukeiPeriod& current = params.currentPeriod;
+bool StepYear(SyukeiQuery& query, int direction) {
+    const SyukeiPeriod& whole = query.wholePeriod;
+    const SyukeiPeriod& current = query.currentPeriod;
     bool inside =
         direction < 0 ? current.start.year > whole.start.year : current.end.year < whole.end.year;
     if (!inside) {
         return false;
     }
-    params.currentYear = static_cast<std::int16_t>(params.currentYear + direction);
+    query.currentYear = static_cast<std::int16_t>(query.currentYear + direction);
     return true;
 }
 
 }  // namespace
 
-bool StepSyukeiPeriod(SyukeiParams& params, int direction) {
-    bool detailOrLedger = params.type == kTypeMesai || params.type == kTypeMototyo;
-    if (detailOrLedger && params.granularity == kGranularityMonth) {
-        return StepMonth(params, direction);
+bool StepSyukeiPeriod(SyukeiQuery& query, int direction) {
+    bool detailOrLedger = query.type == kTypeMesai || query.type == kTypeMototyo;
+    if (detailOrLedger && query.granularity == kGranularityMonth) {
+        return StepMonth(query, direction);
     }
-    bool yearly = detailOrLedger && params.granularity == kGranularityYear;
-    bool monthlyTrend = params.type == kTypeSuii && params.granularity == kGranularityMonth;
+    bool yearly = detailOrLedger && query.granularity == kGranularityYear;
+    bool monthlyTrend = query.type == kTypeSuii && query.granularity == kGranularityMonth;
     if (yearly || monthlyTrend) {
-        return StepYear(params, direction);
+        return StepYear(query, direction);
     }
     return false;
 }

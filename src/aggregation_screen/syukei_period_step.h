@@ -8,6 +8,6 @@ namespace ledgora {
 // Moves (currentYear, currentMonth) one month or one year back (direction -1) or forward
 // (+1) for the window's type and granularity; false when the step leaves the books or the
 // table has no step, and nothing changed.
-bool StepSyukeiPeriod(SyukeiParams& params, int direction);
+bool StepSyukeiPeriod(SyukeiQuery& query, int direction);
 
 }  // namespace ledgora

@@ -15,7 +15,7 @@ void RunSyukeiAndShow(CLedgoraView& view) {
     SyukeiState& state = SyukeiStateOf(view);
     Book& book = view.GetBook();
     state.statementStructure = HasStatementStructure(book.GetDic());
-    Syukei(book, view.Params(), state.results, view.Services().prompter);
+    Syukei(book, view.Query(), state.results, view.Services().prompter);
     view.State().topRow = 0;
     RelayoutSyukei(view);
 }

@@ -15,7 +15,7 @@ const SyukeiState& SyukeiStateOf(const CLedgoraView& view) {
 
 SyukeiTableSource SyukeiSourceOf(const CLedgoraView& view) {
     const SyukeiState& state = SyukeiStateOf(view);
-    return MakeSyukeiTableSource(view.GetBook(), view.Params(), state.results,
+    return MakeSyukeiTableSource(view.GetBook(), view.Query(), state.results,
                                  state.statementStructure);
 }
 

@@ -90,8 +90,8 @@ void TaxCommands::ShowWindow() {
     LedgoraViewWidget* view = frame_.ActiveView();
     CLedgoraView& core = view->Core();
     bool syukei = core.ScreenModeNow() == kScreenSyukei;
-    int year = syukei ? core.Params().currentYear : core.State().year;
-    int month = syukei ? core.Params().currentMonth : core.State().month;
+    int year = syukei ? core.Query().currentYear : core.State().year;
+    int month = syukei ? core.Query().currentMonth : core.State().month;
     view->Doc().GetBook().SetSyukeiSequence();
     RunSyohizeiWindow(view->Doc().GetBook(), year, month, &frame_);
 }

@@ -34,17 +34,17 @@ constexpr int kExitUsage = 2;
 
 struct ReportOptions {
     std::string file;
-    SyukeiParams params;
+    SyukeiQuery query;
     std::optional<int> year;
     std::optional<int> month;
 };
 
 // The aggregation window's opening parameters: the P&L detail of the fiscal year, accounts
 // with their sub-accounts.
-SyukeiParams OpeningParams() {
-    SyukeiParams params;
-    SetOpeningSyukeiParams(params);
-    return params;
+SyukeiQuery OpeningQuery() {
+    SyukeiQuery query;
+    SetOpeningSyukeiQuery(query);
+    return query;
 }
 
 std::optional<int> ReadChoice(const std::string& text, const std::vector<std::string>& names) {
@@ -66,9 +66,9 @@ struct ValueOption {
 };
 
 template <typename Field>
-ValueSetter Param(Field SyukeiParams::*field) {
+ValueSetter Param(Field SyukeiQuery::*field) {
     return [field](ReportOptions& options, int value) {
-        options.params.*field = static_cast<Field>(value);
+        options.query.*field = static_cast<Field>(value);
     };
 }
 
@@ -86,18 +86,18 @@ const std::map<std::string, ValueOption>& ValueOptions() {
         // In the order of the type numbers 推移 0, 明細 1, 元帳 2.
         {"--type",
          {"detail, trend or ledger", Choice({"trend", "detail", "ledger"}),
-          Param(&SyukeiParams::type)}},
-        {"--kind", {"pl, bs or tb", Choice({"pl", "bs", "tb"}), Param(&SyukeiParams::kind)}},
+          Param(&SyukeiQuery::type)}},
+        {"--kind", {"pl, bs or tb", Choice({"pl", "bs", "tb"}), Param(&SyukeiQuery::kind)}},
         {"--granularity",
          {"month, year or all", Choice({"month", "year", "all"}),
-          Param(&SyukeiParams::granularity)}},
+          Param(&SyukeiQuery::granularity)}},
         // Breakdowns the engine refuses are left to its own message.
-        {"--level1", {"a number", Integer(INT_MIN, INT_MAX), Param(&SyukeiParams::level1)}},
-        {"--level2", {"a number", Integer(INT_MIN, INT_MAX), Param(&SyukeiParams::level2)}},
-        {"--item1", {"a code", Integer(0, kCodeLimit), Param(&SyukeiParams::item1)}},
-        {"--item1-class", {"0..6", Integer(0, 6), Param(&SyukeiParams::item1Class)}},
-        {"--item2", {"a code", Integer(0, kCodeLimit), Param(&SyukeiParams::item2)}},
-        {"--item2-class", {"0..6", Integer(0, 6), Param(&SyukeiParams::item2Class)}},
+        {"--level1", {"a number", Integer(INT_MIN, INT_MAX), Param(&SyukeiQuery::level1)}},
+        {"--level2", {"a number", Integer(INT_MIN, INT_MAX), Param(&SyukeiQuery::level2)}},
+        {"--item1", {"a code", Integer(0, kCodeLimit), Param(&SyukeiQuery::item1)}},
+        {"--item1-class", {"0..6", Integer(0, 6), Param(&SyukeiQuery::item1Class)}},
+        {"--item2", {"a code", Integer(0, kCodeLimit), Param(&SyukeiQuery::item2)}},
+        {"--item2-class", {"0..6", Integer(0, 6), Param(&SyukeiQuery::item2Class)}},
         {"--year",
          {"1..9999", Integer(1, 9999),
           [](ReportOptions& options, int value) { options.year = value; }}},
@@ -108,11 +108,11 @@ const std::map<std::string, ValueOption>& ValueOptions() {
     return options;
 }
 
-const std::map<std::string, std::int32_t SyukeiParams::*>& FlagOptions() {
-    static const std::map<std::string, std::int32_t SyukeiParams::*> flags{
-        {"--profit", &SyukeiParams::profitColumn},
-        {"--net-worth", &SyukeiParams::netWorthColumn},
-        {"--description-trend", &SyukeiParams::descriptionTrend},
+const std::map<std::string, std::int32_t SyukeiQuery::*>& FlagOptions() {
+    static const std::map<std::string, std::int32_t SyukeiQuery::*> flags{
+        {"--profit", &SyukeiQuery::profitColumn},
+        {"--net-worth", &SyukeiQuery::netWorthColumn},
+        {"--description-trend", &SyukeiQuery::descriptionTrend},
     };
     return flags;
 }
@@ -152,11 +152,11 @@ std::optional<ReportOptions> ParseOptions(const std::vector<std::string>& args,
     if (!scanned) {
         return std::nullopt;
     }
-    ReportOptions options{args[1], OpeningParams(), {}, {}};
+    ReportOptions options{args[1], OpeningQuery(), {}, {}};
     for (const auto& [name, value] : *scanned) {
         auto flag = FlagOptions().find("--" + name);
         if (flag != FlagOptions().end()) {
-            options.params.*(flag->second) = 1;
+            options.query.*(flag->second) = 1;
         } else if (!ReadValue("--" + name, value, options, error)) {
             return std::nullopt;
         }
@@ -169,15 +169,15 @@ int UsageError(const std::string& error, std::ostream& err) {
     return kExitUsage;
 }
 
-bool ItemsExist(const Dic& dic, const SyukeiParams& params) {
-    return params.item1 <= dic.GetUpperBound() && params.item2 <= dic.GetUpperBound();
+bool ItemsExist(const Dic& dic, const SyukeiQuery& query) {
+    return query.item1 <= dic.GetUpperBound() && query.item2 <= dic.GetUpperBound();
 }
 
 // The window's current month: the one given, else the book's last month with data.
-void SetCurrentMonth(const Book& book, const ReportOptions& options, SyukeiParams& params) {
+void SetCurrentMonth(const Book& book, const ReportOptions& options, SyukeiQuery& query) {
     YearMonth last = LastDataMonth(book);
-    params.currentYear = static_cast<std::int16_t>(options.year.value_or(last.year));
-    params.currentMonth = static_cast<std::int16_t>(options.month.value_or(last.month));
+    query.currentYear = static_cast<std::int16_t>(options.year.value_or(last.year));
+    query.currentMonth = static_cast<std::int16_t>(options.month.value_or(last.month));
 }
 
 // Columns 0..8 of a table line, tab-separated, in UTF-8.
@@ -237,20 +237,20 @@ int RunReportTable(const std::vector<std::string>& args, std::ostream& err, Prom
         return kExitFailed;
     }
     Book& book = doc.GetBook();
-    SyukeiParams& params = options->params;
-    if (!ItemsExist(book.GetDic(), params)) {
+    SyukeiQuery& query = options->query;
+    if (!ItemsExist(book.GetDic(), query)) {
         return UsageError("--item1 and --item2 must be codes of the dictionary", err);
     }
-    SetCurrentMonth(book, *options, params);
+    SetCurrentMonth(book, *options, query);
     if (!CheckSiwaketyo(book, prompter)) {
         return kExitFailed;
     }
     SyukeiResults results;
-    if (!Syukei(book, params, results, prompter)) {
+    if (!Syukei(book, query, results, prompter)) {
         return kExitFailed;
     }
     SyukeiTableSource source =
-        MakeSyukeiTableSource(book, params, results, HasStatementStructure(book.GetDic()));
+        MakeSyukeiTableSource(book, query, results, HasStatementStructure(book.GetDic()));
     return use(book, BuildSyukeiTable(source), source);
 }
 

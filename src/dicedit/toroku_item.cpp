@@ -29,16 +29,16 @@ std::string ExistsNotice(const std::string& name, bool isGroup) {
 }  // namespace
 
 int TorokuItem(DicEditTarget& target, int position) {
-    return ItemToroku(target, position).Run();
+    return TorokuItemSteps(target, position).Run();
 }
 
-ItemToroku::ItemToroku(DicEditTarget& target, int position)
+TorokuItemSteps::TorokuItemSteps(DicEditTarget& target, int position)
     : target_(target),
       dic_(target.book.GetDic()),
       group_(target.path.Current()),
       position_(std::clamp(position, 1, MemberCount(target) + 1)) {}
 
-int ItemToroku::Run() {
+int TorokuItemSteps::Run() {
     ItemNameFields fields;
     fields.dicClass = ProposedClass();
     for (;;) {
@@ -69,14 +69,14 @@ int ItemToroku::Run() {
     }
 }
 
-int ItemToroku::ProposedClass() const {
+int TorokuItemSteps::ProposedClass() const {
     if (target_.tekiyoColumn) {
         return kClassTekiyo;
     }
     return dic_.IsGroupParentByCode(group_) ? dic_.GetAtClassByCode(group_) : kClassExpense;
 }
 
-bool ItemToroku::AskItem(ItemNameFields& fields) {
+bool TorokuItemSteps::AskItem(ItemNameFields& fields) {
     if (target_.askSiwake) {
         target_.askSiwake(fields);
         return !fields.name.empty();
@@ -87,7 +87,7 @@ bool ItemToroku::AskItem(ItemNameFields& fields) {
     return dialog.Show(target_.dialogs, target_.host, fields) && !fields.name.empty();
 }
 
-bool ItemToroku::CheckRenso(const std::string& renso) {
+bool TorokuItemSteps::CheckRenso(const std::string& renso) {
     if (!IsValidRenso(renso)) {
         target_.prompter.Notice(
             "連想コードが不正です。連想コードは半角の英字・数字・カナからなる文字列でなければなりません。"_j);
@@ -100,7 +100,7 @@ bool ItemToroku::CheckRenso(const std::string& renso) {
     return true;
 }
 
-bool ItemToroku::CheckClass(const ItemNameFields& item) {
+bool TorokuItemSteps::CheckClass(const ItemNameFields& item) {
     bool fits = false;
     if (group_ == kCodeKamokuRoot) {
         fits = item.dicClass >= kClassAsset && item.dicClass <= kClassExpense;
@@ -117,7 +117,7 @@ bool ItemToroku::CheckClass(const ItemNameFields& item) {
     return fits;
 }
 
-ItemToroku::Step ItemToroku::Place(const ItemNameFields& item) {
+TorokuItemSteps::Step TorokuItemSteps::Place(const ItemNameFields& item) {
     result_ = 0;
     int existing = dic_.FindCodeByNameAndClass(item.name, item.dicClass);
     if (existing == 0) {
@@ -137,7 +137,7 @@ ItemToroku::Step ItemToroku::Place(const ItemNameFields& item) {
 }
 
 // The item moves here from the group that shows it; it keeps its code unless that is taken here.
-ItemToroku::Step ItemToroku::TakeOver(const ItemNameFields& item, int existing) {
+TorokuItemSteps::Step TorokuItemSteps::TakeOver(const ItemNameFields& item, int existing) {
     int owner = 0;
     dic_.FindShowParents(existing, owner);
     std::string question = Parenthesised(item.name) + "はすでに"_j +
@@ -156,7 +156,7 @@ ItemToroku::Step ItemToroku::TakeOver(const ItemNameFields& item, int existing) 
     return Step::Placed;
 }
 
-ItemToroku::Step ItemToroku::RegisterNew(const ItemNameFields& item) {
+TorokuItemSteps::Step TorokuItemSteps::RegisterNew(const ItemNameFields& item) {
     int code = RegisterItem(dic_, item.name, item.dicClass, target_.prompter);
     if (code == 0) {
         return Step::Stop;
@@ -169,7 +169,7 @@ ItemToroku::Step ItemToroku::RegisterNew(const ItemNameFields& item) {
     return Step::Placed;
 }
 
-void ItemToroku::PutIntoShownList(int code) {
+void TorokuItemSteps::PutIntoShownList(int code) {
     InsertAtCodeInShow(dic_, target_.path, position_, code);
     SetGroupParent(dic_, code, group_);
     result_ = code;

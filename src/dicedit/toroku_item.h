@@ -16,9 +16,9 @@ int TorokuItem(DicEditTarget& target, int position);
 
 class Dic;
 
-class ItemToroku {
+class TorokuItemSteps {
 public:
-    ItemToroku(DicEditTarget& target, int position);
+    TorokuItemSteps(DicEditTarget& target, int position);
 
     int Run();
 

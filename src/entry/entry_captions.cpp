@@ -110,9 +110,9 @@ void EntryCaptions::UpdateUpperButtons() {
     std::string settlement = std::to_string(BookSettings(dic).SettlementDay()) + "日決算"_j;
     frame.SetCaption(kKinyuSettlementDay, settlement, kStyleButton);
     bool suitotyo = view_.IsSuitotyoForm();
-    const SyukeiParams& params = view_.Params();
-    frame.Cell(kKinyuSyusiFukusya).style = OnStyle(suitotyo && params.SyusiFukusya != 0);
-    frame.Cell(kKinyuGenkinSyusi).style = OnStyle(suitotyo && params.GenkinSyusi != 0);
+    const SyukeiWindowState& window = view_.Params().window;
+    frame.Cell(kKinyuSyusiFukusya).style = OnStyle(suitotyo && window.SyusiFukusya != 0);
+    frame.Cell(kKinyuGenkinSyusi).style = OnStyle(suitotyo && window.GenkinSyusi != 0);
 }
 
 // Month and year buttons are disabled at the ends of the books.
@@ -145,7 +145,7 @@ void EntryCaptions::UpdateLowerButtons() {
     } else if (view_.CursorKind() == ColumnKind::Tekiyo) {
         registerCaption = &"摘要登録"_j;
     }
-    frame.SetCaption(kKinyuRegister, *registerCaption, kStyleButton);
+    frame.SetCaption(kKinyuToroku, *registerCaption, kStyleButton);
     if (state.searchItem != 0) {
         const Dic& dic = view_.GetBook().GetDic();
         bool known = state.searchItem > 0 && state.searchItem <= dic.GetUpperBound();

@@ -12,11 +12,11 @@
 
 namespace ledgora {
 void EntryScreen::OnFirstShow() {
-    SyukeiParams& params = view_.Params();
+    SyukeiWindowState& window = view_.Params().window;
     BookSettings settings(view_.GetBook().GetDic());
-    params.SuitotyoForm = settings.IsSuitotyoForm() ? 1 : 0;
-    params.GenkinSyusi = settings.GenkinSyusi() ? 1 : 0;
-    params.SyusiFukusya = settings.SyusiFukusya() ? 1 : 0;
+    window.SuitotyoForm = settings.IsSuitotyoForm() ? 1 : 0;
+    window.GenkinSyusi = settings.GenkinSyusi() ? 1 : 0;
+    window.SyusiFukusya = settings.SyusiFukusya() ? 1 : 0;
     Enter();
     CalendarDate today = view_.Services().clock.Today();
     YearMonth shown = view_.FirstMonth().value_or(MonthAt(today.year, today.month));

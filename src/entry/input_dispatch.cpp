@@ -147,8 +147,8 @@ void InputDispatch::CheckMonthRange() {
     ledgora::CheckMonthRange(view_);
 }
 
-void InputDispatch::ShowChangedPlace(const BookPosition& where) {
-    ShowUndonePlace(view_, where);
+void InputDispatch::ShowChangedPlace(const BookPosition& where, bool undone) {
+    ShowUndonePlace(view_, where, undone);
 }
 
 }  // namespace ledgora

@@ -48,7 +48,7 @@ public:
     CommandState QueryCommand(ViewCommand command) const override;
     void SwitchDictionary() override;
     void CheckMonthRange() override;
-    void ShowChangedPlace(const BookPosition& where) override;
+    void ShowChangedPlace(const BookPosition& where, bool undone) override;
 
 private:
     CLedgoraView& view_;

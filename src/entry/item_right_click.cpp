@@ -7,7 +7,7 @@
 #include "dicedit/item_change.h"
 #include "dicedit/view_edit_target.h"
 #include "entry/input_dispatch.h"
-#include "entry/item_register.h"
+#include "entry/kinyu_toroku.h"
 #include "platform/prompter.h"
 #include "text/cp932.h"
 #include "view/book_columns.h"
@@ -61,10 +61,10 @@ bool IsInPanel(InputDispatch& input, Point point) {
 }
 
 // The place right-clicked; a point between the item columns names none and does nothing.
-void RegisterAt(InputDispatch& input, Point point) {
+void TorokuAt(InputDispatch& input, Point point) {
     int position = PanelPositionAt(input.View(), point);
     if (position > 0) {
-        RegisterFromEntry(input, position, false);
+        TorokuFromKinyu(input, position, false);
     }
 }
 
@@ -118,7 +118,7 @@ void RightClickTorokuKamoku(InputDispatch& input, Point point) {
         ShowGuidance(input, *problem, KamokuGuide());
         return;
     }
-    RegisterAt(input, point);
+    TorokuAt(input, point);
 }
 
 void RightClickTorokuTekiyo(InputDispatch& input, Point point) {
@@ -132,7 +132,7 @@ void RightClickTorokuTekiyo(InputDispatch& input, Point point) {
         ShowGuidance(input, *problem, TekiyoGuide());
         return;
     }
-    RegisterAt(input, point);
+    TorokuAt(input, point);
 }
 
 void RightClickTorokuSiwake(InputDispatch& input, Point point) {

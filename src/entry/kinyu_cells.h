@@ -30,7 +30,7 @@ enum KinyuCell : int {
     kKinyuRightLabel = 54,
     kKinyuRowPosition = kCellRowPosition,  // line / lines
     kKinyuEditMode = 60,                   // 辞書編集
-    kKinyuRegister = 61,                   // 科目登録, 摘要登録 or 仕訳登録
+    kKinyuToroku = 61,                     // 科目登録, 摘要登録 or 仕訳登録
     kKinyuSwitchSiwake = 62,               // 仕訳
     kKinyuSwitchSiire = 63,                // 仕入
     kKinyuLeft = 64,                       // ←

@@ -7,10 +7,10 @@
 
 namespace ledgora {
 void SwitchBookForm(CLedgoraView& view) {
-    SyukeiParams& params = view.Params();
-    params.SuitotyoForm = params.SuitotyoForm != 0 ? 0 : 1;
+    SyukeiWindowState& window = view.Params().window;
+    window.SuitotyoForm = window.SuitotyoForm != 0 ? 0 : 1;
     SetSetting(view.GetBook().GetDic(), Setting::SuitotyoForm,
-               static_cast<std::uint32_t>(params.SuitotyoForm));
+               static_cast<std::uint32_t>(window.SuitotyoForm));
     view.ForcePanelSwitch();
     LayoutTable table = view.Table();
     table.ApplyEntryRows(view.IsSuitotyoForm());

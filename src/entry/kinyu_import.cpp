@@ -6,7 +6,7 @@
 namespace ledgora {
 
 bool CanImportLines(const CLedgoraView& view) {
-    return view.Params().screenMode == kScreenKinyu;
+    return view.Params().window.screenMode == kScreenKinyu;
 }
 
 void ShowImportedLines(CLedgoraView& view) {

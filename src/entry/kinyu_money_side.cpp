@@ -9,8 +9,8 @@ namespace ledgora {
 namespace {
 
 MoneySideModes ModesOf(CLedgoraView& view) {
-    const SyukeiParams& params = view.Params();
-    return {params.GenkinSyusi != 0, params.SyusiFukusya != 0};
+    const SyukeiWindowState& window = view.Params().window;
+    return {window.GenkinSyusi != 0, window.SyusiFukusya != 0};
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ int SideKamokuColumn(int bookColumn) {
 SyukeiParams& SpareCopy(CLedgoraView& view) {
     SyukeiParams& spare = view.GetBook().GetSpareParams();
     spare = view.Params();
-    spare.screenMode = kScreenSyukei;
-    spare.currentYear = static_cast<std::int16_t>(view.State().year);
-    spare.currentMonth = static_cast<std::int16_t>(view.State().month);
+    spare.window.screenMode = kScreenSyukei;
+    spare.query.currentYear = static_cast<std::int16_t>(view.State().year);
+    spare.query.currentMonth = static_cast<std::int16_t>(view.State().month);
     return spare;
 }
 
@@ -71,13 +71,14 @@ void OpenMototyoWindow(CLedgoraView& view, bool quiet) {
     }
     int kamokuClass = view.GetBook().GetDic().GetAtClassByCode(subject->kamoku);
     SyukeiParams& spare = SpareCopy(view);
-    spare.type = kTypeMototyo;
-    spare.item1 = static_cast<std::int16_t>(subject->item);
-    spare.item1Class = static_cast<std::int16_t>(kamokuClass);
-    spare.item2 = static_cast<std::int16_t>(subject->kamoku == subject->item ? 0 : subject->kamoku);
+    spare.query.type = kTypeMototyo;
+    spare.query.item1 = static_cast<std::int16_t>(subject->item);
+    spare.query.item1Class = static_cast<std::int16_t>(kamokuClass);
+    spare.query.item2 =
+        static_cast<std::int16_t>(subject->kamoku == subject->item ? 0 : subject->kamoku);
     bool soneki = kamokuClass == kClassRevenue || kamokuClass == kClassExpense;
-    spare.kind = soneki ? kKindSoneki : kKindTaisyaku;
-    spare.granularity = kGranularityMonth;
+    spare.query.kind = soneki ? kKindSoneki : kKindTaisyaku;
+    spare.query.granularity = kGranularityMonth;
     view.Services().host.OpenWindowOnDocument();
 }
 

@@ -105,8 +105,8 @@ int KinyuNextCell::PassedColumn() const {
 }
 
 bool KinyuNextCell::FillsMoneySide(int passed) {
-    const SyukeiParams& params = view_.Params();
-    bool modeOn = params.GenkinSyusi != 0 || params.SyusiFukusya != 0;
+    const SyukeiWindowState& window = view_.Params().window;
+    bool modeOn = window.GenkinSyusi != 0 || window.SyusiFukusya != 0;
     if (!view_.IsSuitotyoForm() || !modeOn || passed != kScreenExpense) {
         return false;
     }

@@ -42,7 +42,7 @@ constexpr ShortcutTable kKinyuShortcuts{
         {"現金収支ボタン", kKinyuGenkinSyusi},
         {"日付整列ボタン", kKinyuSortByDate},
         {"辞書編集ボタン", kKinyuEditMode},
-        {"登録ボタン", kKinyuRegister},
+        {"登録ボタン", kKinyuToroku},
         {"辞書名ボタン", kKinyuUpGroup},
         {"空行削除ボタン", kKinyuRemoveBlankLines},
         {"仕入ボタン", kKinyuSwitchSiire},

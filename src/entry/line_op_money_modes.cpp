@@ -17,10 +17,10 @@ namespace ledgora {
 namespace {
 
 void StoreModes(CLedgoraView& view) {
-    const SyukeiParams& params = view.Params();
+    const SyukeiWindowState& window = view.Params().window;
     Dic& dic = view.GetBook().GetDic();
-    SetSetting(dic, Setting::GenkinSyusi, static_cast<std::uint32_t>(params.GenkinSyusi));
-    SetSetting(dic, Setting::SyusiFukusya, static_cast<std::uint32_t>(params.SyusiFukusya));
+    SetSetting(dic, Setting::GenkinSyusi, static_cast<std::uint32_t>(window.GenkinSyusi));
+    SetSetting(dic, Setting::SyusiFukusya, static_cast<std::uint32_t>(window.SyusiFukusya));
 }
 
 bool HasOneSide(CLedgoraView& view) {
@@ -54,17 +54,17 @@ void ToggleGenkinSyusi(InputDispatch& input) {
             "現金収入や現金での支払いを一時にまとめて記入するとき利用します。"_j);
         return;
     }
-    SyukeiParams& params = view.Params();
+    SyukeiWindowState& window = view.Params().window;
     if (view.GetBook().GetDic().GenkinCode() == 0) {
         prompter.Notice("辞書に現金が登録されていません。"_j);
-        params.GenkinSyusi = 0;
+        window.GenkinSyusi = 0;
         StoreModes(view);
         return;
     }
-    params.GenkinSyusi = params.GenkinSyusi != 0 ? 0 : 1;
-    params.SyusiFukusya = 0;
+    window.GenkinSyusi = window.GenkinSyusi != 0 ? 0 : 1;
+    window.SyusiFukusya = 0;
     StoreModes(view);
-    if (params.GenkinSyusi != 0) {
+    if (window.GenkinSyusi != 0) {
         FillCursorMoneySide(input);
     }
 }
@@ -77,11 +77,11 @@ void ToggleSyusiFukusya(InputDispatch& input) {
             "預金口座などへの収入や支出を一時にまとめて記入するとき利用します。"_j);
         return;
     }
-    SyukeiParams& params = view.Params();
-    params.SyusiFukusya = params.SyusiFukusya != 0 ? 0 : 1;
-    params.GenkinSyusi = 0;
+    SyukeiWindowState& window = view.Params().window;
+    window.SyusiFukusya = window.SyusiFukusya != 0 ? 0 : 1;
+    window.GenkinSyusi = 0;
     StoreModes(view);
-    if (params.SyusiFukusya != 0 && view.State().cursorRow > 0) {
+    if (window.SyusiFukusya != 0 && view.State().cursorRow > 0) {
         FillCursorMoneySide(input);
     }
 }

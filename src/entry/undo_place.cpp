@@ -6,6 +6,7 @@
 #include "entry/kinyu_cursor.h"
 #include "entry/month_nav_show.h"
 #include "view/ledgora_view.h"
+#include "view/month_setup.h"
 
 namespace ledgora {
 
@@ -25,12 +26,16 @@ void LeaveRemovedYear(CLedgoraView& view) {
 
 }  // namespace
 
-void ShowUndonePlace(CLedgoraView& view, const BookPosition& where) {
+void ShowUndonePlace(CLedgoraView& view, const BookPosition& where, bool undone) {
     if (where.month < 1 || where.month > 12 || !view.GetBook().HasYear(where.year)) {
         LeaveRemovedYear(view);
         return;
     }
+    // An undone step that typed into the blank end line puts the cursor back on that line.
     ShowMonth(view, where.year, where.month);
+    if (undone) {
+        EnsureTrailingLine(view);
+    }
     int row = std::clamp(where.line, 0, std::max(view.LastLine(), 0));
     int column =
         where.column == kColDate ? view.StartColumn() : view.BookToScreenCol(row, where.column);

@@ -7,10 +7,10 @@
 namespace ledgora {
 
 SyukeiCopySource MakeSyukeiCopySource(const SyukeiTable& table, const SyukeiTableSource& source) {
-    const SyukeiParams& params = source.params;
-    bool classSelected = params.type == kTypeSuii && SuiiSelectedClass(source.dic, params) != 0;
+    const SyukeiQuery& query = source.query;
+    bool classSelected = query.type == kTypeSuii && SuiiSelectedClass(source.dic, query) != 0;
     SyukeiCopySource copy;
-    copy.columns = SyukeiCopyColumnsOf(params.type, params.kind, classSelected);
+    copy.columns = SyukeiCopyColumnsOf(query.type, query.kind, classSelected);
     copy.rowCount = static_cast<int>(table.rows.size());
     copy.caption = [&table](int cell) { return table.layout.CellText(cell); };
     copy.cellText = [&table](int row, int column) { return table.rows[row].cells[column].text; };

@@ -33,8 +33,8 @@ Columns CaptionAmountsBars(int amounts, int bars, bool graph) {
 }
 
 Columns SuiiColumns(const SyukeiTableSource& source, bool graph) {
-    bool selected = SuiiSelectedClass(source.dic, source.params) != 0;
-    switch (source.params.kind) {
+    bool selected = SuiiSelectedClass(source.dic, source.query) != 0;
+    switch (source.query.kind) {
         case kKindSisan:
             return CaptionAmountsBars(selected ? 4 : 5, 0, graph);
         case kKindTaisyaku:
@@ -45,7 +45,7 @@ Columns SuiiColumns(const SyukeiTableSource& source, bool graph) {
 }
 
 Columns MesaiColumns(const SyukeiTableSource& source, bool graph) {
-    if (source.params.kind == kKindSisan) {
+    if (source.query.kind == kKindSisan) {
         return {{0, kCellAmount},
                 {1, kCellAmount},
                 {2, kCellCentered},
@@ -58,7 +58,7 @@ Columns MesaiColumns(const SyukeiTableSource& source, bool graph) {
 // Printed 0..4 show the date, the joined names, the debit, the credit and the balance (the
 // period's change for a revenue or expense subject).
 Columns MototyoColumns(const SyukeiTableSource& source) {
-    int balance = IsProfitLossClass(source.params.item1Class) ? 7 : 8;
+    int balance = IsProfitLossClass(source.query.item1Class) ? 7 : 8;
     return {{0, kCellSplit},
             {1, kCellLeft},
             {5, kCellAmount},
@@ -67,7 +67,7 @@ Columns MototyoColumns(const SyukeiTableSource& source) {
 }
 
 Columns PrintedColumns(const SyukeiTableSource& source, bool graph) {
-    switch (source.params.type) {
+    switch (source.query.type) {
         case kTypeMesai:
             return MesaiColumns(source, graph);
         case kTypeMototyo:
@@ -79,18 +79,18 @@ Columns PrintedColumns(const SyukeiTableSource& source, bool graph) {
 
 // A bar on the side that is not natural for its class, and the bar of a negative profit.
 bool IsHatchedBar(const SyukeiTableSource& source, int screenColumn, const RatioBar& bar) {
-    const SyukeiParams& params = source.params;
-    if (params.type == kTypeMesai) {
+    const SyukeiQuery& query = source.query;
+    if (query.type == kTypeMesai) {
         return bar.colorIndex == 0;
     }
-    bool selected = SuiiSelectedClass(source.dic, params) != 0;
+    bool selected = SuiiSelectedClass(source.dic, query) != 0;
     bool profitBar =
-        selected ? params.profitColumn != 0 : params.kind == kKindSoneki && screenColumn == 4;
+        selected ? query.profitColumn != 0 : query.kind == kKindSoneki && screenColumn == 4;
     return profitBar && bar.colorIndex == kLossBarColor;
 }
 
-CellFrame FrameOf(const SyukeiParams& params, Rgb background) {
-    if (params.type != kTypeMesai) {
+CellFrame FrameOf(const SyukeiQuery& query, Rgb background) {
+    if (query.type != kTypeMesai) {
         return CellFrame::Plain;
     }
     if (background == syukei_colors::kTotalRow) {
@@ -106,12 +106,12 @@ class MototyoNames {
 public:
     explicit MototyoNames(const SyukeiTableSource& source) {
         const Dic& dic = source.dic;
-        const SyukeiParams& params = source.params;
-        bool parent = dic.IsGroupParentByCode(params.item1);
-        bool tekiyo = dic.GetAtClassByCode(params.item1) == kClassTekiyo;
+        const SyukeiQuery& query = source.query;
+        bool parent = dic.IsGroupParentByCode(query.item1);
+        bool tekiyo = dic.GetAtClassByCode(query.item1) == kClassTekiyo;
         ownAccount_ = parent || tekiyo;
         ownDescription_ = parent || !tekiyo;
-        if (params.item2 != 0 && !dic.IsGroupParentByCode(params.item2)) {
+        if (query.item2 != 0 && !dic.IsGroupParentByCode(query.item2)) {
             (tekiyo ? ownAccount_ : ownDescription_) = false;
         }
     }
@@ -164,11 +164,11 @@ SyukeiScreenSnapshot::Cell CellOf(const SyukeiTableSource& source, const SyukeiT
 SyukeiScreenSnapshot SnapshotOfSyukeiScreen(const SyukeiTable& table,
                                             const SyukeiTableSource& source, bool graph) {
     const SyukeiLayoutTexts& layout = table.layout;
-    bool ledger = source.params.type == kTypeMototyo;
+    bool ledger = source.query.type == kTypeMototyo;
     SyukeiScreenSnapshot snapshot;
     snapshot.ledger = ledger;
     snapshot.title = layout.title;
-    if (source.params.type != kTypeSuii) {
+    if (source.query.type != kTypeSuii) {
         snapshot.title += "（"_j + layout.period + "）"_j;
     }
     snapshot.subtitle = layout.subtitle;
@@ -183,7 +183,7 @@ SyukeiScreenSnapshot SnapshotOfSyukeiScreen(const SyukeiTable& table,
     for (std::size_t index = 0; index < table.rows.size(); ++index) {
         const SyukeiTableRow& row = table.rows[index];
         SyukeiScreenSnapshot::Row& printed = snapshot.rows.emplace_back();
-        printed.frame = FrameOf(source.params, row.background);
+        printed.frame = FrameOf(source.query, row.background);
         for (const PrintedColumn& column : columns) {
             printed.cells.push_back(CellOf(source, row.cells[column.screen], column));
         }

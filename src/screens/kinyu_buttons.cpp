@@ -9,13 +9,13 @@
 #include "entry/dictionary_switch.h"
 #include "entry/input_dispatch.h"
 #include "entry/item_entry.h"
-#include "entry/item_register.h"
 #include "entry/kinyu_blank_lines.h"
 #include "entry/kinyu_book_ends.h"
 #include "entry/kinyu_cells.h"
 #include "entry/kinyu_form_switch.h"
 #include "entry/kinyu_mismatch_help.h"
 #include "entry/kinyu_new_window.h"
+#include "entry/kinyu_toroku.h"
 #include "entry/line_op_blank_cell.h"
 #include "entry/line_op_copy.h"
 #include "entry/line_op_money_modes.h"
@@ -79,7 +79,7 @@ constexpr KinyuButton kKinyuButtons[] = {
     {kKinyuSettlementDay, OnView<AskSettlementDay>},
     {kKinyuMismatch, OnView<ExplainMismatch>},
     {kKinyuEditMode, OnView<ToggleEditMode>},
-    {kKinyuRegister, RegisterButton},
+    {kKinyuToroku, TorokuButton},
     {kKinyuSwitchSiwake, Switch<kDicSwitchSiwake>},
     {kKinyuSwitchSiire, Switch<kDicSwitchSiire>},
     {kKinyuLeft, AsKey<kVkLeft>},

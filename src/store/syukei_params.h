@@ -1,6 +1,7 @@
-// A window's aggregation parameters: screen mode, book form and what to aggregate over when.
+// A window's parameters: its own state (screen mode, book form) and its aggregation query.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "store/fiscal_period.h"
@@ -44,11 +45,9 @@ enum SyukeiGranularity : std::int32_t {
     kGranularitySogo = 2,   // 総合
 };
 
-struct SyukeiParams {
-    ScreenMode screenMode = kScreenKinyu;
-    std::int32_t SuitotyoForm = 0;
-    std::int32_t GenkinSyusi = 0;
-    std::int32_t SyusiFukusya = 0;
+// What an aggregation computes: the statement, its breakdown and items, the month it is
+// centred on and the periods. The engines read and write only this part.
+struct SyukeiQuery {
     SyukeiType type = kTypeSuii;
     SyukeiKind kind = kKindSoneki;
     SyukeiLevel level1 = kLevelNone;
@@ -61,8 +60,7 @@ struct SyukeiParams {
     std::int32_t netWorthColumn = 0;
     std::int32_t descriptionTrend = 0;
     std::int32_t classTotalsOnly = 0;
-    std::int32_t returnFlag = 0;
-    std::int32_t ledgerFlag = 0;
+    // The last ledger subject, kept while a detail clears the items.
     std::int16_t savedItem1 = 0;
     std::int16_t savedItem1Class = 0;
     std::int16_t savedItem2 = 0;
@@ -73,5 +71,42 @@ struct SyukeiParams {
     SyukeiPeriod wholePeriod;
     SyukeiPeriod currentPeriod;
 };
+
+// The window's own state: its screen mode, the entry screen's book form and how an
+// aggregation window was opened.
+struct SyukeiWindowState {
+    ScreenMode screenMode = kScreenKinyu;
+    std::int32_t SuitotyoForm = 0;
+    std::int32_t GenkinSyusi = 0;
+    std::int32_t SyusiFukusya = 0;
+    // Set in a window opened for a row (明細 reads 戻る) and in one opened as a ledger.
+    std::int32_t returnFlag = 0;
+    std::int32_t ledgerFlag = 0;
+};
+
+// A window's parameter record: its state first, then its query. It is copied by value
+// between a window and the book's spare record and never written to a file.
+struct SyukeiParams {
+    SyukeiWindowState window;
+    SyukeiQuery query;
+};
+
+// The screen mode and the three form flags open the record as four 32-bit fields; every
+// field is a fixed-width integer, so a 32-bit build lays it out the same way.
+static_assert(offsetof(SyukeiParams, window) == 0);
+static_assert(offsetof(SyukeiWindowState, screenMode) == 0);
+static_assert(offsetof(SyukeiWindowState, SuitotyoForm) == 4);
+static_assert(offsetof(SyukeiWindowState, GenkinSyusi) == 8);
+static_assert(offsetof(SyukeiWindowState, SyusiFukusya) == 12);
+static_assert(sizeof(SyukeiWindowState) == 24);
+static_assert(offsetof(SyukeiQuery, item1) == 16);
+static_assert(offsetof(SyukeiQuery, profitColumn) == 24);
+static_assert(offsetof(SyukeiQuery, savedItem1) == 40);
+static_assert(offsetof(SyukeiQuery, granularity) == 52);
+static_assert(offsetof(SyukeiQuery, settlementMonth) == 56);
+static_assert(offsetof(SyukeiQuery, wholePeriod) == 58);
+static_assert(offsetof(SyukeiQuery, currentPeriod) == 66);
+static_assert(sizeof(SyukeiQuery) == 76);
+static_assert(offsetof(SyukeiParams, query) == sizeof(SyukeiWindowState));
 
 }  // namespace ledgora

@@ -57,7 +57,7 @@ const Book& CLedgoraView::GetBook() const {
 }
 
 int CLedgoraView::ModeIndex() const {
-    return std::clamp<int>(params_.screenMode, kScreenKinyu, kScreenSyukei);
+    return std::clamp<int>(params_.window.screenMode, kScreenKinyu, kScreenSyukei);
 }
 
 // --- Lifecycle ---
@@ -282,7 +282,7 @@ void CLedgoraView::SwitchScreenMode(int screenMode) {
     if (ScreenDisplay* display = Display(); display != nullptr && next != ModeIndex()) {
         display->Leave();
     }
-    params_.screenMode = static_cast<ScreenMode>(next);
+    params_.window.screenMode = static_cast<ScreenMode>(next);
     endShownAtStart_ = false;
     if (ScreenDisplay* display = Display()) {
         display->Enter();

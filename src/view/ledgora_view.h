@@ -104,8 +104,11 @@ public:
     const ScreenFrame& Frame() const { return frame_; }
     SyukeiParams& Params() { return params_; }
     const SyukeiParams& Params() const { return params_; }
+    // The part of the parameters an aggregation reads.
+    SyukeiQuery& Query() { return params_.query; }
+    const SyukeiQuery& Query() const { return params_.query; }
     const ScreenMetrics& Metrics() const { return metrics_; }
-    int ScreenModeNow() const { return params_.screenMode; }
+    int ScreenModeNow() const { return params_.window.screenMode; }
     ScreenInput* Input() { return inputs_[ModeIndex()].get(); }
     ScreenInput* InputOf(int screenMode);
     // The state the mode's folder installed; null when the mode has none.
@@ -125,7 +128,7 @@ public:
 
     // --- Geometry of the book and the panel ---
 
-    bool IsSuitotyoForm() const { return params_.SuitotyoForm != 0; }
+    bool IsSuitotyoForm() const { return params_.window.SuitotyoForm != 0; }
     int LineCount() const;
     int LastLine() const { return LineCount() - 1; }
     int RowAt(int y) const;

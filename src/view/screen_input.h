@@ -26,8 +26,8 @@ public:
     virtual void OnScroll(ScrollBarId, ScrollCode, int /*position*/) {}
     virtual void OnCommand(ViewCommand) {}
     virtual CommandState QueryCommand(ViewCommand) const { return {false, false}; }
-    // After an undo or redo: show the place in the books the step changed.
-    virtual void ShowChangedPlace(const BookPosition&) {}
+    // After an undo (undone) or redo: show the place in the books the step changed.
+    virtual void ShowChangedPlace(const BookPosition&, bool /*undone*/) {}
 
     // Refresh steps that belong to the input concerns: choosing the panel's dictionary for
     // the cursor cell (after the clamp), and the month range check (at the end).

@@ -35,7 +35,7 @@ bool RunUndoCommand(CLedgoraView& view, ViewCommand command) {
     StepOutcome outcome = command == ViewCommand::EditUndo ? doc.Undo() : doc.Redo();
     if (outcome.done && outcome.where) {
         if (ScreenInput* input = view.Input()) {
-            input->ShowChangedPlace(*outcome.where);
+            input->ShowChangedPlace(*outcome.where, command == ViewCommand::EditUndo);
         }
     }
     view.RequestFullRedraw();

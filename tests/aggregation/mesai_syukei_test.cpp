@@ -20,16 +20,16 @@ using testing::RecordingPrompter;
 using testing::SampleBook;
 using Rows = std::vector<std::string>;
 
-SyukeiParams DetailParams(SyukeiKind kind, SyukeiLevel level1, SyukeiLevel level2,
-                          SyukeiGranularity granularity, int year, int month) {
-    SyukeiParams params = testing::AggregationParams(kTypeMesai, kind, granularity, year, month);
-    params.level1 = level1;
-    params.level2 = level2;
-    return params;
+SyukeiQuery DetailParams(SyukeiKind kind, SyukeiLevel level1, SyukeiLevel level2,
+                         SyukeiGranularity granularity, int year, int month) {
+    SyukeiQuery query = testing::AggregationQuery(kTypeMesai, kind, granularity, year, month);
+    query.level1 = level1;
+    query.level2 = level2;
+    return query;
 }
 
-MesaiTable RunDetail(SampleBook& sample, SyukeiParams params) {
-    return std::move(testing::RunQuietly(sample, params).mesai);
+MesaiTable RunDetail(SampleBook& sample, SyukeiQuery query) {
+    return std::move(testing::RunQuietly(sample, query).mesai);
 }
 
 void ProfitAndLossLines(SampleBook& sample) {
@@ -190,13 +190,13 @@ TEST(MesaiSyukei, OnlyTheFifteenBreakdownsAreValid) {
     const char* allowed[5] = {"", "0234", "034", "0124", "012"};
     for (int level1 = 0; level1 <= 5; ++level1) {
         for (int level2 = 0; level2 <= 4; ++level2) {
-            SyukeiParams params =
+            SyukeiQuery query =
                 DetailParams(kKindSoneki, static_cast<SyukeiLevel>(level1),
                              static_cast<SyukeiLevel>(level2), kGranularityMonth, 2001, 5);
             RecordingPrompter prompter;
             bool valid = level1 >= 1 && level1 <= 4 &&
                          std::string(allowed[level1]).find(char('0' + level2)) != std::string::npos;
-            EXPECT_EQ(MesaiIsValid(params, prompter), valid) << level1 << "," << level2;
+            EXPECT_EQ(MesaiIsValid(query, prompter), valid) << level1 << "," << level2;
             std::string expected = valid ? "" : level1 < 1 || level1 > 4 ? first : second;
             EXPECT_EQ(prompter.Texts(), valid ? Rows{} : Rows{expected}) << level1 << "," << level2;
         }
@@ -208,9 +208,9 @@ TEST(MesaiSyukei, AnInvalidBreakdownLeavesAnEmptyTable) {
     ProfitAndLossLines(sample);
     SyukeiResults results;
     RecordingPrompter prompter;
-    SyukeiParams params =
+    SyukeiQuery query =
         DetailParams(kKindSoneki, kLevelKamoku, kLevelKamoku, kGranularityYear, 2001, 5);
-    EXPECT_FALSE(Syukei(sample.book, params, results, prompter));
+    EXPECT_FALSE(Syukei(sample.book, query, results, prompter));
     EXPECT_EQ(prompter.Texts(), Rows{"Book:MesaiIsValid:2:集計対象が不正です。"});
     EXPECT_EQ(results.mesai.GetSize(), 0);
 }

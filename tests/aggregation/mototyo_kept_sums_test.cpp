@@ -50,14 +50,14 @@ protected:
 
     static Ledger RunOn(SampleBook& sample, const char* subject, int subjectClass,
                         const char* second, YearMonth start) {
-        SyukeiParams params;
-        params.item1 = static_cast<std::int16_t>(sample.Code(subject));
-        params.item1Class = static_cast<std::int16_t>(subjectClass);
-        params.item2 = static_cast<std::int16_t>(*second ? sample.Code(second) : 0);
-        params.currentPeriod = {start, {2001, 12}};
+        SyukeiQuery query;
+        query.item1 = static_cast<std::int16_t>(sample.Code(subject));
+        query.item1Class = static_cast<std::int16_t>(subjectClass);
+        query.item2 = static_cast<std::int16_t>(*second ? sample.Code(second) : 0);
+        query.currentPeriod = {start, {2001, 12}};
         MototyoTable table;
         RecordingPrompter prompter;
-        EXPECT_TRUE(MototyoSyukei(sample.book, table, params, prompter));
+        EXPECT_TRUE(MototyoSyukei(sample.book, table, query, prompter));
         return {MototyoRowTexts(sample.book.GetDic(), table), table.carryDebit, table.carryCredit};
     }
 

@@ -40,17 +40,17 @@ protected:
     // Runs the ledger of the subject (and second item) over the granularity around 2001/3.
     MototyoTable Run(const char* subject, int subjectClass, const char* second = "",
                      SyukeiGranularity granularity = kGranularityYear) {
-        params.type = kTypeMototyo;
-        params.kind = kKindSoneki;
-        params.granularity = granularity;
-        params.currentYear = 2001;
-        params.currentMonth = 3;
-        params.item1 = static_cast<std::int16_t>(sample.Code(subject));
-        params.item1Class = static_cast<std::int16_t>(subjectClass);
-        params.item2 = static_cast<std::int16_t>(*second ? sample.Code(second) : 0);
+        query.type = kTypeMototyo;
+        query.kind = kKindSoneki;
+        query.granularity = granularity;
+        query.currentYear = 2001;
+        query.currentMonth = 3;
+        query.item1 = static_cast<std::int16_t>(sample.Code(subject));
+        query.item1Class = static_cast<std::int16_t>(subjectClass);
+        query.item2 = static_cast<std::int16_t>(*second ? sample.Code(second) : 0);
         SyukeiResults results;
         RecordingPrompter prompter;
-        EXPECT_TRUE(Syukei(sample.book, params, results, prompter));
+        EXPECT_TRUE(Syukei(sample.book, query, results, prompter));
         EXPECT_TRUE(prompter.Texts().empty());
         return results.mototyo;
     }
@@ -59,7 +59,7 @@ protected:
         Texts texts;
         for (int column : columns) {
             texts.push_back(ToUtf8(
-                MototyoCellText(sample.book.GetDic(), table, params, table.Row(row), column)));
+                MototyoCellText(sample.book.GetDic(), table, query, table.Row(row), column)));
         }
         return texts;
     }
@@ -67,7 +67,7 @@ protected:
     Texts Totals(const MototyoTable& table) {
         Texts texts;
         for (int cell : {50, 55, 56, 57, 58}) {
-            texts.push_back(ToUtf8(MototyoTotalText(table, params, cell)));
+            texts.push_back(ToUtf8(MototyoTotalText(table, query, cell)));
         }
         return texts;
     }
@@ -75,18 +75,18 @@ protected:
     Texts Headers() {
         Texts texts;
         for (int cell = 30; cell <= 39; ++cell) {
-            texts.push_back(ToUtf8(MototyoHeaderText(sample.book.GetDic(), params, cell)));
+            texts.push_back(ToUtf8(MototyoHeaderText(sample.book.GetDic(), query, cell)));
         }
         return texts;
     }
 
     SampleBook sample;
-    SyukeiParams params;
+    SyukeiQuery query;
 };
 
 TEST_F(MototyoTest, CashLedgerStartsWithTheCarriedForwardHistory) {
     MototyoTable table = Run("現金", kClassAsset);
-    EXPECT_EQ(params.kind, kKindTaisyaku);
+    EXPECT_EQ(query.kind, kKindTaisyaku);
     EXPECT_EQ(MototyoRowTexts(sample.book.GetDic(), table),
               (Texts{"1/1|前期繰越||前期繰越||0|0|700", "2/3|現金||売上|店頭|500|0|1200",
                      "3/4|現金||食費|米|0|200|1000", "3/6|現金||現金||100|0|1100",
@@ -99,15 +99,15 @@ TEST_F(MototyoTest, CashLedgerStartsWithTheCarriedForwardHistory) {
     EXPECT_EQ(Totals(table), (Texts{"計", "670", "300", "370", "1070"}));
     EXPECT_EQ(Headers(), (Texts{"月日", "科目", "摘要", "相手方科目", "相手方摘要", "収入", "支出",
                                 "当期分残高", "残高", ""}));
-    EXPECT_EQ(ToUtf8(MototyoTitle(sample.book.GetDic(), params)), "総勘定元帳");
-    EXPECT_EQ(ToUtf8(MototyoSubtitle(sample.book.GetDic(), params)), "資産（現金）");
+    EXPECT_EQ(ToUtf8(MototyoTitle(sample.book.GetDic(), query)), "総勘定元帳");
+    EXPECT_EQ(ToUtf8(MototyoSubtitle(sample.book.GetDic(), query)), "資産（現金）");
     EXPECT_EQ(MototyoRowClass(sample.book.GetDic(), table.Row(1)), kClassRevenue);
     EXPECT_EQ(MototyoRowClass(sample.book.GetDic(), table.Row(5)), kClassBlank);
 }
 
 TEST_F(MototyoTest, ProfitAndLossLedgersHoldOnlyThePeriodsLines) {
     MototyoTable expenses = Run("食費", kClassExpense);
-    EXPECT_EQ(params.kind, kKindSoneki);
+    EXPECT_EQ(query.kind, kKindSoneki);
     EXPECT_EQ(MototyoRowTexts(sample.book.GetDic(), expenses),
               (Texts{"3/4|食費|米|現金||200|0|200"}));
     EXPECT_EQ(Totals(expenses), (Texts{"計", "200", "0", "200", ""}));
@@ -174,8 +174,8 @@ TEST_F(MototyoTest, DescriptionAndGroupSubjectsCollectTheirChildren) {
     for (const Case& c : cases) {
         MototyoTable table = Run(c.subject, c.subjectClass, c.second, c.granularity);
         EXPECT_EQ(MototyoRowTexts(sample.book.GetDic(), table), c.rows) << c.name;
-        EXPECT_EQ(ToUtf8(MototyoTitle(sample.book.GetDic(), params)), c.title) << c.name;
-        EXPECT_EQ(ToUtf8(MototyoSubtitle(sample.book.GetDic(), params)), c.subtitle) << c.name;
+        EXPECT_EQ(ToUtf8(MototyoTitle(sample.book.GetDic(), query)), c.title) << c.name;
+        EXPECT_EQ(ToUtf8(MototyoSubtitle(sample.book.GetDic(), query)), c.subtitle) << c.name;
     }
 }
 
@@ -193,14 +193,14 @@ TEST_F(MototyoTest, CarryForwardRowIsDatedOnTheFirstDayOfThePeriodsFirstBook) {
     for (const Case& c : cases) {
         SetSetting(sample.book.GetDic(), Setting::SettlementDay,
                    static_cast<std::uint32_t>(c.settlementDay));
-        params.item1 = static_cast<std::int16_t>(sample.Code("現金"));
-        params.item1Class = kClassAsset;
+        query.item1 = static_cast<std::int16_t>(sample.Code("現金"));
+        query.item1Class = kClassAsset;
         YearMonth start{static_cast<std::int16_t>(c.startYear),
                         static_cast<std::int16_t>(c.startMonth)};
-        params.currentPeriod = {start, start};
+        query.currentPeriod = {start, start};
         MototyoTable table;
         RecordingPrompter prompter;
-        EXPECT_TRUE(MototyoSyukei(sample.book, table, params, prompter)) << c.name;
+        EXPECT_TRUE(MototyoSyukei(sample.book, table, query, prompter)) << c.name;
         Texts rows = MototyoRowTexts(sample.book.GetDic(), table);
         rows.resize(std::min<std::size_t>(rows.size(), 1));
         EXPECT_EQ(rows, c.rows) << c.name;
@@ -211,13 +211,13 @@ TEST_F(MototyoTest, SubjectsWithoutALedger) {
     MototyoTable table;
     table.debitSum = 5;
     RecordingPrompter prompter;
-    params.item1 = 0;
-    EXPECT_TRUE(MototyoSyukei(sample.book, table, params, prompter));
+    query.item1 = 0;
+    EXPECT_TRUE(MototyoSyukei(sample.book, table, query, prompter));
     EXPECT_EQ(table.GetSize(), 0);
     EXPECT_EQ(table.debitSum, 0);
 
-    params.item1 = kCodeZandaka;
-    EXPECT_FALSE(MototyoSyukei(sample.book, table, params, prompter));
+    query.item1 = kCodeZandaka;
+    EXPECT_FALSE(MototyoSyukei(sample.book, table, query, prompter));
     EXPECT_EQ(prompter.Texts(), Texts{"元帳が存在しません。"});
 }
 
@@ -237,8 +237,8 @@ TEST_F(MototyoTest, SideCaptionsFollowTheSubjectsClass) {
     };
     sample.book.SetSyukeiSequence();
     for (const Case& c : cases) {
-        params.item1 = static_cast<std::int16_t>(sample.Code(c.subject));
-        params.item1Class = static_cast<std::int16_t>(c.subjectClass);
+        query.item1 = static_cast<std::int16_t>(sample.Code(c.subject));
+        query.item1Class = static_cast<std::int16_t>(c.subjectClass);
         Texts captions = Headers();
         EXPECT_EQ(Texts(captions.begin() + 5, captions.begin() + 9), c.captions) << c.subject;
     }
@@ -264,9 +264,9 @@ TEST_F(MototyoTest, ColumnWeightsFollowTheLayoutSetting) {
     };
     for (const Case& c : cases) {
         SetSetting(sample.book.GetDic(), Setting::MototyoForm, c.layout);
-        params.item1 = static_cast<std::int16_t>(sample.Code(c.subject));
-        params.item1Class = static_cast<std::int16_t>(c.subjectClass);
-        EXPECT_EQ(MototyoColumnWeights(sample.book.GetDic(), params), c.weights) << c.name;
+        query.item1 = static_cast<std::int16_t>(sample.Code(c.subject));
+        query.item1Class = static_cast<std::int16_t>(c.subjectClass);
+        EXPECT_EQ(MototyoColumnWeights(sample.book.GetDic(), query), c.weights) << c.name;
     }
 }
 
@@ -285,12 +285,12 @@ void FillCashSales(SampleBook& sample, int lines) {
     }
 }
 
-SyukeiParams CashLedger(const SampleBook& sample, SyukeiPeriod period) {
-    SyukeiParams params;
-    params.item1 = static_cast<std::int16_t>(sample.Code("現金"));
-    params.item1Class = kClassAsset;
-    params.currentPeriod = period;
-    return params;
+SyukeiQuery CashLedger(const SampleBook& sample, SyukeiPeriod period) {
+    SyukeiQuery query;
+    query.item1 = static_cast<std::int16_t>(sample.Code("現金"));
+    query.item1Class = kClassAsset;
+    query.currentPeriod = period;
+    return query;
 }
 
 TEST(MototyoLimit, MoreThan32000RowsStopTheLedger) {
@@ -305,10 +305,10 @@ TEST(MototyoLimit, MoreThan32000RowsStopTheLedger) {
     for (const Case& c : cases) {
         SampleBook sample;
         FillCashSales(sample, c.lines);
-        SyukeiParams params = CashLedger(sample, {{2001, 1}, {2003, 12}});
+        SyukeiQuery query = CashLedger(sample, {{2001, 1}, {2003, 12}});
         MototyoTable table;
         RecordingPrompter prompter;
-        EXPECT_EQ(MototyoSyukei(sample.book, table, params, prompter), c.messages.empty())
+        EXPECT_EQ(MototyoSyukei(sample.book, table, query, prompter), c.messages.empty())
             << c.lines;
         EXPECT_EQ(table.GetSize(), c.rows) << c.lines;
         EXPECT_EQ(prompter.Texts(), c.messages) << c.lines;
@@ -326,10 +326,10 @@ TEST(MototyoCarry, HistoryWithFractionsIsSummedInLineOrder) {
                        {"5/1", "現金", "", 0.4, "元入金", ""}});
     const double inOrder = 1 + 0.1 + 0.1 + 0.1 + 0.4;
     ASSERT_NE(inOrder, 1 + ((0.1 + 0.1) + (0.1 + 0.4)));
-    SyukeiParams params = CashLedger(sample, {{2001, 1}, {2001, 12}});
+    SyukeiQuery query = CashLedger(sample, {{2001, 1}, {2001, 12}});
     MototyoTable table;
     RecordingPrompter prompter;
-    ASSERT_TRUE(MototyoSyukei(sample.book, table, params, prompter));
+    ASSERT_TRUE(MototyoSyukei(sample.book, table, query, prompter));
     ASSERT_EQ(table.GetSize(), 1);
     EXPECT_EQ(table.Row(0).balance, inOrder);
     EXPECT_EQ(table.carryDebit, inOrder);

@@ -107,22 +107,21 @@ std::vector<std::string> SuiiRowTexts(const SuiiTable& table) {
     return texts;
 }
 
-SyukeiParams AggregationParams(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity,
-                               int year, int month) {
-    SyukeiParams params;
-    params.screenMode = kScreenSyukei;
-    params.type = type;
-    params.kind = kind;
-    params.granularity = granularity;
-    params.currentYear = static_cast<std::int16_t>(year);
-    params.currentMonth = static_cast<std::int16_t>(month);
-    return params;
+SyukeiQuery AggregationQuery(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity,
+                             int year, int month) {
+    SyukeiQuery query;
+    query.type = type;
+    query.kind = kind;
+    query.granularity = granularity;
+    query.currentYear = static_cast<std::int16_t>(year);
+    query.currentMonth = static_cast<std::int16_t>(month);
+    return query;
 }
 
-SyukeiResults RunQuietly(SampleBook& sample, SyukeiParams params) {
+SyukeiResults RunQuietly(SampleBook& sample, SyukeiQuery query) {
     SyukeiResults results;
     RecordingPrompter prompter;
-    EXPECT_TRUE(Syukei(sample.book, params, results, prompter));
+    EXPECT_TRUE(Syukei(sample.book, query, results, prompter));
     EXPECT_TRUE(prompter.Texts().empty());
     return results;
 }

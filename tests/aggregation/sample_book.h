@@ -31,11 +31,11 @@ private:
 };
 
 // The parameters of an aggregation window of the type and kind on the given month.
-SyukeiParams AggregationParams(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity,
-                               int year, int month);
+SyukeiQuery AggregationQuery(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity,
+                             int year, int month);
 
 // Runs one aggregation that must succeed without a message.
-SyukeiResults RunQuietly(SampleBook& sample, SyukeiParams params);
+SyukeiResults RunQuietly(SampleBook& sample, SyukeiQuery query);
 
 // "name|level|debit|credit|permille" per detail row; a class-total row is named "計".
 std::vector<std::string> MesaiRowTexts(const Dic& dic, const MesaiTable& table);

@@ -18,12 +18,12 @@ using testing::RecordingPrompter;
 using testing::SampleBook;
 using testing::SuiiRowTexts;
 
-SyukeiParams TrendParams(SyukeiKind kind, SyukeiGranularity granularity, int year, int month) {
-    return testing::AggregationParams(kTypeSuii, kind, granularity, year, month);
+SyukeiQuery TrendParams(SyukeiKind kind, SyukeiGranularity granularity, int year, int month) {
+    return testing::AggregationQuery(kTypeSuii, kind, granularity, year, month);
 }
 
-SuiiTable RunTrend(SampleBook& sample, SyukeiParams params) {
-    return testing::RunQuietly(sample, params).suii;
+SuiiTable RunTrend(SampleBook& sample, SyukeiQuery query) {
+    return testing::RunQuietly(sample, query).suii;
 }
 
 TEST(SuiiSyukei, YearlyRowsAreFiscalYearsStampedWithTheirEnd) {
@@ -120,11 +120,11 @@ TEST(SuiiSyukei, ItemsFilterTheLinesAndGroupsMatchTheirChildren) {
         {"an account group", "預金", 1, "", 0, 950, 0},
     };
     for (const Case& c : cases) {
-        SyukeiParams params = TrendParams(kKindSisan, kGranularityYear, 2001, 4);
-        params.item1 = static_cast<std::int16_t>(*c.item1 ? sample.Code(c.item1) : 0);
-        params.item1Class = static_cast<std::int16_t>(c.item1Class);
-        params.item2 = static_cast<std::int16_t>(*c.item2 ? sample.Code(c.item2) : 0);
-        SuiiTable table = RunTrend(sample, params);
+        SyukeiQuery query = TrendParams(kKindSisan, kGranularityYear, 2001, 4);
+        query.item1 = static_cast<std::int16_t>(*c.item1 ? sample.Code(c.item1) : 0);
+        query.item1Class = static_cast<std::int16_t>(c.item1Class);
+        query.item2 = static_cast<std::int16_t>(*c.item2 ? sample.Code(c.item2) : 0);
+        SuiiTable table = RunTrend(sample, query);
         ASSERT_EQ(table.GetSize(), 1) << c.name;
         const SuiiRow& row = table.Row(0);
         EXPECT_EQ(row.debit[1] - row.credit[1], c.cash + c.deposits) << c.name;
@@ -136,9 +136,9 @@ TEST(SuiiSyukei, ItemsFilterTheLinesAndGroupsMatchTheirChildren) {
 
 TEST(SuiiSyukei, TheSelectedClassFollowsTheDescriptionTrendFlag) {
     SampleBook sample;
-    SyukeiParams params;
-    params.item1Class = 5;
-    params.item2Class = 3;
+    SyukeiQuery query;
+    query.item1Class = 5;
+    query.item2Class = 3;
     struct Case {
         const char* name;
         const char* item1;
@@ -151,9 +151,9 @@ TEST(SuiiSyukei, TheSelectedClassFollowsTheDescriptionTrendFlag) {
         {"no item", "", 0, 3},
     };
     for (const Case& c : cases) {
-        params.item1 = static_cast<std::int16_t>(*c.item1 ? sample.Code(c.item1) : 0);
-        params.descriptionTrend = c.descriptionTrend;
-        EXPECT_EQ(SuiiSelectedClass(sample.book.GetDic(), params), c.expected) << c.name;
+        query.item1 = static_cast<std::int16_t>(*c.item1 ? sample.Code(c.item1) : 0);
+        query.descriptionTrend = c.descriptionTrend;
+        EXPECT_EQ(SuiiSelectedClass(sample.book.GetDic(), query), c.expected) << c.name;
     }
 }
 
@@ -161,14 +161,14 @@ TEST(SuiiSyukei, BrokenContractsAreFatal) {
     SampleBook sample;
     sample.rows.Lines(2001, 1, {{"1/1", "現金", "", 100, "売上", ""}});
     SuiiTable table;
-    SyukeiParams params = TrendParams(kKindSoneki, kGranularitySogo, 2001, 1);
+    SyukeiQuery query = TrendParams(kKindSoneki, kGranularitySogo, 2001, 1);
     EXPECT_EQ(testing::FatalTagOf([&] {
-                  SuiiPeriodGenerator(sample.book, table, params, {2001, 1}, {2001, 12});
+                  SuiiPeriodGenerator(sample.book, table, query, {2001, 1}, {2001, 12});
               }),
               "Book:SuiiPeriodGenerator:InvalidSogoPeriod");
 
-    params.granularity = kGranularityYear;
-    SuiiPeriodGenerator(sample.book, table, params, {2001, 1}, {2001, 12});
+    query.granularity = kGranularityYear;
+    SuiiPeriodGenerator(sample.book, table, query, {2001, 1}, {2001, 12});
     table.totalDebit[1] += 1;
     EXPECT_EQ(testing::FatalTagOf([&] { SuiiZaisanAdd(table, 1); }), "SuiiZaisanAdd:TotalError");
 }

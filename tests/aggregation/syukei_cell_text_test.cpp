@@ -52,8 +52,8 @@ TEST(ShowOnSide, SignDecidesAndZeroGoesToTheClassSide) {
 class SuiiCells : public ::testing::Test {
 protected:
     SuiiCells() {
-        f.params.type = kTypeSuii;
-        f.params.granularity = kGranularityMonth;
+        f.query.type = kTypeSuii;
+        f.query.granularity = kGranularityMonth;
         f.SuiiRowOf({2026, 3}, {0, 1500, 0, 0, 0, 600}, {0, 300, 700, 100, 1000, 0});
         f.SuiiRowOf({2026, 4}, {0, 0, 0, 0, 0, 500}, {0, 0, 0, 0, 200, 0});
         f.results.suii.maxProfit = 400;
@@ -68,12 +68,12 @@ protected:
         int item1Class, item2Class, profit, netWorth;
     };
     void Select(const Selection& s) {
-        f.params.kind = s.kind;
-        f.params.item1 = static_cast<std::int16_t>(s.item1[0] ? f.Kamoku(s.item1) : 0);
-        f.params.item1Class = static_cast<std::int16_t>(s.item1Class);
-        f.params.item2Class = static_cast<std::int16_t>(s.item2Class);
-        f.params.profitColumn = s.profit;
-        f.params.netWorthColumn = s.netWorth;
+        f.query.kind = s.kind;
+        f.query.item1 = static_cast<std::int16_t>(s.item1[0] ? f.Kamoku(s.item1) : 0);
+        f.query.item1Class = static_cast<std::int16_t>(s.item1Class);
+        f.query.item2Class = static_cast<std::int16_t>(s.item2Class);
+        f.query.profitColumn = s.profit;
+        f.query.netWorthColumn = s.netWorth;
     }
 
     TableFixture f;
@@ -168,7 +168,7 @@ TEST_F(SuiiCells, MonthsAfterTheLastDataShowOnlyTheirDate) {
     EXPECT_EQ(RowTexts(f.Source(), 1), "2026年 4月||||||||");
     EXPECT_EQ(SyukeiCell(f.Source(), 1, 4).kind, SyukeiCellKind::Empty);
     EXPECT_FALSE(SyukeiCell(f.Source(), 1, 6).button);
-    f.params.granularity = kGranularityYear;
+    f.query.granularity = kGranularityYear;
     EXPECT_EQ(RowTexts(f.Source(), 1), "2026年 4月|200|500|-300|||||");
 }
 
@@ -189,8 +189,8 @@ TEST(SuiiPeriodEndCell, YearLabelsWithAndWithoutEraAndTheYearlyButton) {
         SCOPED_TRACE(c.text);
         TableFixture f;
         SetSetting(f.book.GetDic(), Setting::EraDisplay, c.era ? 1 : 0);
-        f.params.type = kTypeSuii;
-        f.params.granularity = c.granularity;
+        f.query.type = kTypeSuii;
+        f.query.granularity = c.granularity;
         f.SuiiRowOf(c.end, {}, {});
         SyukeiTableCell cell = SyukeiCell(f.Source(), 0, 0);
         EXPECT_EQ(ToUtf8(cell.text), c.text);
@@ -211,10 +211,10 @@ struct MesaiCase {
 };
 
 void SetUpMesai(TableFixture& f, const MesaiCase& c) {
-    f.params.type = kTypeMesai;
-    f.params.kind = c.kind;
-    f.params.level1 = static_cast<SyukeiLevel>(c.level1);
-    f.params.level2 = static_cast<SyukeiLevel>(c.level2);
+    f.query.type = kTypeMesai;
+    f.query.kind = c.kind;
+    f.query.level1 = static_cast<SyukeiLevel>(c.level1);
+    f.query.level2 = static_cast<SyukeiLevel>(c.level2);
     int code = c.code;
     if (c.item[0] != '\0') {
         code = c.level > 0 ? f.Kamoku(c.item) : f.Tekiyo(c.item);
@@ -257,8 +257,8 @@ TEST(MesaiCells, NamesOfClassTotalsCarryForwardAndProfit) {
 
 TEST(MesaiCells, AnEmptyNameShowsAsBlank) {
     TableFixture f;
-    f.params.type = kTypeMesai;
-    f.params.level1 = kLevelKamoku;
+    f.query.type = kTypeMesai;
+    f.query.level1 = kLevelKamoku;
     f.MesaiRowOf(f.nameless, 5, 600, 0);
     EXPECT_EQ(ToUtf8(SyukeiCellText(f.Source(), 0, 0)), "空白");
 }
@@ -368,8 +368,8 @@ TEST(MesaiCells, TrendAndLedgerButtons) {
         SCOPED_TRACE(c.name);
         TableFixture f;
         SetUpMesai(f, {c.name, c.kind, 3, 0, c.item, c.code, c.level, 100, 0, "", ""});
-        f.params.granularity = c.granularity;
-        f.params.descriptionTrend = c.descriptionTrend;
+        f.query.granularity = c.granularity;
+        f.query.descriptionTrend = c.descriptionTrend;
         EXPECT_EQ(SyukeiCell(f.Source(), 0, 6).button, c.trend);
         EXPECT_EQ(SyukeiCell(f.Source(), 0, 7).button, c.ledger);
         EXPECT_EQ(SyukeiCellText(f.Source(), 0, 6), "");
@@ -409,10 +409,10 @@ TEST(MesaiCells, RowBackgrounds) {
 class MototyoCells : public ::testing::Test {
 protected:
     MototyoCells() {
-        f.params.type = kTypeMototyo;
-        f.params.kind = kKindTaisyaku;
-        f.params.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
-        f.params.item1Class = kClassAsset;
+        f.query.type = kTypeMototyo;
+        f.query.kind = kKindTaisyaku;
+        f.query.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
+        f.query.item1Class = kClassAsset;
         Append(1000, 0, 1000, f.Kamoku("売上"), f.Tekiyo("店頭"));
         Append(0, 300, 700, kCodeSyokuti, 0);
     }
@@ -450,8 +450,8 @@ TEST_F(MototyoCells, LedgerTextsAlignedInTheCounterpartColour) {
 }
 
 TEST_F(MototyoCells, ProfitAndLossSubjectsHaveNoBalanceColumn) {
-    f.params.item1 = static_cast<std::int16_t>(f.Kamoku("食費"));
-    f.params.item1Class = kClassExpense;
+    f.query.item1 = static_cast<std::int16_t>(f.Kamoku("食費"));
+    f.query.item1Class = kClassExpense;
     EXPECT_EQ(SyukeiCell(f.Source(), 0, 8).kind, SyukeiCellKind::Empty);
     EXPECT_EQ(SyukeiCellText(f.Source(), 0, 7), "1000");
 }
@@ -461,11 +461,11 @@ TEST(SyukeiRowCount, CountsTheTableOfTheWindowsType) {
     f.SuiiRowOf({2026, 1}, {}, {});
     f.MesaiRowOf(0, 1, 1, 0);
     f.MesaiRowOf(0, 2, 0, 1);
-    f.params.type = kTypeSuii;
+    f.query.type = kTypeSuii;
     EXPECT_EQ(SyukeiRowCount(f.Source()), 1);
-    f.params.type = kTypeMesai;
+    f.query.type = kTypeMesai;
     EXPECT_EQ(SyukeiRowCount(f.Source()), 2);
-    f.params.type = kTypeMototyo;
+    f.query.type = kTypeMototyo;
     EXPECT_EQ(SyukeiRowCount(f.Source()), 0);
 }
 

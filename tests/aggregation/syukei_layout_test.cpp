@@ -119,9 +119,9 @@ TEST(SyukeiPeriodCaption, DaysOnlyForMonthEndSettlementAndCutAtTheLastData) {
         TableFixture f;
         SetSetting(f.book.GetDic(), Setting::SettlementDay, static_cast<std::uint32_t>(c.day));
         SetSetting(f.book.GetDic(), Setting::EraDisplay, c.era ? 1 : 0);
-        f.params.type = c.type;
-        f.params.kind = c.kind;
-        f.params.currentPeriod = c.period;
+        f.query.type = c.type;
+        f.query.kind = c.kind;
+        f.query.currentPeriod = c.period;
         f.lastData = c.last;
         EXPECT_EQ(ToUtf8(SyukeiPeriodCaption(f.Source())), c.caption);
         EXPECT_EQ(ToUtf8(SyukeiLayout(f.Source()).CellText(0)), c.caption);
@@ -150,15 +150,15 @@ void SetUpSuii(TableFixture& f, const SuiiLayoutCase& c) {
                                          : text == "米" ? f.Tekiyo(name)
                                                         : f.Kamoku(name));
     };
-    f.params.type = kTypeSuii;
-    f.params.kind = c.kind;
-    f.params.item1 = code(c.item1);
-    f.params.item1Class = static_cast<std::int16_t>(c.item1Class);
-    f.params.item2 = code(c.item2);
-    f.params.item2Class = static_cast<std::int16_t>(c.item2Class);
-    f.params.profitColumn = c.profit;
-    f.params.netWorthColumn = c.netWorth;
-    f.params.descriptionTrend = c.descriptionTrend;
+    f.query.type = kTypeSuii;
+    f.query.kind = c.kind;
+    f.query.item1 = code(c.item1);
+    f.query.item1Class = static_cast<std::int16_t>(c.item1Class);
+    f.query.item2 = code(c.item2);
+    f.query.item2Class = static_cast<std::int16_t>(c.item2Class);
+    f.query.profitColumn = c.profit;
+    f.query.netWorthColumn = c.netWorth;
+    f.query.descriptionTrend = c.descriptionTrend;
     f.structure = c.structure;
     f.SuiiRowOf({2026, 3}, {0, 1500, 0, 0, 0, 600}, {0, 300, 700, 100, 1000, 0});
     f.SuiiRowOf({2026, 4}, {0, 0, 0, 0, 0, 500}, {0, 0, 0, 0, 200, 0});
@@ -235,10 +235,10 @@ TEST(MesaiLayout, CaptionsByKindAndBreakdown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TableFixture f;
-        f.params.type = kTypeMesai;
-        f.params.kind = c.kind;
-        f.params.level1 = static_cast<SyukeiLevel>(c.level1);
-        f.params.level2 = static_cast<SyukeiLevel>(c.level2);
+        f.query.type = kTypeMesai;
+        f.query.kind = c.kind;
+        f.query.level1 = static_cast<SyukeiLevel>(c.level1);
+        f.query.level2 = static_cast<SyukeiLevel>(c.level2);
         f.results.mesai.positiveTotal = f.results.mesai.negativeTotal = c.total;
         f.results.mesai.totalDebit = f.results.mesai.totalCredit = 1600;
         SyukeiLayoutTexts texts = SyukeiLayout(f.Source());
@@ -252,10 +252,10 @@ TEST(MesaiLayout, CaptionsByKindAndBreakdown) {
 TEST(MototyoLayout, LedgerCaptionsAndTotals) {
     TableFixture f;
     f.book.GetDic().FindSyukeiCodes();
-    f.params.type = kTypeMototyo;
-    f.params.kind = kKindTaisyaku;
-    f.params.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
-    f.params.item1Class = kClassAsset;
+    f.query.type = kTypeMototyo;
+    f.query.kind = kKindTaisyaku;
+    f.query.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
+    f.query.item1Class = kClassAsset;
     f.results.mototyo.debitSum = 1000;
     f.results.mototyo.creditSum = 300;
     SyukeiLayoutTexts texts = SyukeiLayout(f.Source());
@@ -270,14 +270,14 @@ TEST(MototyoLayout, LedgerCaptionsAndTotals) {
 
 TEST(SyukeiLayout, AmountCellsOfTheTotalsRow) {
     TableFixture f;
-    f.params.type = kTypeMesai;
-    f.params.kind = kKindSisan;
+    f.query.type = kTypeMesai;
+    f.query.kind = kKindSisan;
     std::array<bool, 10> sisan{true, true, false, true, true};
     EXPECT_EQ(SyukeiLayout(f.Source()).totalsAmount, sisan);
-    f.params.kind = kKindSoneki;
+    f.query.kind = kKindSoneki;
     std::array<bool, 10> statement{false, true, true};
     EXPECT_EQ(SyukeiLayout(f.Source()).totalsAmount, statement);
-    f.params.type = kTypeSuii;
+    f.query.type = kTypeSuii;
     std::array<bool, 10> trend{false, true, true, true};
     EXPECT_EQ(SyukeiLayout(f.Source()).totalsAmount, trend);
 }
@@ -298,10 +298,10 @@ TEST(SyukeiLayout, ColumnWeightsByTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TableFixture f;
-        f.params.type = c.type;
-        f.params.kind = c.kind;
-        f.params.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
-        f.params.item1Class = kClassAsset;
+        f.query.type = c.type;
+        f.query.kind = c.kind;
+        f.query.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
+        f.query.item1Class = kClassAsset;
         EXPECT_EQ(SyukeiLayout(f.Source()).columnWeights, c.weights);
     }
 }

@@ -52,12 +52,12 @@ TEST(SyukeiPeriod, WholePeriodFollowsTheSettlementMonth) {
     for (const Case& c : cases) {
         SampleBook sample(c.settlementMonth);
         AddSales(sample, c.data);
-        SyukeiParams params;
-        params.currentYear = 2005;
-        params.currentMonth = 5;
-        SetWholePeriod(sample.book, params);
-        EXPECT_EQ(params.settlementMonth, c.settlementMonth) << c.name;
-        EXPECT_EQ(params.wholePeriod, c.expected) << c.name;
+        SyukeiQuery query;
+        query.currentYear = 2005;
+        query.currentMonth = 5;
+        SetWholePeriod(sample.book, query);
+        EXPECT_EQ(query.settlementMonth, c.settlementMonth) << c.name;
+        EXPECT_EQ(query.wholePeriod, c.expected) << c.name;
     }
 }
 
@@ -74,13 +74,13 @@ TEST(SyukeiPeriod, FiscalAndMonthPeriodsOfTheCurrentMonth) {
     for (const Case& c : cases) {
         SampleBook sample(c.settlementMonth);
         AddSales(sample, {{2001, 1}});
-        SyukeiParams params;
-        params.currentYear = static_cast<std::int16_t>(c.year);
-        params.currentMonth = static_cast<std::int16_t>(c.month);
-        SetFiscalYearPeriod(sample.book, params);
-        EXPECT_EQ(params.currentPeriod, c.fiscal) << c.name;
-        SetMonthPeriod(sample.book, params);
-        EXPECT_EQ(params.currentPeriod,
+        SyukeiQuery query;
+        query.currentYear = static_cast<std::int16_t>(c.year);
+        query.currentMonth = static_cast<std::int16_t>(c.month);
+        SetFiscalYearPeriod(sample.book, query);
+        EXPECT_EQ(query.currentPeriod, c.fiscal) << c.name;
+        SetMonthPeriod(sample.book, query);
+        EXPECT_EQ(query.currentPeriod,
                   (SyukeiPeriod{MonthAt(c.year, c.month), MonthAt(c.year, c.month)}))
             << c.name;
     }
@@ -193,15 +193,15 @@ TEST(SyukeiPeriod, AggregationChoosesItsPeriodByTypeAndGranularity) {
     for (const Case& c : cases) {
         SampleBook sample(3);
         AddSales(sample, {{2001, 1}, {2001, 6}});
-        SyukeiParams params;
-        params.type = c.type;
-        params.granularity = c.granularity;
-        params.currentYear = static_cast<std::int16_t>(c.year);
-        params.currentMonth = static_cast<std::int16_t>(c.month);
-        ChooseCurrentPeriod(sample.book, params);
-        EXPECT_EQ(params.currentPeriod, c.expected) << c.name;
-        EXPECT_EQ(params.granularity, c.granularityAfter) << c.name;
-        EXPECT_EQ(MonthAt(params.currentYear, params.currentMonth), c.currentAfter) << c.name;
+        SyukeiQuery query;
+        query.type = c.type;
+        query.granularity = c.granularity;
+        query.currentYear = static_cast<std::int16_t>(c.year);
+        query.currentMonth = static_cast<std::int16_t>(c.month);
+        ChooseCurrentPeriod(sample.book, query);
+        EXPECT_EQ(query.currentPeriod, c.expected) << c.name;
+        EXPECT_EQ(query.granularity, c.granularityAfter) << c.name;
+        EXPECT_EQ(MonthAt(query.currentYear, query.currentMonth), c.currentAfter) << c.name;
     }
 }
 

@@ -20,7 +20,7 @@ namespace ledgora::testing {
 struct TableFixture {
     Book book;
     BookBuilder rows{book};
-    SyukeiParams params;
+    SyukeiQuery query;
     SyukeiResults results;
     YearMonth lastData{2026, 12};
     bool structure = false;
@@ -38,13 +38,12 @@ struct TableFixture {
         rows.Tekiyo("米");
         rows.Tekiyo("店頭");
         SetSetting(book.GetDic(), Setting::EraDisplay, 0);
-        params.screenMode = kScreenSyukei;
     }
 
     int Kamoku(std::string_view name) const { return rows.KamokuCode(name); }
     int Tekiyo(std::string_view name) const { return rows.TekiyoCode(name); }
     SyukeiTableSource Source() const {
-        return {book.GetDic(), params, results, lastData, structure};
+        return {book.GetDic(), query, results, lastData, structure};
     }
 
     // Appends a trend row with the sums per class 1..5 and adds them to the totals.

@@ -62,17 +62,17 @@ class WholeTable : public ::testing::Test {
 protected:
     SyukeiTable Run(SyukeiType type, SyukeiKind kind, SyukeiGranularity granularity, int level1,
                     int level2, int month) {
-        f.params.type = type;
-        f.params.kind = kind;
-        f.params.granularity = granularity;
-        f.params.level1 = static_cast<SyukeiLevel>(level1);
-        f.params.level2 = static_cast<SyukeiLevel>(level2);
-        f.params.currentYear = 2026;
-        f.params.currentMonth = static_cast<std::int16_t>(month);
+        f.query.type = type;
+        f.query.kind = kind;
+        f.query.granularity = granularity;
+        f.query.level1 = static_cast<SyukeiLevel>(level1);
+        f.query.level2 = static_cast<SyukeiLevel>(level2);
+        f.query.currentYear = 2026;
+        f.query.currentMonth = static_cast<std::int16_t>(month);
         RecordingPrompter prompter;
-        EXPECT_TRUE(Syukei(f.book, f.params, f.results, prompter));
+        EXPECT_TRUE(Syukei(f.book, f.query, f.results, prompter));
         EXPECT_TRUE(prompter.Texts().empty());
-        return BuildSyukeiTable(MakeSyukeiTableSource(f.book, f.params, f.results, false));
+        return BuildSyukeiTable(MakeSyukeiTableSource(f.book, f.query, f.results, false));
     }
 
     static std::vector<std::string> Texts(const SyukeiTable& table) {
@@ -173,11 +173,11 @@ TEST_F(WholeTable, LedgerRowsHoldTheCellsOfEachColumn) {
     f.rows.Lines(2026, 3, {{"3/5", "", "", 50, "現金", ""}});
     for (auto [subject, dicClass] :
          {std::pair{"現金", kClassAsset}, std::pair{"食費", kClassExpense}}) {
-        f.params.item1 = static_cast<std::int16_t>(f.Kamoku(subject));
-        f.params.item1Class = static_cast<std::int16_t>(dicClass);
+        f.query.item1 = static_cast<std::int16_t>(f.Kamoku(subject));
+        f.query.item1Class = static_cast<std::int16_t>(dicClass);
         SyukeiTable table = Run(kTypeMototyo, kKindTaisyaku, kGranularityMonth, 0, 0, 3);
         ASSERT_FALSE(table.rows.empty()) << subject;
-        SyukeiTableSource source = MakeSyukeiTableSource(f.book, f.params, f.results, false);
+        SyukeiTableSource source = MakeSyukeiTableSource(f.book, f.query, f.results, false);
         for (int row = 0; row < static_cast<int>(table.rows.size()); ++row) {
             for (int column = 0; column < kSyukeiTableColumns; ++column) {
                 EXPECT_EQ(table.rows[row].cells[column], SyukeiCell(source, row, column))

@@ -17,16 +17,15 @@ using testing::RecordingPrompter;
 using testing::SampleBook;
 using Texts = std::vector<std::string>;
 
-SyukeiParams RunParams(SyukeiType type, SyukeiKind kind) {
-    SyukeiParams params;
-    params.screenMode = kScreenSyukei;
-    params.type = type;
-    params.kind = kind;
-    params.level1 = kLevelKamoku;
-    params.granularity = kGranularityYear;
-    params.currentYear = 2001;
-    params.currentMonth = 5;
-    return params;
+SyukeiQuery RunQuery(SyukeiType type, SyukeiKind kind) {
+    SyukeiQuery query;
+    query.type = type;
+    query.kind = kind;
+    query.level1 = kLevelKamoku;
+    query.granularity = kGranularityYear;
+    query.currentYear = 2001;
+    query.currentMonth = 5;
+    return query;
 }
 
 TEST(Syukei, TotalsBeyondFifteenDigitsStopTheAggregation) {
@@ -46,12 +45,12 @@ TEST(Syukei, TotalsBeyondFifteenDigitsStopTheAggregation) {
     for (const Case& c : cases) {
         SampleBook sample;
         sample.rows.Lines(2001, 5, {{"5/1", "現金", "", c.amount, "売上", ""}});
-        SyukeiParams params = RunParams(c.type, kKindSoneki);
-        params.item1 = static_cast<std::int16_t>(c.type == kTypeMototyo ? sample.Code("現金") : 0);
-        params.item1Class = static_cast<std::int16_t>(c.type == kTypeMototyo ? kClassAsset : 0);
+        SyukeiQuery query = RunQuery(c.type, kKindSoneki);
+        query.item1 = static_cast<std::int16_t>(c.type == kTypeMototyo ? sample.Code("現金") : 0);
+        query.item1Class = static_cast<std::int16_t>(c.type == kTypeMototyo ? kClassAsset : 0);
         SyukeiResults results;
         RecordingPrompter prompter;
-        EXPECT_EQ(Syukei(sample.book, params, results, prompter), c.messages.empty()) << c.name;
+        EXPECT_EQ(Syukei(sample.book, query, results, prompter), c.messages.empty()) << c.name;
         EXPECT_EQ(prompter.Texts(), c.messages) << c.name;
         int rows = results.suii.GetSize() + results.mesai.GetSize() + results.mototyo.GetSize();
         EXPECT_EQ(rows == 0, !c.messages.empty()) << c.name;
@@ -67,17 +66,17 @@ TEST(Syukei, MonthWalksEndAtTheEdgeOfTheYearRange) {
                  {kGranularityMonth, kGranularityYear, kGranularitySogo}) {
                 SampleBook sample;
                 sample.rows.Lines(year, 12, {{"12/1", "現金", "", 100, "売上", ""}});
-                SyukeiParams params = RunParams(type, kKindSoneki);
-                params.granularity = granularity;
-                params.currentYear = static_cast<std::int16_t>(year);
-                params.currentMonth = 12;
-                params.item1 =
+                SyukeiQuery query = RunQuery(type, kKindSoneki);
+                query.granularity = granularity;
+                query.currentYear = static_cast<std::int16_t>(year);
+                query.currentMonth = 12;
+                query.item1 =
                     static_cast<std::int16_t>(type == kTypeMototyo ? sample.Code("現金") : 0);
-                params.item1Class =
+                query.item1Class =
                     static_cast<std::int16_t>(type == kTypeMototyo ? kClassAsset : 0);
                 SyukeiResults results;
                 RecordingPrompter prompter;
-                EXPECT_TRUE(Syukei(sample.book, params, results, prompter))
+                EXPECT_TRUE(Syukei(sample.book, query, results, prompter))
                     << year << " " << type << " " << granularity;
             }
         }
@@ -87,29 +86,29 @@ TEST(Syukei, MonthWalksEndAtTheEdgeOfTheYearRange) {
 TEST(Syukei, DetailKeepsTheLedgerSubjectAsideAndTheLedgerReturnsToIt) {
     SampleBook sample;
     sample.rows.Lines(2001, 5, {{"5/1", "食費", "米", 300, "現金", ""}});
-    SyukeiParams params = RunParams(kTypeMesai, kKindSoneki);
-    params.item1 = static_cast<std::int16_t>(sample.Code("食費"));
-    params.item1Class = kClassExpense;
-    params.item2 = static_cast<std::int16_t>(sample.Code("米"));
-    params.item2Class = kClassExpense;
-    params.profitColumn = params.netWorthColumn = 1;
+    SyukeiQuery query = RunQuery(kTypeMesai, kKindSoneki);
+    query.item1 = static_cast<std::int16_t>(sample.Code("食費"));
+    query.item1Class = kClassExpense;
+    query.item2 = static_cast<std::int16_t>(sample.Code("米"));
+    query.item2Class = kClassExpense;
+    query.profitColumn = query.netWorthColumn = 1;
     SyukeiResults results;
     RecordingPrompter prompter;
 
-    ASSERT_TRUE(Syukei(sample.book, params, results, prompter));
-    EXPECT_EQ(params.item1, 0);
-    EXPECT_EQ(params.item1Class, 0);
-    EXPECT_EQ(params.item2, 0);
-    EXPECT_EQ(params.item2Class, 0);
-    EXPECT_EQ(params.profitColumn, 0);
-    EXPECT_EQ(params.netWorthColumn, 0);
-    EXPECT_EQ(params.savedItem1, sample.Code("食費"));
+    ASSERT_TRUE(Syukei(sample.book, query, results, prompter));
+    EXPECT_EQ(query.item1, 0);
+    EXPECT_EQ(query.item1Class, 0);
+    EXPECT_EQ(query.item2, 0);
+    EXPECT_EQ(query.item2Class, 0);
+    EXPECT_EQ(query.profitColumn, 0);
+    EXPECT_EQ(query.netWorthColumn, 0);
+    EXPECT_EQ(query.savedItem1, sample.Code("食費"));
 
-    params.type = kTypeMototyo;
-    ASSERT_TRUE(Syukei(sample.book, params, results, prompter));
-    EXPECT_EQ(params.item1, sample.Code("食費"));
-    EXPECT_EQ(params.item1Class, kClassExpense);
-    EXPECT_EQ(params.item2, sample.Code("米"));
+    query.type = kTypeMototyo;
+    ASSERT_TRUE(Syukei(sample.book, query, results, prompter));
+    EXPECT_EQ(query.item1, sample.Code("食費"));
+    EXPECT_EQ(query.item1Class, kClassExpense);
+    EXPECT_EQ(query.item2, sample.Code("米"));
     EXPECT_EQ(results.mototyo.GetSize(), 1);
     EXPECT_EQ(results.mesai.GetSize(), 0);
     EXPECT_TRUE(prompter.Texts().empty());
@@ -129,28 +128,28 @@ TEST(Syukei, LedgerKindFollowsTheSubjectUnlessItIsATrialBalance) {
     };
     for (const Case& c : cases) {
         SampleBook sample;
-        SyukeiParams params = RunParams(kTypeMototyo, c.kind);
-        params.item1 = static_cast<std::int16_t>(sample.Code(c.subject));
-        params.item1Class = static_cast<std::int16_t>(c.subjectClass);
+        SyukeiQuery query = RunQuery(kTypeMototyo, c.kind);
+        query.item1 = static_cast<std::int16_t>(sample.Code(c.subject));
+        query.item1Class = static_cast<std::int16_t>(c.subjectClass);
         SyukeiResults results;
         RecordingPrompter prompter;
-        EXPECT_TRUE(Syukei(sample.book, params, results, prompter)) << c.subject;
-        EXPECT_EQ(params.kind, c.expected) << c.subject;
+        EXPECT_TRUE(Syukei(sample.book, query, results, prompter)) << c.subject;
+        EXPECT_EQ(query.kind, c.expected) << c.subject;
     }
 }
 
 TEST(Syukei, RunRebuildsTheOrderAfterADictionaryChange) {
     SampleBook sample;
     sample.rows.Lines(2001, 5, {{"5/1", "現金", "", 100, "売上", ""}});
-    SyukeiParams params = RunParams(kTypeMesai, kKindSoneki);
+    SyukeiQuery query = RunQuery(kTypeMesai, kKindSoneki);
     SyukeiResults results;
     RecordingPrompter prompter;
-    ASSERT_TRUE(Syukei(sample.book, params, results, prompter));
+    ASSERT_TRUE(Syukei(sample.book, query, results, prompter));
 
     int gift = sample.rows.Kamoku("雑収入", kClassRevenue);
     sample.book.GetDic().MarkChanged();
     sample.book.SetAt(2001, 5, 0, kColCreditKamoku, gift);
-    ASSERT_TRUE(Syukei(sample.book, params, results, prompter));
+    ASSERT_TRUE(Syukei(sample.book, query, results, prompter));
     ASSERT_FALSE(results.mesai.rows.empty());
     EXPECT_EQ(results.mesai.rows.front().code, gift);
 }
@@ -180,13 +179,13 @@ TEST(Syukei, CodesOutsideTheDictionaryEndTheRunWithTheDictionarysTag) {
         sample.rows.Lines(2000, 3, {{"3/1", "現金", "米", 100, "売上", ""}});
         sample.rows.Lines(2001, 3, {{"3/1", "現金", "", 100, "売上", ""}});
         sample.book.SetAt(2000, 3, 0, c.column, sample.book.GetDic().GetUpperBound() + 1);
-        SyukeiParams params = RunParams(c.type, c.kind);
-        params.level2 = c.column == kColDebitTekiyo ? kLevelTekiyo : kLevelNone;
-        params.item1 = static_cast<std::int16_t>(c.type == kTypeMototyo ? sample.Code("現金") : 0);
-        params.item1Class = static_cast<std::int16_t>(c.type == kTypeMototyo ? kClassAsset : 0);
+        SyukeiQuery query = RunQuery(c.type, c.kind);
+        query.level2 = c.column == kColDebitTekiyo ? kLevelTekiyo : kLevelNone;
+        query.item1 = static_cast<std::int16_t>(c.type == kTypeMototyo ? sample.Code("現金") : 0);
+        query.item1Class = static_cast<std::int16_t>(c.type == kTypeMototyo ? kClassAsset : 0);
         SyukeiResults results;
         RecordingPrompter prompter;
-        EXPECT_EQ(testing::FatalTagOf([&] { Syukei(sample.book, params, results, prompter); }),
+        EXPECT_EQ(testing::FatalTagOf([&] { Syukei(sample.book, query, results, prompter); }),
                   c.tag)
             << c.name;
     }
@@ -194,10 +193,10 @@ TEST(Syukei, CodesOutsideTheDictionaryEndTheRunWithTheDictionarysTag) {
 
 TEST(Syukei, AnUnknownTypeIsFatal) {
     SampleBook sample;
-    SyukeiParams params = RunParams(static_cast<SyukeiType>(3), kKindSoneki);
+    SyukeiQuery query = RunQuery(static_cast<SyukeiType>(3), kKindSoneki);
     SyukeiResults results;
     RecordingPrompter prompter;
-    EXPECT_EQ(testing::FatalTagOf([&] { Syukei(sample.book, params, results, prompter); }),
+    EXPECT_EQ(testing::FatalTagOf([&] { Syukei(sample.book, query, results, prompter); }),
               "Syukei:UnknownType");
 }
 

@@ -21,11 +21,11 @@ namespace {
 SyukeiParams MiddleYearDetail() {
     SyukeiParams params;
     SetOpeningSyukeiParams(params);
-    params.settlementMonth = 3;
-    params.wholePeriod = {MonthAt(2024, 4), MonthAt(2027, 3)};
-    params.currentPeriod = {MonthAt(2025, 4), MonthAt(2026, 3)};
-    params.currentYear = 2025;
-    params.currentMonth = 4;
+    params.query.settlementMonth = 3;
+    params.query.wholePeriod = {MonthAt(2024, 4), MonthAt(2027, 3)};
+    params.query.currentPeriod = {MonthAt(2025, 4), MonthAt(2026, 3)};
+    params.query.currentYear = 2025;
+    params.query.currentMonth = 4;
     return params;
 }
 
@@ -63,12 +63,12 @@ TEST(SyukeiButtons, CaptionsThatFollowTheWindow) {
         int cell;
         const char* want;
     } cases[] = {
-        {"明細 of a window opened for a row", [](SyukeiParams& p, auto&) { p.returnFlag = 1; }, 3,
-         "戻る"},
+        {"明細 of a window opened for a row",
+         [](SyukeiParams& p, auto&) { p.window.returnFlag = 1; }, 3, "戻る"},
         {"ledger layout 2", [](auto&, SyukeiButtonFacts& f) { f.ledgerLayout = 2; }, 60, "元帳2"},
         {"ledger layout 3", [](auto&, SyukeiButtonFacts& f) { f.ledgerLayout = 3; }, 60, "元帳3"},
         {"ledger layout 7", [](auto&, SyukeiButtonFacts& f) { f.ledgerLayout = 7; }, 60, "元帳1"},
-        {"settlement month", [](SyukeiParams& p, auto&) { p.settlementMonth = 12; }, 61,
+        {"settlement month", [](SyukeiParams& p, auto&) { p.query.settlementMonth = 12; }, 61,
          "12月決算"},
         {"row counter",
          [](auto&, SyukeiButtonFacts& f) {
@@ -78,29 +78,29 @@ TEST(SyukeiButtons, CaptionsThatFollowTheWindow) {
          68, "3 / 25"},
         {"ledger with a second item",
          [](SyukeiParams& p, auto&) {
-             p.type = kTypeMototyo;
-             p.item1 = 20;
-             p.item2 = 12;
+             p.query.type = kTypeMototyo;
+             p.query.item1 = 20;
+             p.query.item2 = 12;
          },
          23, "親元帳"},
         {"ledger of a group member",
          [](SyukeiParams& p, SyukeiButtonFacts& f) {
-             p.type = kTypeMototyo;
-             p.item1 = 20;
+             p.query.type = kTypeMototyo;
+             p.query.item1 = 20;
              f.subjectHasGroupParent = true;
          },
          23, "親元帳"},
         {"ledger of a group",
          [](SyukeiParams& p, SyukeiButtonFacts& f) {
-             p.type = kTypeMototyo;
-             p.item1 = 20;
+             p.query.type = kTypeMototyo;
+             p.query.item1 = 20;
              f.subjectIsGroupParent = true;
          },
          23, "親元帳"},
         {"ledger of a plain account",
          [](SyukeiParams& p, auto&) {
-             p.type = kTypeMototyo;
-             p.item1 = 20;
+             p.query.type = kTypeMototyo;
+             p.query.item1 = 20;
          },
          23, "元帳"},
     };
@@ -141,10 +141,10 @@ TEST(SyukeiButtons, StyleRules) {
           {21, B},
           {66, B}}},
         {"detail with a saved ledger subject keeps 元帳",
-         [](SyukeiParams& p, auto&) { p.savedItem1 = 20; },
+         [](SyukeiParams& p, auto&) { p.query.savedItem1 = 20; },
          {{23, B}}},
         {"trend of all items: kinds open, breakdown and 総合 disabled",
-         [](SyukeiParams& p, auto&) { p.type = kTypeSuii; },
+         [](SyukeiParams& p, auto&) { p.query.type = kTypeSuii; },
          {{2, S},
           {12, B},
           {22, B},
@@ -158,63 +158,65 @@ TEST(SyukeiButtons, StyleRules) {
           {15, D}}},
         {"trend of one item: kinds disabled, levels shown selected",
          [](SyukeiParams& p, auto&) {
-             p.type = kTypeSuii;
-             p.item1 = 20;
+             p.query.type = kTypeSuii;
+             p.query.item1 = 20;
          },
          {{2, S}, {12, D}, {22, D}, {5, S}, {6, S}, {26, S}, {15, D}, {25, D}}},
         {"trend of a class total disables the kinds",
          [](SyukeiParams& p, auto&) {
-             p.type = kTypeSuii;
-             p.item2Class = 4;
+             p.query.type = kTypeSuii;
+             p.query.item2Class = 4;
          },
          {{12, D}, {22, D}}},
         {"parent ledger window: 元帳 switched on",
          [](SyukeiParams& p, auto&) {
-             p.type = kTypeMototyo;
-             p.item1 = 20;
-             p.ledgerFlag = 1;
+             p.query.type = kTypeMototyo;
+             p.query.item1 = 20;
+             p.window.ledgerFlag = 1;
          },
          {{23, O}, {3, B}, {13, B}, {12, D}}},
         {"ledger: 元帳 selected",
          [](SyukeiParams& p, auto&) {
-             p.type = kTypeMototyo;
-             p.item1 = 20;
+             p.query.type = kTypeMototyo;
+             p.query.item1 = 20;
          },
          {{23, S}}},
         {"ledger with a second item: 親元帳 clickable",
          [](SyukeiParams& p, auto&) {
-             p.type = kTypeMototyo;
-             p.item1 = 20;
-             p.item2 = 12;
-             p.ledgerFlag = 1;
+             p.query.type = kTypeMototyo;
+             p.query.item1 = 20;
+             p.query.item2 = 12;
+             p.window.ledgerFlag = 1;
          },
          {{23, B}}},
         {"ledger of a group member: 親元帳 clickable",
          [](SyukeiParams& p, SyukeiButtonFacts& f) {
-             p.type = kTypeMototyo;
-             p.item1 = 20;
+             p.query.type = kTypeMototyo;
+             p.query.item1 = 20;
              f.subjectHasGroupParent = true;
          },
          {{23, B}}},
         {"first period: 前期 disabled",
-         [](SyukeiParams& p, auto&) { p.currentPeriod.start = p.wholePeriod.start; },
+         [](SyukeiParams& p, auto&) { p.query.currentPeriod.start = p.query.wholePeriod.start; },
          {{11, D}, {21, B}}},
         {"last data month: 翌期 disabled although the books run longer",
          [](SyukeiParams& p, auto&) {
-             p.granularity = kGranularityMonth;
-             p.currentPeriod = {MonthAt(2026, 11), MonthAt(2026, 11)};
+             p.query.granularity = kGranularityMonth;
+             p.query.currentPeriod = {MonthAt(2026, 11), MonthAt(2026, 11)};
          },
          {{11, B}, {21, D}, {4, S}}},
         {"last fiscal year: 翌期 disabled",
          [](SyukeiParams& p, auto&) {
-             p.currentPeriod = {MonthAt(2026, 4), MonthAt(2027, 3)};
+             p.query.currentPeriod = {MonthAt(2026, 4), MonthAt(2027, 3)};
          },
          {{21, D}}},
-        {"摘要推移 switched on", [](SyukeiParams& p, auto&) { p.descriptionTrend = 1; }, {{66, O}}},
+        {"摘要推移 switched on",
+         [](SyukeiParams& p, auto&) { p.query.descriptionTrend = 1; },
+         {{66, O}}},
         {"description levels",
          [](SyukeiParams& p, auto&) {
-             p.level1 = kLevelTekiyoSaimoku;
-             p.level2 = kLevelTekiyo;
+             p.query.level1 = kLevelTekiyoSaimoku;
+             p.query.level2 = kLevelTekiyo;
          },
          {{5, B}, {15, O}, {25, O}, {6, B}, {16, O}, {26, B}}},
     };
@@ -381,11 +383,12 @@ TEST(SyukeiPeriodStep, StepsByTypeAndGranularity) {
     };
     for (const Case& c : cases) {
         SyukeiParams params = MiddleYearDetail();
-        params.type = c.type;
-        params.granularity = c.granularity;
-        params.currentPeriod = c.current;
-        EXPECT_EQ(StepSyukeiPeriod(params, c.direction), c.stepped) << c.name;
-        EXPECT_EQ((YearMonth{params.currentYear, params.currentMonth}), c.want) << c.name;
+        params.query.type = c.type;
+        params.query.granularity = c.granularity;
+        params.query.currentPeriod = c.current;
+        EXPECT_EQ(StepSyukeiPeriod(params.query, c.direction), c.stepped) << c.name;
+        EXPECT_EQ((YearMonth{params.query.currentYear, params.query.currentMonth}), c.want)
+            << c.name;
     }
 }
 

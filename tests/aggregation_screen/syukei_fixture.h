@@ -8,6 +8,7 @@
 #include "aggregation/syukei_opening.h"
 #include "aggregation_screen/syukei_state.h"
 #include "dic/book_settings.h"
+#include "entry/view_cells.h"
 #include "entry/view_fixture.h"
 #include "screens/view_builder.h"
 #include "support/scripted_dialogs.h"
@@ -30,8 +31,8 @@ public:
     static SyukeiParams Opening() {
         SyukeiParams params;
         SetOpeningSyukeiParams(params);
-        params.currentYear = 2026;
-        params.currentMonth = 1;
+        params.query.currentYear = 2026;
+        params.query.currentMonth = 1;
         return params;
     }
 
@@ -48,10 +49,10 @@ public:
             builder.Lines(2025, 5, {{"5/2", "食費", "", 100.0 + line, "現金"}});
         }
         SyukeiParams ledger = Opening();
-        ledger.type = kTypeMototyo;
-        ledger.item1 = static_cast<std::int16_t>(Kamoku("現金"));
-        ledger.item1Class = kClassAsset;
-        ledger.granularity = kGranularitySogo;
+        ledger.query.type = kTypeMototyo;
+        ledger.query.item1 = static_cast<std::int16_t>(Kamoku("現金"));
+        ledger.query.item1Class = kClassAsset;
+        ledger.query.granularity = kGranularitySogo;
         Open(ledger);
     }
     // Opens the window that the last request for a new window asked for.
@@ -67,17 +68,11 @@ public:
         Paint();
     }
     void ClickCell(int cell) { Click(CellCenter(cell)); }
-    void ClickBody(int row, int column) {
-        Rect rect = view->BookCellRect(row, column);
-        Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-    }
-    Point CellCenter(int cell) const {
-        const Rect& rect = view->Frame().CellRect(cell);
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    }
+    void ClickBody(int row, int column) { Click(BookCellCenter(*view, row, column)); }
+    Point CellCenter(int cell) const { return testing::CellCenter(*view, cell); }
 
-    std::string Caption(int cell) const { return ToUtf8(view->Frame().Cell(cell).caption); }
-    int Style(int cell) const { return view->Frame().Cell(cell).style; }
+    std::string Caption(int cell) const { return CaptionOf(*view, cell); }
+    int Style(int cell) const { return StyleOf(*view, cell); }
     // Body column 0..8 of a row, in UTF-8.
     std::string Text(int row, int column) {
         return ToUtf8(Table().rows.at(row).cells[column].text);

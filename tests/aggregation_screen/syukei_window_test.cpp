@@ -126,8 +126,8 @@ TEST(SyukeiWindow, BreakdownButtonsGiveTheLevels) {
     f.Open();
     for (const Step& step : steps) {
         f.ClickCell(step.cell);
-        EXPECT_EQ(f.Params().level1, step.level1) << step.cell;
-        EXPECT_EQ(f.Params().level2, step.level2) << step.cell;
+        EXPECT_EQ(f.Params().query.level1, step.level1) << step.cell;
+        EXPECT_EQ(f.Params().query.level2, step.level2) << step.cell;
         EXPECT_EQ(f.Text(f.RowOf(step.shownRow), 1), step.amount) << step.cell;
     }
 }
@@ -138,11 +138,11 @@ TEST(SyukeiWindow, RowTrendOpensAWindowThatItsBackButtonCloses) {
     f.ClickBody(f.RowOf("食費"), 6);
     ASSERT_EQ(f.host.windowsOpened, 1);
     const SyukeiParams& spare = f.GetBook().GetSpareParams();
-    EXPECT_EQ(spare.type, kTypeSuii);
-    EXPECT_EQ(spare.item1, f.Kamoku("食費"));
-    EXPECT_EQ(spare.item1Class, kClassExpense);
-    EXPECT_EQ(spare.returnFlag, 1);
-    EXPECT_EQ(f.Params().type, kTypeMesai);  // the detail window stays as it was
+    EXPECT_EQ(spare.query.type, kTypeSuii);
+    EXPECT_EQ(spare.query.item1, f.Kamoku("食費"));
+    EXPECT_EQ(spare.query.item1Class, kClassExpense);
+    EXPECT_EQ(spare.window.returnFlag, 1);
+    EXPECT_EQ(f.Params().query.type, kTypeMesai);  // the detail window stays as it was
 
     f.OpenRequested();
     EXPECT_EQ(f.Caption(kSyukeiCellTitle), "損益の推移");
@@ -166,9 +166,9 @@ TEST(SyukeiWindow, TrendsOfTheProfitAndOfAClassTotal) {
         f.Open();
         f.ClickBody(f.RowOf(c.row), 6);
         const SyukeiParams& spare = f.GetBook().GetSpareParams();
-        EXPECT_EQ(spare.item1, 0) << c.row;
-        EXPECT_EQ(spare.item2Class, c.item2Class) << c.row;
-        EXPECT_EQ(spare.profitColumn, c.profitColumn) << c.row;
+        EXPECT_EQ(spare.query.item1, 0) << c.row;
+        EXPECT_EQ(spare.query.item2Class, c.item2Class) << c.row;
+        EXPECT_EQ(spare.query.profitColumn, c.profitColumn) << c.row;
         f.OpenRequested();
         EXPECT_EQ(f.Caption(kSyukeiCellSubtitle), c.subtitle) << c.row;
     }
@@ -182,16 +182,16 @@ TEST(SyukeiWindow, RowLedgerAndTheParentLedger) {
     f.ClickBody(f.RowOf("普通預金"), 7);
     ASSERT_EQ(f.host.windowsOpened, 1);
     f.OpenRequested();
-    EXPECT_EQ(f.Params().type, kTypeMototyo);
+    EXPECT_EQ(f.Params().query.type, kTypeMototyo);
     EXPECT_EQ(f.Caption(kSyukeiCellTitle), "総勘定元帳");
     EXPECT_EQ(f.Caption(kSyukeiMototyo), "親元帳");
     EXPECT_EQ(f.Caption(kSyukeiMesai), "戻る");
 
     f.ClickCell(kSyukeiMototyo);
     ASSERT_EQ(f.host.windowsOpened, 2);
-    EXPECT_EQ(f.GetBook().GetSpareParams().item1, f.Kamoku("預金"));
+    EXPECT_EQ(f.GetBook().GetSpareParams().query.item1, f.Kamoku("預金"));
     f.OpenRequested();
-    EXPECT_EQ(f.Params().ledgerFlag, 1);
+    EXPECT_EQ(f.Params().window.ledgerFlag, 1);
     EXPECT_EQ(f.Caption(kSyukeiMototyo), "親元帳");
     EXPECT_EQ(f.Style(kSyukeiMototyo), kStyleOn);
     f.ClickCell(kSyukeiMototyo);
@@ -201,25 +201,25 @@ TEST(SyukeiWindow, RowLedgerAndTheParentLedger) {
 TEST(SyukeiWindow, LedgerOfALineWithItsSecondItemLeadsToTheLedgerWithout) {
     SyukeiFixture f;
     SyukeiParams ledger = SyukeiFixture::Opening();
-    ledger.type = kTypeMototyo;
-    ledger.granularity = kGranularityYear;
-    ledger.item1 = static_cast<std::int16_t>(f.builder.TekiyoCode("米"));
-    ledger.item1Class = kClassExpense;
-    ledger.item2 = static_cast<std::int16_t>(f.Kamoku("食費"));
+    ledger.query.type = kTypeMototyo;
+    ledger.query.granularity = kGranularityYear;
+    ledger.query.item1 = static_cast<std::int16_t>(f.builder.TekiyoCode("米"));
+    ledger.query.item1Class = kClassExpense;
+    ledger.query.item2 = static_cast<std::int16_t>(f.Kamoku("食費"));
     f.Open(ledger);
     EXPECT_EQ(f.Caption(kSyukeiCellSubtitle), "費用（米：食費）");
     f.ClickCell(kSyukeiMototyo);
-    EXPECT_EQ(f.GetBook().GetSpareParams().item2, 0);
-    EXPECT_EQ(f.GetBook().GetSpareParams().ledgerFlag, 1);
+    EXPECT_EQ(f.GetBook().GetSpareParams().query.item2, 0);
+    EXPECT_EQ(f.GetBook().GetSpareParams().window.ledgerFlag, 1);
 }
 
 TEST(SyukeiWindow, LedgerLayoutCyclesWithoutRerunning) {
     SyukeiFixture f;
     SyukeiParams ledger = SyukeiFixture::Opening();
-    ledger.type = kTypeMototyo;
-    ledger.item1 = static_cast<std::int16_t>(f.Kamoku("預金"));
-    ledger.item1Class = kClassAsset;
-    ledger.granularity = kGranularitySogo;
+    ledger.query.type = kTypeMototyo;
+    ledger.query.item1 = static_cast<std::int16_t>(f.Kamoku("預金"));
+    ledger.query.item1Class = kClassAsset;
+    ledger.query.granularity = kGranularitySogo;
     f.Open(ledger);
     int rows = static_cast<int>(f.Table().rows.size());
     f.builder.Lines(2025, 5, {{"5/1", "食費", "", 500, "普通預金"}});
@@ -307,26 +307,26 @@ TEST(SyukeiWindow, CharactersDoNothingAndTheEraOptionRelabels) {
 TEST(SyukeiWindow, TrendRowsOpenTheirPeriod) {
     SyukeiFixture f;
     SyukeiParams trend = SyukeiFixture::Opening();
-    trend.type = kTypeSuii;
-    trend.granularity = kGranularityMonth;
+    trend.query.type = kTypeSuii;
+    trend.query.granularity = kGranularityMonth;
     f.Open(trend);
     EXPECT_EQ(f.Text(10, 0), "2026年 2月");
     EXPECT_EQ(f.Text(10, 1), "");
     f.ClickBody(10, 6);  // after the last data month
-    EXPECT_EQ(f.Params().type, kTypeSuii);
+    EXPECT_EQ(f.Params().query.type, kTypeSuii);
     f.ClickBody(9, 6);
-    EXPECT_EQ(f.Params().type, kTypeMesai);
+    EXPECT_EQ(f.Params().query.type, kTypeMesai);
     EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2026年1月1日～2026年1月31日");
 
     f.ClickCell(kSyukeiSuii);
     f.ClickCell(kSyukeiYearly);  // yearly trend
     ASSERT_EQ(f.Text(0, 0), "2025年 3月");
     f.ClickBody(0, 0);
-    EXPECT_EQ(f.Params().granularity, kGranularityMonth);
+    EXPECT_EQ(f.Params().query.granularity, kGranularityMonth);
     EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2024年4月1日～2025年3月31日");
     f.ClickCell(kSyukeiYearly);
     f.ClickBody(1, 6);
-    EXPECT_EQ(f.Params().type, kTypeMesai);
+    EXPECT_EQ(f.Params().query.type, kTypeMesai);
     EXPECT_EQ(f.Caption(kSyukeiCellPeriod), "2025年4月1日～2026年1月31日");
 }
 

@@ -56,8 +56,6 @@ public:
         return names;
     }
     std::vector<std::string> ShownNames() { return Names(State().dicPath.Current()); }
-    std::string Caption(int cell) const { return ToUtf8(view->Frame().Cell(cell).caption); }
-    int Style(int cell) const { return view->Frame().Cell(cell).style; }
     std::string Bytes() { return BookBytes(); }
 };
 

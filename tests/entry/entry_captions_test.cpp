@@ -7,6 +7,7 @@
 #include "entry/kinyu_cells.h"
 #include "text/cp932.h"
 #include "view/month_setup.h"
+#include "view_cells.h"
 #include "view_fixture.h"
 
 namespace ledgora {
@@ -35,8 +36,8 @@ protected:
         f_.State().cursorColumn = column;
         f_.Paint();
     }
-    std::string Caption(int cell) { return ToUtf8(f_.View().Frame().Cell(cell).caption); }
-    int Style(int cell) { return f_.View().Frame().Cell(cell).style; }
+    std::string Caption(int cell) { return testing::CaptionOf(f_.View(), cell); }
+    int Style(int cell) { return testing::StyleOf(f_.View(), cell); }
 
     ViewFixture f_;
 };
@@ -145,14 +146,14 @@ TEST_F(EntryCaptionsTest, PromptRegisterButtonAndPanelTitleFollowTheCursorColumn
     for (const Case& c : cases) {
         MoveCursor(0, c.column);
         EXPECT_EQ(Caption(kCellPrompt), c.prompt) << c.column;
-        EXPECT_EQ(Caption(kKinyuRegister), c.registerButton) << c.column;
+        EXPECT_EQ(Caption(kKinyuToroku), c.registerButton) << c.column;
         EXPECT_EQ(Caption(kCellPanelTitle), c.panelTitle) << c.column;
         EXPECT_EQ(Style(kKinyuUpGroup), 0) << c.column;
     }
     f_.State().dicPath.Reset(kCodeTekiyoRoot);
     MoveCursor(0, 2);
     EXPECT_EQ(Caption(kCellPrompt), "摘要を記入してください。");
-    EXPECT_EQ(Caption(kKinyuRegister), "摘要登録");
+    EXPECT_EQ(Caption(kKinyuToroku), "摘要登録");
     EXPECT_EQ(Caption(kCellPanelTitle), "摘要辞書");
     EntryStateOf(f_.View()).searchMode = true;
     f_.Paint();

@@ -438,7 +438,7 @@ TEST(EntryTemplatePanel, TemplatesShowTheirNamesInTheColourOfTheirAccount) {
         bool heading = cases[i].shown == "【経費】";
         EXPECT_EQ(!valid || heading, cases[i].color == colors::kBlack) << cases[i].shown;
     }
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuRegister).caption), "仕訳登録");
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuToroku).caption), "仕訳登録");
     EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kCellPrompt).caption), "仕訳を記入してください。");
 }
 

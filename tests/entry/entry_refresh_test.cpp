@@ -129,7 +129,7 @@ TEST(EntryRefresh, ChangeNoticesCloseWindowsThatShowOldResults) {
     for (const Case& c : cases) {
         ViewFixture f;
         f.Open();
-        f.View().Params().screenMode = c.mode;
+        f.View().Params().window.screenMode = c.mode;
         f.View().OnChangeNotice(c.notice);
         EXPECT_EQ(f.host.closeRequests, c.closes) << c.mode << "/" << c.notice;
     }

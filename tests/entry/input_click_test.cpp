@@ -114,16 +114,16 @@ TEST(InputClick, SyukeiOpensTheYearsDetailInANewWindow) {
     f.ClickCell(kKinyuSyukei);
     ASSERT_EQ(f.host.windowsOpened, 1);
     const SyukeiParams& spare = f.GetBook().GetSpareParams();
-    EXPECT_EQ(spare.screenMode, kScreenSyukei);
-    EXPECT_EQ(spare.type, kTypeMesai);
-    EXPECT_EQ(spare.kind, kKindSoneki);
-    EXPECT_EQ(spare.level1, kLevelKamoku);
-    EXPECT_EQ(spare.level2, kLevelKamokuSaimoku);
-    EXPECT_EQ(spare.granularity, kGranularityYear);
-    EXPECT_EQ(spare.currentYear, 2004);
-    EXPECT_EQ(spare.currentMonth, 3);
-    EXPECT_EQ(spare.SuitotyoForm, 0);
-    EXPECT_EQ(f.View().Params().screenMode, kScreenKinyu);
+    EXPECT_EQ(spare.window.screenMode, kScreenSyukei);
+    EXPECT_EQ(spare.query.type, kTypeMesai);
+    EXPECT_EQ(spare.query.kind, kKindSoneki);
+    EXPECT_EQ(spare.query.level1, kLevelKamoku);
+    EXPECT_EQ(spare.query.level2, kLevelKamokuSaimoku);
+    EXPECT_EQ(spare.query.granularity, kGranularityYear);
+    EXPECT_EQ(spare.query.currentYear, 2004);
+    EXPECT_EQ(spare.query.currentMonth, 3);
+    EXPECT_EQ(spare.window.SuitotyoForm, 0);
+    EXPECT_EQ(f.View().Params().window.screenMode, kScreenKinyu);
 }
 
 TEST(InputClick, BooksThatFailTheCheckOpenNoWindow) {
@@ -187,14 +187,14 @@ TEST(InputClick, MototyoOpensTheLedgerOfTheCursorItem) {
         int item = std::string(c.item) == "昼食" || std::string(c.item) == "※"
                        ? f.builder.TekiyoCode(c.item)
                        : f.builder.KamokuCode(c.item);
-        EXPECT_EQ(spare.screenMode, kScreenSyukei) << c.name;
-        EXPECT_EQ(spare.type, kTypeMototyo) << c.name;
-        EXPECT_EQ(spare.item1, item) << c.name;
-        EXPECT_EQ(spare.item1Class, c.itemClass) << c.name;
-        EXPECT_EQ(spare.item2, f.builder.KamokuCode(c.second)) << c.name;
-        EXPECT_EQ(spare.kind, c.kind) << c.name;
-        EXPECT_EQ(spare.granularity, kGranularityMonth) << c.name;
-        EXPECT_EQ(spare.currentMonth, 3) << c.name;
+        EXPECT_EQ(spare.window.screenMode, kScreenSyukei) << c.name;
+        EXPECT_EQ(spare.query.type, kTypeMototyo) << c.name;
+        EXPECT_EQ(spare.query.item1, item) << c.name;
+        EXPECT_EQ(spare.query.item1Class, c.itemClass) << c.name;
+        EXPECT_EQ(spare.query.item2, f.builder.KamokuCode(c.second)) << c.name;
+        EXPECT_EQ(spare.query.kind, c.kind) << c.name;
+        EXPECT_EQ(spare.query.granularity, kGranularityMonth) << c.name;
+        EXPECT_EQ(spare.query.currentMonth, 3) << c.name;
     }
 }
 
@@ -216,7 +216,7 @@ TEST(InputClick, MototyoWithoutAnItemExplainsItselfButADoubleClickIsQuiet) {
     f.View().OnLButtonDblClk(f.BookPoint(0, 2));
     f.Paint();
     EXPECT_EQ(f.host.windowsOpened, 1);
-    EXPECT_EQ(f.GetBook().GetSpareParams().item1, f.builder.TekiyoCode("昼食"));
+    EXPECT_EQ(f.GetBook().GetSpareParams().query.item1, f.builder.TekiyoCode("昼食"));
 }
 
 TEST(InputClick, MismatchButtonExplainsTheTotalsOfTheForm) {

@@ -23,6 +23,7 @@
 #include "view/calendar_painter.h"
 #include "view/ledgora_view.h"
 #include "view/panel_painter.h"
+#include "view_cells.h"
 #include "view_fixture.h"
 
 namespace ledgora::testing {
@@ -79,18 +80,13 @@ public:
     }
     void ClickCell(int cell) { Click(CellCenter(cell)); }
 
-    Point CellCenter(int cell) const {
-        const Rect& rect = view->Frame().CellRect(cell);
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    }
-    Point BookPoint(int row, int column) const {
-        Rect rect = view->BookCellRect(row, column);
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    }
+    Point CellCenter(int cell) const { return testing::CellCenter(*view, cell); }
+    Point BookPoint(int row, int column) const { return BookCellCenter(*view, row, column); }
     Point CalendarPoint(int cell) const {
-        Rect rect = CalendarCellRect(view->PanelArea(), view->Metrics().lineHeight, cell);
-        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        return MiddleOf(CalendarCellRect(view->PanelArea(), view->Metrics().lineHeight, cell));
     }
+    std::string Caption(int cell) const { return CaptionOf(*view, cell); }
+    int Style(int cell) const { return StyleOf(*view, cell); }
 
     // The middle of the panel place of the 1-based position, as the panel is scrolled now.
     Point PanelPoint(int position) const {

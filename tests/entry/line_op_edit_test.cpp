@@ -448,8 +448,8 @@ TEST(LineOpEdit, MoneySideModes) {
             static_cast<int>(BookSettings(f.GetDic()).Get(Setting::GenkinSyusi)),
             static_cast<int>(BookSettings(f.GetDic()).Get(Setting::SyusiFukusya))};
         EXPECT_EQ(modes, c.wantModes) << c.name;
-        EXPECT_EQ(f.View().Params().GenkinSyusi, c.wantModes.first) << c.name;
-        EXPECT_EQ(f.View().Params().SyusiFukusya, c.wantModes.second) << c.name;
+        EXPECT_EQ(f.View().Params().window.GenkinSyusi, c.wantModes.first) << c.name;
+        EXPECT_EQ(f.View().Params().window.SyusiFukusya, c.wantModes.second) << c.name;
         ExpectLine(f, c.row, c.wantLine, c.name);
         EXPECT_EQ(f.State().cursorRow, c.wantRow) << c.name;
         EXPECT_EQ(f.State().cursorColumn, c.wantColumn) << c.name;

@@ -262,9 +262,9 @@ TEST_F(ShortcutWindow, TheEntryAndEditDialogsOpenFromTheBookScreensOnly) {
     f.Open(false);
     for (ViewCommand command : {ViewCommand::ShortcutKeysKinyu, ViewCommand::ShortcutKeysDicEdit}) {
         EXPECT_TRUE(f.View().QueryCommand(command).enabled);
-        f.View().Params().screenMode = kScreenSyukei;
+        f.View().Params().window.screenMode = kScreenSyukei;
         EXPECT_FALSE(f.View().QueryCommand(command).enabled);
-        f.View().Params().screenMode = kScreenKinyu;
+        f.View().Params().window.screenMode = kScreenKinyu;
     }
     EXPECT_TRUE(f.View().QueryCommand(ViewCommand::ShortcutKeysSyukei).enabled);
 

@@ -20,30 +20,29 @@ protected:
         rows.Kamoku("食費", kClassExpense);
         rows.Lines(2004, 5,
                    {{"5/1", "現金", "", 1000, "売上", ""}, {"5/2", "食費", "", 600, "現金", ""}});
-        params_.screenMode = kScreenSyukei;
-        params_.granularity = kGranularityYear;
-        params_.currentYear = 2004;
-        params_.currentMonth = 5;
+        query_.granularity = kGranularityYear;
+        query_.currentYear = 2004;
+        query_.currentMonth = 5;
     }
 
     std::string CopyAll(char separator) {
         testing::RecordingPrompter prompter;
-        EXPECT_TRUE(Syukei(book_, params_, results_, prompter));
-        SyukeiTableSource source = MakeSyukeiTableSource(book_, params_, results_, false);
+        EXPECT_TRUE(Syukei(book_, query_, results_, prompter));
+        SyukeiTableSource source = MakeSyukeiTableSource(book_, query_, results_, false);
         SyukeiTable table = BuildSyukeiTable(source);
         SyukeiCopySource copy = MakeSyukeiCopySource(table, source);
         return ToUtf8(SyukeiTableText(copy, 0, copy.rowCount - 1, separator));
     }
 
     Book book_;
-    SyukeiParams params_;
+    SyukeiQuery query_;
     SyukeiResults results_;
 };
 
 TEST_F(SyukeiCopy, ADetailCopiesItsNameAndAmountColumns) {
-    params_.type = kTypeMesai;
-    params_.kind = kKindSoneki;
-    params_.level1 = kLevelKamoku;
+    query_.type = kTypeMesai;
+    query_.kind = kKindSoneki;
+    query_.level1 = kLevelKamoku;
     EXPECT_EQ(CopyAll(','),
               "\"平成16年1月1日～平成16年5月31日：損益計算書\"\r\n"
               "\"科目\",\"費用\",\"収益\"\r\n"
@@ -56,11 +55,11 @@ TEST_F(SyukeiCopy, ADetailCopiesItsNameAndAmountColumns) {
 }
 
 TEST_F(SyukeiCopy, ATrendOfASelectedClassCopiesOneBalanceColumn) {
-    params_.type = kTypeSuii;
-    params_.kind = kKindSoneki;
-    params_.granularity = kGranularityYear;
-    params_.item1 = static_cast<std::int16_t>(book_.GetDic().FindCodeByNameAndClass("食費"_j, 5));
-    params_.item1Class = kClassExpense;
+    query_.type = kTypeSuii;
+    query_.kind = kKindSoneki;
+    query_.granularity = kGranularityYear;
+    query_.item1 = static_cast<std::int16_t>(book_.GetDic().FindCodeByNameAndClass("食費"_j, 5));
+    query_.item1Class = kClassExpense;
     EXPECT_EQ(CopyAll('\t'),
               "平成16年1月1日～平成16年5月31日：損益の推移：費用（食費）\r\n"
               "決算年月\t費用\r\n"

@@ -208,8 +208,7 @@ TEST_F(AccessibilityTest, AnAggregationWindowIsATableWithItsRowButtons) {
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_EQ(cells->rowCount(), static_cast<int>(shown.rows.size()));
     ASSERT_GT(cells->rowCount(), 0);
-    EXPECT_EQ(cells->columnDescription(0).toStdString(),
-              ToUtf8(window_.Core().Frame().Cell(kSyukeiCellFirstHeader).caption));
+    EXPECT_EQ(cells->columnDescription(0).toStdString(), window_.Caption(kSyukeiCellFirstHeader));
     QAccessibleInterface* button = nullptr;
     for (int row = 0; row < cells->rowCount() && button == nullptr; ++row) {
         for (int column = 0; column < cells->columnCount(); ++column) {

@@ -11,6 +11,7 @@
 #include "app/view_widget.h"
 #include "entry/kinyu_cells.h"
 #include "gui/app_fixture.h"
+#include "gui/book_window.h"
 #include "gui/print_preview.h"
 #include "output/page_setup.h"
 #include "shell/command_ids.h"
@@ -34,8 +35,7 @@ protected:
     const SyukeiTable& Table() { return SyukeiStateOf(Active().Core()).table; }
 
     void Click(const Rect& rect) {
-        QTest::mouseClick(&Active(), Qt::LeftButton, Qt::NoModifier,
-                          {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        QTest::mouseClick(&Active(), Qt::LeftButton, Qt::NoModifier, Center(rect));
         Flush();
         Active().repaint();
         Flush();
@@ -111,7 +111,7 @@ TEST_F(AggregationPrintTest, PreviewAndPdfOfTheTablesPrintWhatTheWindowShows) {
     App().SetPrintFont(FontSetting{-24, 400, 0, 0, 0, 128, "IPAPMincho"});
     ClickCell(kSyukeiTaisyaku);                                // 貸借
     Click(Active().Core().BookCellRect(RowNamed("現金"), 7));  // 元
-    ASSERT_EQ(Active().Core().Params().type, kTypeMototyo);
+    ASSERT_EQ(Active().Core().Query().type, kTypeMototyo);
     Screenshot("ledger");
     int expected = ExpectedPages();
     ASSERT_GT(expected, 1);

@@ -16,6 +16,7 @@
 #include "book_window.h"
 #include "cli/cli_report.h"
 #include "dic/book_settings.h"
+#include "entry/view_cells.h"
 #include "samples/sample_books.h"
 #include "shell/command_ids.h"
 #include "store/book.h"
@@ -75,20 +76,20 @@ std::vector<std::string> ReportArgs(const std::string& file, const SyukeiParams&
     const char* kinds[] = {"pl", "bs", "tb"};
     const char* granularities[] = {"month", "year", "all"};
     std::vector<std::string> args{"report",        file,
-                                  "--type",        types[p.type],
-                                  "--kind",        kinds[p.kind],
-                                  "--granularity", granularities[p.granularity],
-                                  "--year",        std::to_string(p.currentYear),
-                                  "--month",       std::to_string(p.currentMonth),
-                                  "--level1",      std::to_string(p.level1),
-                                  "--level2",      std::to_string(p.level2),
-                                  "--item1",       std::to_string(p.item1),
-                                  "--item1-class", std::to_string(p.item1Class),
-                                  "--item2",       std::to_string(p.item2),
-                                  "--item2-class", std::to_string(p.item2Class)};
-    for (auto [flag, on] :
-         {std::pair{"--profit", p.profitColumn}, std::pair{"--net-worth", p.netWorthColumn},
-          std::pair{"--description-trend", p.descriptionTrend}}) {
+                                  "--type",        types[p.query.type],
+                                  "--kind",        kinds[p.query.kind],
+                                  "--granularity", granularities[p.query.granularity],
+                                  "--year",        std::to_string(p.query.currentYear),
+                                  "--month",       std::to_string(p.query.currentMonth),
+                                  "--level1",      std::to_string(p.query.level1),
+                                  "--level2",      std::to_string(p.query.level2),
+                                  "--item1",       std::to_string(p.query.item1),
+                                  "--item1-class", std::to_string(p.query.item1Class),
+                                  "--item2",       std::to_string(p.query.item2),
+                                  "--item2-class", std::to_string(p.query.item2Class)};
+    for (auto [flag, on] : {std::pair{"--profit", p.query.profitColumn},
+                            std::pair{"--net-worth", p.query.netWorthColumn},
+                            std::pair{"--description-trend", p.query.descriptionTrend}}) {
         if (on != 0) {
             args.push_back(flag);
         }
@@ -130,10 +131,8 @@ protected:
         Click(view, view.Core().BookCellRect(row, column));
     }
 
-    std::string Caption(LedgoraViewWidget& view, int cell) {
-        return ToUtf8(view.Core().Frame().Cell(cell).caption);
-    }
-    int Style(LedgoraViewWidget& view, int cell) { return view.Core().Frame().Cell(cell).style; }
+    std::string Caption(LedgoraViewWidget& view, int cell) { return CaptionOf(view.Core(), cell); }
+    int Style(LedgoraViewWidget& view, int cell) { return StyleOf(view.Core(), cell); }
     const SyukeiTable& Table(LedgoraViewWidget& view) { return SyukeiStateOf(view.Core()).table; }
     int RowNamed(LedgoraViewWidget& view, const std::string& name) {
         const SyukeiTable& table = Table(view);
@@ -220,8 +219,8 @@ TEST_F(AggregationScreenTest, ANewUserReadsStatementsTrendsAndLedgers) {
     } levels[] = {{5, 0, 0}, {5, 1, 0}, {6, 1, 2}, {25, 2, 0}, {26, 2, 0}};
     for (const Levels& step : levels) {
         ClickCell(detail, step.cell);
-        EXPECT_EQ(detail.Core().Params().level1, step.level1) << step.cell;
-        EXPECT_EQ(detail.Core().Params().level2, step.level2) << step.cell;
+        EXPECT_EQ(detail.Core().Query().level1, step.level1) << step.cell;
+        EXPECT_EQ(detail.Core().Query().level2, step.level2) << step.cell;
         ExpectReportEquals(detail, "levels after " + std::to_string(step.cell));
     }
     Screenshot("11-accounts-one-by-one");

@@ -10,9 +10,11 @@
 
 #include "app/view_widget.h"
 #include "app_fixture.h"
+#include "entry/view_cells.h"
 #include "store/book.h"
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "view/calendar_painter.h"
 #include "view/ledgora_view.h"
 #include "view/panel_painter.h"
 
@@ -24,7 +26,8 @@ constexpr int kPanelFirst = 80;
 }  // namespace
 
 QPoint Center(const Rect& rect) {
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    Point middle = MiddleOf(rect);
+    return {middle.x, middle.y};
 }
 
 void WhenShown(const std::string& shot, std::function<void(QDialog&)> steps) {
@@ -51,6 +54,10 @@ Dic& BookWindow::GetDic() {
     return widget->Doc().GetBook().GetDic();
 }
 
+std::string BookWindow::Caption(int cell) {
+    return CaptionOf(Core(), cell);
+}
+
 void BookWindow::Settle() {
     widget->repaint();
     FlushEvents();
@@ -63,12 +70,16 @@ void BookWindow::Click(QPoint point) {
 
 void BookWindow::ClickCell(int cell) {
     QPoint center = Center(Core().Frame().CellRect(cell));
-    ASSERT_TRUE(Core().IsCellHit(cell, {center.x(), center.y()})) << cell;
+    ASSERT_TRUE(Core().IsCellHit(cell, {center.x(), center.y()})) << cell << " " << Caption(cell);
     Click(center);
 }
 
 void BookWindow::ClickBook(int row, int column) {
     Click(Center(Core().BookCellRect(row, column)));
+}
+
+void BookWindow::ClickCalendar(int cell) {
+    Click(Center(CalendarCellRect(Core().PanelArea(), Core().Metrics().lineHeight, cell)));
 }
 
 QPoint BookWindow::PanelPoint(int position) {
@@ -98,6 +109,11 @@ void BookWindow::Type(const char* text) {
 
 void BookWindow::Enter() {
     QTest::keyClick(widget, Qt::Key_Return);
+    Settle();
+}
+
+void BookWindow::Key(Qt::Key key) {
+    QTest::keyClick(widget, key);
     Settle();
 }
 

@@ -33,6 +33,8 @@ public:
     CLedgoraView& Core();
     const ViewState& State();
     Dic& GetDic();
+    // The cell's caption in UTF-8.
+    std::string Caption(int cell);
 
     // Paints and runs pending events, so the refresh cycle has taken in the last event.
     void Settle();
@@ -40,12 +42,15 @@ public:
     // A button, which must be clickable.
     void ClickCell(int cell);
     void ClickBook(int row, int column);
+    // A cell of the calendar the panel shows: days 0..30, then its buttons.
+    void ClickCalendar(int cell);
     // The centre of the panel place of the 1-based position, which must be on screen.
     QPoint PanelPoint(int position);
     // The item of the shown dictionary list, by its name (UTF-8).
     void ClickItem(const char* name);
     void Type(const char* text);
     void Enter();
+    void Key(Qt::Key key);
     void Shift(Qt::Key key);
 };
 

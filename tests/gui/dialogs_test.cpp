@@ -32,6 +32,7 @@
 #include "entry/kinyu_shortcuts.h"
 #include "entry/number_dialog.h"
 #include "store/book.h"
+#include "store/ledgora_doc.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "templates/siwake_list_rows.h"
@@ -430,6 +431,22 @@ TEST(QtDialogs, TheSaveDialogStartsInTheFolderWithTheNameAndFilters) {
         dialog.accept();
     });
     EXPECT_EQ(dialogs.SaveFile(request), dir.File("仕訳帳M202603.csv"));
+}
+
+// The open dialog the File menu's 開く asks with: its title, the books' filter and all files.
+TEST(QtDialogs, TheOpenDialogOffersTheBooksAndAllFiles) {
+    testing::RecordingPrompter prompter;
+    QtDialogs dialogs([] { return nullptr; }, prompter);
+    WhenShown("OpenFileDialog.png", [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(files->windowTitle().toStdString(), "開く");
+        EXPECT_EQ(files->nameFilters(),
+                  (QStringList{"Ledgor Files (*.ldg)", QString::fromUtf8("すべてのﾌｧｲﾙ (*.*)")}));
+        dialog.reject();
+    });
+    EXPECT_EQ(dialogs.OpenFile({"開く"_j, "", DocumentType::FilterLabel()}), std::nullopt);
 }
 
 // Questions carry the question icon, warnings the warning icon, notices the information icon.

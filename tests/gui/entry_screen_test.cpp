@@ -36,21 +36,18 @@ int Date(int month, int day) {
 }
 
 // A new document on 2026-03-18: its window shows the month with one blank line dated today.
-class EntryScreenTest : public AppFixture {
+class EntryScreenTest : public AppFixture, public BookWindow {
 protected:
     void OpenNewBook() {
         clock.Set({2026, 3, 18});
         ASSERT_TRUE(Start());
         Trigger(command::kFileNew);
         ASSERT_EQ(Frame().Frames().size(), 1u);
-        view_ = &Frame().Frames()[0]->View();
-        view_->setFocus();
+        widget = &Frame().Frames()[0]->View();
+        widget->setFocus();
         Settle();
     }
 
-    CLedgoraView& Core() { return view_->Core(); }
-    const ViewState& State() { return Core().State(); }
-    std::string Caption(int cell) { return ToUtf8(Core().Frame().Cell(cell).caption); }
     std::vector<std::string> Headings() {
         std::vector<std::string> headings;
         for (int column = 0; column < kScreenColumns; ++column) {
@@ -59,33 +56,8 @@ protected:
         return headings;
     }
     int DateAt(int row) {
-        return view_->Doc().GetBook().GetAt(State().year, State().month, row, kColDate);
+        return widget->Doc().GetBook().GetAt(State().year, State().month, row, kColDate);
     }
-
-    // Paints, so the refresh cycle has taken in the last event.
-    void Settle() {
-        view_->repaint();
-        Flush();
-    }
-    void Click(QPoint point) {
-        QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier, point);
-        Settle();
-    }
-    void ClickCell(int cell) { Click(Center(Core().Frame().CellRect(cell))); }
-    void ClickBook(int row, int column) { Click(Center(Core().BookCellRect(row, column))); }
-    void ClickCalendar(int cell) {
-        Click(Center(CalendarCellRect(Core().PanelArea(), Core().Metrics().lineHeight, cell)));
-    }
-    void Type(const char* digits) {
-        QTest::keyClicks(view_, digits);
-        Settle();
-    }
-    void Key(Qt::Key key) {
-        QTest::keyClick(view_, key);
-        Settle();
-    }
-
-    LedgoraViewWidget* view_ = nullptr;
 };
 
 TEST_F(EntryScreenTest, ANewBookOpensOnTodaysMonthInTheCashBookAndSwitchesToTheJournal) {
@@ -100,7 +72,7 @@ TEST_F(EntryScreenTest, ANewBookOpensOnTodaysMonthInTheCashBookAndSwitchesToTheJ
 
     ClickCell(kKinyuFormSwitch);
     EXPECT_FALSE(Core().IsSuitotyoForm());
-    EXPECT_EQ(BookSettings(view_->Doc().GetBook().GetDic()).Get(Setting::SuitotyoForm), 0u);
+    EXPECT_EQ(BookSettings(widget->Doc().GetBook().GetDic()).Get(Setting::SuitotyoForm), 0u);
     EXPECT_EQ(Caption(kKinyuFormSwitch), "仕訳帳");
     EXPECT_EQ(Caption(kMonthCaption), "令和8年3月度");
     EXPECT_EQ(Headings(), (Texts{"月日", "借方科目", "借方摘要", "金額", "貸方科目", "貸方摘要"}));

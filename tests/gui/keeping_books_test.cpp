@@ -73,13 +73,9 @@ std::vector<std::string> CodeEntries(const std::string& dump) {
     return entries;
 }
 
-class KeepingBooksTest : public AppFixture {
+class KeepingBooksTest : public AppFixture, public BookWindow {
 protected:
-    CLedgoraView& Core() { return view_->Core(); }
-    const ViewState& State() { return Core().State(); }
-    Book& GetBook() { return view_->Doc().GetBook(); }
-    Dic& GetDic() { return GetBook().GetDic(); }
-    std::string Caption(int cell) { return ToUtf8(Core().Frame().Cell(cell).caption); }
+    Book& GetBook() { return widget->Doc().GetBook(); }
     const LineRecord& Line(int row) {
         return GetBook().MonthLines(State().year, State().month).at(static_cast<std::size_t>(row));
     }
@@ -111,33 +107,7 @@ protected:
 
     // --- Input as the user gives it ---
 
-    // Paints, so the refresh cycle has taken in the last event.
-    void Settle() {
-        view_->repaint();
-        Flush();
-    }
-    void Click(QPoint point) {
-        QTest::mouseClick(view_, Qt::LeftButton, Qt::NoModifier, point);
-        Settle();
-    }
-    // A button, which must be clickable.
-    void ClickCell(int cell) {
-        QPoint center = Center(Core().Frame().CellRect(cell));
-        ASSERT_TRUE(Core().IsCellHit(cell, {center.x(), center.y()})) << Caption(cell);
-        Click(center);
-    }
-    void ClickBook(int row, int column) { Click(Center(Core().BookCellRect(row, column))); }
-    void Type(const char* text) {
-        QTest::keyClicks(view_, text);
-        Settle();
-    }
-    void Enter() {
-        QTest::keyClick(view_, Qt::Key_Return);
-        Settle();
-    }
-    void ClickCalendarDay(int day) {
-        Click(Center(CalendarCellRect(Core().PanelArea(), Core().Metrics().lineHeight, day - 1)));
-    }
+    void ClickCalendarDay(int day) { ClickCalendar(day - 1); }
     void ClickKeypad(const std::string& keys) {
         for (char key : keys) {
             ASSERT_NO_FATAL_FAILURE(ClickKey(key));
@@ -154,14 +124,6 @@ protected:
         }
         FAIL() << "no keypad key " << key;
     }
-    // The centre of the panel place of the 1-based position, which must be on screen.
-    QPoint PanelPoint(int position) {
-        int row = (position - 1) / kPanelColumns - State().dicScrollRow;
-        const Rect& cell =
-            Core().Frame().CellRect(kCellFirstPanel + (position - 1) % kPanelColumns);
-        int lineHeight = Core().Metrics().lineHeight;
-        return {(cell.left + cell.right) / 2, cell.top + row * lineHeight + lineHeight / 2};
-    }
     int PositionOf(const char* name) {
         Texts names = PanelNames();
         for (std::size_t index = 0; index < names.size(); ++index) {
@@ -172,16 +134,15 @@ protected:
         ADD_FAILURE() << name << " is not in the panel";
         return 1;
     }
-    void ClickItem(const char* name) { Click(PanelPoint(PositionOf(name))); }
     // The register button with the item dialog answered.
     void Register(ItemAnswer answer) {
         dialogs.AnswerItem(std::move(answer));
-        ClickCell(kKinyuRegister);
+        ClickCell(kKinyuToroku);
     }
     // A right click at the point whose popup menu is answered by clicking the item.
     void RightClickAndChoose(QPoint point, const QString& item) {
         QTimer::singleShot(0, [this, item] { ChooseInPopup(item, kPopupWaits); });
-        QTest::mouseClick(view_, Qt::RightButton, Qt::NoModifier, point);
+        QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, point);
         Settle();
     }
     // Runs inside the menu's own event loop, once the menu is up.
@@ -207,9 +168,9 @@ protected:
     }
     // Drags in the panel from one position to another with the left button held.
     void DragInPanel(int from, int to) {
-        QTest::mousePress(view_, Qt::LeftButton, Qt::NoModifier, PanelPoint(from));
-        QTest::mouseMove(view_, PanelPoint(to));
-        QTest::mouseRelease(view_, Qt::LeftButton, Qt::NoModifier, PanelPoint(to));
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, PanelPoint(from));
+        QTest::mouseMove(widget, PanelPoint(to));
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, PanelPoint(to));
         Settle();
     }
 
@@ -251,7 +212,6 @@ protected:
     void UndoAndRedoEverything();
     void ReopenAndRead();
 
-    LedgoraViewWidget* view_ = nullptr;
     std::size_t seenMessages_ = 0;
     Texts popupItems_;
     std::string savedPath_;
@@ -263,8 +223,8 @@ void KeepingBooksTest::NewDocument() {
     ASSERT_TRUE(Start());
     Trigger(command::kFileNew);
     ASSERT_EQ(Frame().Frames().size(), 1u);
-    view_ = &Frame().Frames()[0]->View();
-    view_->setFocus();
+    widget = &Frame().Frames()[0]->View();
+    widget->setFocus();
     Settle();
     EXPECT_EQ(Caption(kCellBookMonth), "令和8年3月度");
     EXPECT_EQ(Caption(kKinyuFormSwitch), "出納帳");
@@ -272,7 +232,7 @@ void KeepingBooksTest::NewDocument() {
     EXPECT_EQ(Line(0).date, kDay18);
     EXPECT_EQ(State().cursorColumn, 1);
     EXPECT_TRUE(PanelNames().empty());
-    startBytes_ = BookFileBytes(view_->Doc().GetBook());
+    startBytes_ = BookFileBytes(widget->Doc().GetBook());
     Screenshot("1-new");
 }
 
@@ -546,7 +506,7 @@ void KeepingBooksTest::SaveAndDump() {
     Trigger(command::kFileSave);
     EXPECT_EQ(ToUtf8(dialogs.fileRequests.back().request.title), "名前を付けて保存");
     EXPECT_EQ(dialogs.fileRequests.back().request.proposedName, "Ledgor1.LDG");
-    EXPECT_FALSE(view_->Doc().IsModified());
+    EXPECT_FALSE(widget->Doc().IsModified());
     savedPath_ = dir.File("household.LDG");
     std::ostringstream out;
     std::ostringstream err;
@@ -589,7 +549,7 @@ void KeepingBooksTest::SaveAndDump() {
 // Every step the user took goes back through 編集 → 元に戻す to the new document's bytes,
 // and comes again through やり直す to the saved file's, which is unmodified again.
 void KeepingBooksTest::UndoAndRedoEverything() {
-    const CLedgoraDoc& doc = view_->Doc();
+    const CLedgoraDoc& doc = widget->Doc();
     std::string saved = ReadFileBytes(savedPath_);
     QAction* undo = Frame().Action(command::kEditUndo);
     QAction* redo = Frame().Action(command::kEditRedo);
@@ -634,8 +594,8 @@ void KeepingBooksTest::ReopenAndRead() {
     Trigger(command::kFileOpen);
     ASSERT_EQ(Frame().Frames().size(), 1u);
     EXPECT_EQ(Frame().Frames()[0]->windowTitle().remove("[*]").toStdString(), "household.LDG");
-    view_ = &Frame().Frames()[0]->View();
-    view_->setFocus();
+    widget = &Frame().Frames()[0]->View();
+    widget->setFocus();
     Settle();
     EXPECT_EQ(Caption(kCellBookMonth), "令和8年3月度");
     EXPECT_EQ(Caption(kKinyuRowPosition), "7 / 7");
@@ -650,8 +610,8 @@ void KeepingBooksTest::ReopenAndRead() {
                         {"/", "3", "18", "0"},
                     }));
     // The associative code typed for 現金 came back as it was, and nothing needs saving.
-    EXPECT_EQ(view_->Doc().GetBook().GetDic().GetAtRensoStrByCode(kGenkin), "G");
-    EXPECT_FALSE(view_->Doc().IsModified());
+    EXPECT_EQ(widget->Doc().GetBook().GetDic().GetAtRensoStrByCode(kGenkin), "G");
+    EXPECT_FALSE(widget->Doc().IsModified());
     EXPECT_TRUE(prompter.AllAnswered());
     Screenshot("9-reopened");
 }
@@ -748,9 +708,9 @@ void TemplatesTest::RegisterALineAsATemplate() {
     ClickBook(0, 1);
     ClickCell(kSiwakeSwitch);
     ASSERT_TRUE(Core().IsSiwakeDicShown());
-    EXPECT_EQ(Caption(kKinyuRegister), "仕訳登録");
+    EXPECT_EQ(Caption(kKinyuToroku), "仕訳登録");
     dialogs.AnswerSiwake(SiwakeAnswer{"給料", "ky"});
-    ClickCell(kKinyuRegister);
+    ClickCell(kKinyuToroku);
     EXPECT_EQ(ToUtf8(GetDic().GetAtStringByCode(GetSiwakeCode(GetDic(), 1))),
               "10,19,20,311,49,5給料,6KY,70,8,9");
     EXPECT_EQ(NewMessages(), Texts{});
@@ -840,7 +800,7 @@ void TemplatesTest::RegisterASimilarTemplate() {
     ClickBook(4, 1);
     prompter.AnswerYes();
     dialogs.AnswerSiwake(SiwakeAnswer{"給料本社", "kh"});
-    ClickCell(kKinyuRegister);
+    ClickCell(kKinyuToroku);
     EXPECT_EQ(SiwakeNames(), (Texts{"給料本社", "給料支払"}));
     EXPECT_EQ(NewMessages(),
               Texts{"この仕訳はすでに登録されています。\n連想コード(KY)\n仕訳名(給料支払)\n借方摘"

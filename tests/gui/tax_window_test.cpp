@@ -106,7 +106,7 @@ protected:
         ASSERT_EQ(window_.State().cursorRow, row);
     }
 
-    std::string Prompt() { return ToUtf8(window_.Core().Frame().Cell(kCellPrompt).caption); }
+    std::string Prompt() { return window_.Caption(kCellPrompt); }
 
     BookWindow window_;
     std::string path_;

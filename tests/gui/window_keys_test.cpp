@@ -19,7 +19,6 @@
 #include "store/book.h"
 #include "store/document_file.h"
 #include "store/ledgora_doc.h"
-#include "support/bytes.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora::testing {
@@ -70,20 +69,19 @@ TEST_F(WindowKeysTest, CtrlSAfterAMessageBoxSavesTheCurrentBook) {
     Screenshot();
 }
 
-// The undo and redo keys pressed in the window take back a typed line and bring it again.
+// The undo and redo keys pressed in the window take back a typed line and bring it again; an
+// undo puts the cursor back on the blank end line typed into.
 TEST_F(WindowKeysTest, UndoAndRedoKeysTakeBackATypedLineAndBringItAgain) {
-    std::string path = SampleCopy("sole-proprietor.ldg");
-    ASSERT_TRUE(Start({QString::fromStdString(path)}));
+    ASSERT_TRUE(Start({QString::fromStdString(SampleCopy("sole-proprietor.ldg"))}));
     BookWindow window;
     window.widget = &Frame().Frames()[0]->View();
     QApplication::setActiveWindow(&Frame());
     window.widget->setFocus();
     window.Settle();
     const CLedgoraDoc& doc = window.widget->Doc();
-    // Undo goes back to the file as it was read: the blank end line the screen added to the
-    // month is the line typed into, so it goes with the typed amount.
-    std::string before = ReadFileBytes(path);
-    window.ClickBook(window.Core().LastLine(), 3);
+    std::string before = BookFileBytes(doc.GetBook());
+    int row = window.Core().LastLine();
+    window.ClickBook(row, 3);
     window.Type("4321");
     window.Enter();
     std::string typed = BookFileBytes(doc.GetBook());
@@ -93,20 +91,24 @@ TEST_F(WindowKeysTest, UndoAndRedoKeysTakeBackATypedLineAndBringItAgain) {
     struct Press {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        const std::string* bytes;  // the book after the key
+        bool undo;
     };
     const Press presses[] = {
-        {Qt::Key_Z, Qt::ControlModifier, &before},
-        {Qt::Key_Y, Qt::ControlModifier, &typed},
-        {Qt::Key_Backspace, Qt::AltModifier, &before},
-        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, &typed},
+        {Qt::Key_Z, Qt::ControlModifier, true},
+        {Qt::Key_Y, Qt::ControlModifier, false},
+        {Qt::Key_Backspace, Qt::AltModifier, true},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false},
     };
     for (const Press& press : presses) {
+        std::string key = QKeySequence(press.key | press.modifiers).toString().toStdString();
         QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
         window.Settle();
-        EXPECT_TRUE(BookFileBytes(doc.GetBook()) == *press.bytes)
-            << QKeySequence(press.key | press.modifiers).toString().toStdString();
-        EXPECT_EQ(doc.IsModified(), press.bytes == &typed);
+        EXPECT_TRUE(BookFileBytes(doc.GetBook()) == (press.undo ? before : typed)) << key;
+        EXPECT_EQ(doc.IsModified(), !press.undo) << key;
+        if (press.undo) {
+            EXPECT_EQ(window.Core().LastLine(), row) << key;
+            EXPECT_EQ(window.State().cursorRow, row) << key;
+        }
     }
     Screenshot();
 }

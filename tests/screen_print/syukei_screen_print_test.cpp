@@ -20,25 +20,25 @@ using Change = void (*)(SyukeiParams&, SyukeiFixture&);
 
 void Detail(SyukeiParams&, SyukeiFixture&) {}
 void DetailTaisyaku(SyukeiParams& p, SyukeiFixture&) {
-    p.kind = kKindTaisyaku;
+    p.query.kind = kKindTaisyaku;
 }
 void DetailSisan(SyukeiParams& p, SyukeiFixture&) {
-    p.kind = kKindSisan;
+    p.query.kind = kKindSisan;
 }
 void Trend(SyukeiParams& p, SyukeiFixture&) {
-    p.type = kTypeSuii;
+    p.query.type = kTypeSuii;
 }
 void TrendTaisyaku(SyukeiParams& p, SyukeiFixture&) {
-    p.type = kTypeSuii;
-    p.kind = kKindTaisyaku;
+    p.query.type = kTypeSuii;
+    p.query.kind = kKindTaisyaku;
 }
 void TrendSisan(SyukeiParams& p, SyukeiFixture&) {
-    p.type = kTypeSuii;
-    p.kind = kKindSisan;
+    p.query.type = kTypeSuii;
+    p.query.kind = kKindSisan;
 }
 void Select(SyukeiParams& p, SyukeiFixture& f, const char* kamoku, int dicClass) {
-    p.item1 = static_cast<std::int16_t>(f.Kamoku(kamoku));
-    p.item1Class = static_cast<std::int16_t>(dicClass);
+    p.query.item1 = static_cast<std::int16_t>(f.Kamoku(kamoku));
+    p.query.item1Class = static_cast<std::int16_t>(dicClass);
 }
 void ExpenseTrend(SyukeiParams& p, SyukeiFixture& f) {
     Trend(p, f);
@@ -49,11 +49,11 @@ void CashTrialTrend(SyukeiParams& p, SyukeiFixture& f) {
     Select(p, f, "現金", kClassAsset);
 }
 void CashLedger(SyukeiParams& p, SyukeiFixture& f) {
-    p.type = kTypeMototyo;
+    p.query.type = kTypeMototyo;
     Select(p, f, "現金", kClassAsset);
 }
 void ExpenseLedger(SyukeiParams& p, SyukeiFixture& f) {
-    p.type = kTypeMototyo;
+    p.query.type = kTypeMototyo;
     Select(p, f, "食費", kClassExpense);
 }
 
@@ -98,7 +98,7 @@ TEST(SyukeiScreenPrint, PrintedColumnsShowTheScreensCells) {
         ASSERT_EQ(snapshot.Columns(), static_cast<int>(columns.size()));
         ASSERT_EQ(snapshot.rows.size(), f.Table().rows.size());
         ASSERT_FALSE(snapshot.rows.empty());
-        bool ledger = f.Params().type == kTypeMototyo;
+        bool ledger = f.Params().query.type == kTypeMototyo;
         for (std::size_t j = 0; j < columns.size(); ++j) {
             // A bar column is the screen column of the same number.
             int screen = columns[j] < 0 ? static_cast<int>(j) : columns[j];
@@ -139,21 +139,21 @@ std::vector<std::string> LedgerNames(SyukeiFixture& f) {
 TEST(SyukeiScreenPrint, LedgerJoinsTheNamesTheSubjectDoesNotSay) {
     SyukeiFixture f;
     SyukeiParams params = SyukeiFixture::Opening();
-    params.type = kTypeMototyo;
+    params.query.type = kTypeMototyo;
     // A plain account: the counterpart's account and description; the carry-forward once.
-    params.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
-    params.item1Class = kClassAsset;
+    params.query.item1 = static_cast<std::int16_t>(f.Kamoku("現金"));
+    params.query.item1Class = kClassAsset;
     f.Open(params);
     EXPECT_EQ(f.Text(0, 3), "前期繰越");
     EXPECT_EQ(LedgerNames(f), (Texts{"前期繰越", "売上", "食費　米", "借入金"}));
     // A description: its own account first, then the counterpart's.
-    params.item1 = static_cast<std::int16_t>(f.builder.TekiyoCode("米"));
-    params.item1Class = kClassExpense;
+    params.query.item1 = static_cast<std::int16_t>(f.builder.TekiyoCode("米"));
+    params.query.item1Class = kClassExpense;
     f.Open(params);
     EXPECT_EQ(LedgerNames(f), (Texts{"食費　現金"}));
     // A group parent: own account and description, then the counterpart's.
-    params.item1 = static_cast<std::int16_t>(f.Kamoku("預金"));
-    params.item1Class = kClassAsset;
+    params.query.item1 = static_cast<std::int16_t>(f.Kamoku("預金"));
+    params.query.item1Class = kClassAsset;
     f.Open(params);
     EXPECT_EQ(LedgerNames(f), (Texts{"前期繰越", "普通預金　光熱費　電気"}));
 }
@@ -261,7 +261,7 @@ std::vector<RecordingCanvas::Op> BarOps(const Printed& printed, const Rect& cell
 TEST(SyukeiScreenPrint, GraphOptionPrintsTheBarsInBlackAndWhite) {
     SyukeiFixture f;
     SyukeiParams params = SyukeiFixture::Opening();
-    params.level2 = kLevelNone;
+    params.query.level2 = kLevelNone;
     f.Open(params);
     Printed without = PrintPage(f, false);
     Printed with = PrintPage(f, true);
@@ -305,8 +305,8 @@ TEST(SyukeiScreenPrint, BarsAgainstTheNaturalSideAreHatched) {
     SyukeiFixture f;
     f.builder.Lines(2025, 7, {{"7/1", "食費", "", 90000, "現金"}});
     SyukeiParams trend = SyukeiFixture::Opening();
-    trend.type = kTypeSuii;
-    trend.granularity = kGranularityMonth;
+    trend.query.type = kTypeSuii;
+    trend.query.granularity = kGranularityMonth;
     f.Open(trend);
     int july = f.RowOf("2025年 7月");
     ASSERT_GE(july, 0);

@@ -1,4 +1,4 @@
-// The menu bars, accelerators, captions and the shell's own messages, as whole texts.
+// The menu bars, their accelerators and the recent-file entries, as whole texts.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -8,8 +8,6 @@
 
 #include "shell/command_ids.h"
 #include "shell/menu_table.h"
-#include "shell/shell_texts.h"
-#include "shell/window_titles.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -286,22 +284,6 @@ TEST(MenuTable, RecentFileTexts) {
     EXPECT_EQ(RecentFileMenuText(0, "/home/u/帳簿.ldg"), "&1 /home/u/帳簿.ldg");
     EXPECT_EQ(RecentFileMenuText(8, "/b.ldg"), "&9 /b.ldg");
     EXPECT_EQ(RecentFileMenuText(9, "/b.ldg"), "1&0 /b.ldg");
-}
-
-TEST(ShellTexts, MessagesAndCaptions) {
-    EXPECT_EQ(ToUtf8(ShellTexts::AlreadyRunning()),
-              "すでに動いています。同時に二つ動かすことはできません。");
-    EXPECT_EQ(ToUtf8(ShellTexts::AboutTitle()), "ﾊﾞｰｼﾞｮﾝ情報(Ledgora)");
-    EXPECT_EQ(ToUtf8(ShellTexts::AboutLine()), "Ledgora帳 Ver." LEDGORA_VERSION);
-    EXPECT_EQ(ToUtf8(ShellTexts::OpenTitle()), "開く");
-    EXPECT_EQ(ToUtf8(ShellTexts::SaveAsTitle()), "名前を付けて保存");
-    EXPECT_EQ(ToUtf8(ShellTexts::AllFilesLabel()), "すべてのﾌｧｲﾙ (*.*)");
-    EXPECT_EQ(ToUtf8(SaveQuestion("Ledgor1"_j)), "Ledgor1 への変更を保存しますか?");
-
-    EXPECT_EQ(ToUtf8(MainFrameTitle("")), "Ledgora");
-    EXPECT_EQ(ToUtf8(MainFrameTitle("Ledgor1"_j)), "Ledgora - Ledgor1");
-    EXPECT_EQ(ToUtf8(ChildFrameTitle("帳簿.ldg"_j, 1, 1)), "帳簿.ldg");
-    EXPECT_EQ(ToUtf8(ChildFrameTitle("帳簿.ldg"_j, 2, 3)), "帳簿.ldg:2");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct TorokuFixture : TemplatesFixture {
         GetBook().SetAmountAt(2004, 3, 0, 200000);
         GetBook().SetAt(2004, 3, 0, kColCreditKamoku, Item("現金"));
     }
-    void Register() { ClickCell(kKinyuRegister); }
+    void Register() { ClickCell(kKinyuToroku); }
 };
 
 TEST(SiwakeToroku, ANewTemplateTakesTheLinesItemsAndTheTypedFields) {

@@ -10,10 +10,10 @@ class InputDispatch;
 // only in an account or description column, never into the template dictionary. From the
 // button (writeIntoCell) a new group opens in the panel and any other item is written into
 // the cursor cell, moving the cursor right. The code registered or found, 0 when none.
-int RegisterFromEntry(InputDispatch& input, int position, bool writeIntoCell);
+int TorokuFromKinyu(InputDispatch& input, int position, bool writeIntoCell);
 
 // Cell 61: the cursor line becomes a template while the template dictionary is shown;
 // otherwise an item is registered at the first place and written.
-void RegisterButton(InputDispatch& input);
+void TorokuButton(InputDispatch& input);
 
 }  // namespace ledgora

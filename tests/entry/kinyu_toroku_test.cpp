@@ -27,7 +27,7 @@ struct RegisterCase {
     std::vector<const char*> items;  // the line's four items afterwards
 };
 
-TEST(ItemRegister, TheButtonRegistersAtTheFirstPlaceAndWritesTheItem) {
+TEST(KinyuToroku, TheButtonRegistersAtTheFirstPlaceAndWritesTheItem) {
     const RegisterCase cases[] = {
         {"cash, an asset",
          false,
@@ -66,7 +66,7 @@ TEST(ItemRegister, TheButtonRegistersAtTheFirstPlaceAndWritesTheItem) {
         f.Open(c.suitotyoForm);
         f.Cursor(0, c.column);
         f.dialogs.AnswerItem(c.answer);
-        f.ClickCell(kKinyuRegister);
+        f.ClickCell(kKinyuToroku);
         ASSERT_EQ(f.dialogs.itemRequests.size(), 1u);
         EXPECT_EQ(f.dialogs.itemRequests[0].dialogId, c.dialogId);
         int code = f.Code(c.answer.name.c_str(), c.dicClass);
@@ -84,23 +84,23 @@ TEST(ItemRegister, TheButtonRegistersAtTheFirstPlaceAndWritesTheItem) {
     }
 }
 
-TEST(ItemRegister, ANewAccountIsKnownAtOnceAsTheSwitchesSpecialCode) {
+TEST(KinyuToroku, ANewAccountIsKnownAtOnceAsTheSwitchesSpecialCode) {
     ItemFixture f;
     f.builder.Lines(2004, 3, {{"3/1"}});
     f.Open(false);
     f.Cursor(0, 1);
     f.dialogs.AnswerItem(ItemAnswer{"現金", "", kClassAsset});
-    f.ClickCell(kKinyuRegister);
+    f.ClickCell(kKinyuToroku);
     EXPECT_EQ(f.GetDic().GenkinCode(), f.Code("現金", kClassAsset));
 }
 
-TEST(ItemRegister, AGroupOpensAndItsChildIsRegisteredInsideAndWritten) {
+TEST(KinyuToroku, AGroupOpensAndItsChildIsRegisteredInsideAndWritten) {
     ItemFixture f;
     f.builder.Lines(2004, 3, {{"3/1"}});
     f.Open(false);
     f.Cursor(0, 1);
     f.dialogs.AnswerItem(ItemAnswer{"普通預金", "F", kClassAsset, true});
-    f.ClickCell(kKinyuRegister);
+    f.ClickCell(kKinyuToroku);
     int group = f.Code("普通預金", kClassAsset);
     ASSERT_NE(group, 0);
     EXPECT_TRUE(f.GetDic().IsGroupParentByCode(group));
@@ -109,7 +109,7 @@ TEST(ItemRegister, AGroupOpensAndItsChildIsRegisteredInsideAndWritten) {
     EXPECT_EQ(f.State().cursorColumn, 1);
 
     f.dialogs.AnswerItem(ItemAnswer{"駅前銀行", "1"});
-    f.ClickCell(kKinyuRegister);
+    f.ClickCell(kKinyuToroku);
     ASSERT_EQ(f.dialogs.itemRequests.size(), 2u);
     EXPECT_EQ(f.dialogs.itemRequests[1].dialogId, kItemDialogPlain);
     EXPECT_EQ(ToUtf8(f.dialogs.itemRequests[1].namePrompt),
@@ -123,20 +123,20 @@ TEST(ItemRegister, AGroupOpensAndItsChildIsRegisteredInsideAndWritten) {
     EXPECT_EQ(f.State().cursorColumn, 2);
 }
 
-TEST(ItemRegister, AnItemAlreadyShownIsWrittenWithANotice) {
+TEST(KinyuToroku, AnItemAlreadyShownIsWrittenWithANotice) {
     ItemFixture f;
     int cash = f.builder.Kamoku("現金", kClassAsset);
     f.builder.Lines(2004, 3, {{"3/1"}});
     f.Open(false);
     f.Cursor(0, 1);
     f.dialogs.AnswerItem(ItemAnswer{"現金", "", kClassAsset});
-    f.ClickCell(kKinyuRegister);
+    f.ClickCell(kKinyuToroku);
     EXPECT_EQ(f.Shown(), Texts{"(現金)はすでに表示中の辞書にあります。"});
     EXPECT_EQ(f.GetDic().GetShowUpperBound(kCodeKamokuRoot), 1);
     EXPECT_EQ(f.CodeAt(0, kColDebitKamoku), cash);
 }
 
-TEST(ItemRegister, AWrongAssociativeCodeReopensTheDialogWithWhatWasTyped) {
+TEST(KinyuToroku, AWrongAssociativeCodeReopensTheDialogWithWhatWasTyped) {
     ItemFixture f;
     f.builder.Kamoku("食費", kClassExpense);
     f.GetDic().SetAtRensoStrByCode(f.builder.KamokuCode("食費"), "S");
@@ -147,7 +147,7 @@ TEST(ItemRegister, AWrongAssociativeCodeReopensTheDialogWithWhatWasTyped) {
     f.dialogs.AnswerItem(ItemAnswer{"交通費", "a-1", kClassExpense});
     f.dialogs.AnswerItem(ItemAnswer{"交通費", "s", kClassExpense});
     f.dialogs.AnswerItem(std::nullopt);
-    f.ClickCell(kKinyuRegister);
+    f.ClickCell(kKinyuToroku);
     EXPECT_EQ(f.Shown(), (Texts{"連想コードが不正です。連想コードは半角の英字・数字・カナからなる"
                                 "文字列でなければなりません。",
                                 "同じ連想コードがすでにあります。"}));
@@ -165,7 +165,7 @@ struct RefusalCase {
     Texts shown;
 };
 
-TEST(ItemRegister, RefusalsChangeNothing) {
+TEST(KinyuToroku, RefusalsChangeNothing) {
     const RefusalCase cases[] = {
         {"date column",
          0,
@@ -203,7 +203,7 @@ TEST(ItemRegister, RefusalsChangeNothing) {
         if (c.column == 1 && c.answers.empty()) {
             f.dialogs.AnswerItem(std::nullopt);
         }
-        f.ClickCell(kKinyuRegister);
+        f.ClickCell(kKinyuToroku);
         EXPECT_EQ(f.Shown(), c.shown);
         EXPECT_TRUE(f.dialogs.AllAnswered());
         EXPECT_EQ(f.BookBytes(), before);
@@ -211,7 +211,7 @@ TEST(ItemRegister, RefusalsChangeNothing) {
     }
 }
 
-TEST(ItemRegister, WithTheTemplateDictionaryShownTheButtonRegistersTheLine) {
+TEST(KinyuToroku, WithTheTemplateDictionaryShownTheButtonRegistersTheLine) {
     ItemFixture f;
     f.builder.KamokuGroup("【仕訳辞書】", kClassAsset);
     f.builder.Lines(2004, 3, {{"3/1"}});
@@ -223,8 +223,8 @@ TEST(ItemRegister, WithTheTemplateDictionaryShownTheButtonRegistersTheLine) {
     };
     f.Cursor(0, 1);
     ASSERT_TRUE(f.View().IsSiwakeDicShown());
-    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuRegister).caption), "仕訳登録");
-    f.ClickCell(kKinyuRegister);
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuToroku).caption), "仕訳登録");
+    f.ClickCell(kKinyuToroku);
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 0}}));
     EXPECT_TRUE(f.dialogs.itemRequests.empty());
 }

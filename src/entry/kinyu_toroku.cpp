@@ -1,5 +1,5 @@
 // The entry screen hands registration to the edit operations, then uses what they made.
-#include "entry/item_register.h"
+#include "entry/kinyu_toroku.h"
 
 #include "dicedit/dicedit_state.h"
 #include "dicedit/toroku_item.h"
@@ -23,7 +23,7 @@ bool IsItemColumn(ColumnKind kind) {
 }
 
 // A new group is entered; any other item is taken as if it had been chosen in the panel.
-void UseRegistered(InputDispatch& input, int code) {
+void UseTorokuItem(InputDispatch& input, int code) {
     CLedgoraView& view = input.View();
     if (view.GetBook().GetDic().IsGroupParentByCode(code)) {
         OpenGroup(view, code);
@@ -37,7 +37,7 @@ void UseRegistered(InputDispatch& input, int code) {
 
 }  // namespace
 
-int RegisterFromEntry(InputDispatch& input, int position, bool writeIntoCell) {
+int TorokuFromKinyu(InputDispatch& input, int position, bool writeIntoCell) {
     CLedgoraView& view = input.View();
     Prompter& prompter = view.Services().prompter;
     if (!IsItemColumn(view.CursorKind())) {
@@ -58,19 +58,19 @@ int RegisterFromEntry(InputDispatch& input, int position, bool writeIntoCell) {
     // The cached special codes (現金, 売上 …) must know a new item before the panel switches.
     view.GetBook().SetSyukeiSequence();
     if (writeIntoCell && code != 0) {
-        UseRegistered(input, code);
+        UseTorokuItem(input, code);
     }
     return code;
 }
 
-void RegisterButton(InputDispatch& input) {
+void TorokuButton(InputDispatch& input) {
     if (input.View().IsSiwakeDicShown()) {
         if (input.Handlers().siwakeToroku) {
             input.Handlers().siwakeToroku(kAskSameSiwake, kDefaultSiwakePlace);
         }
         return;
     }
-    RegisterFromEntry(input, 1, true);
+    TorokuFromKinyu(input, 1, true);
 }
 
 }  // namespace ledgora
