@@ -75,18 +75,18 @@ void ImportCommands::ImportFile(const std::string& path) {
     if (!bytes) {
         return;
     }
-    // A file that gives no rows at all (empty, binary, mixed encodings) gets its message only.
-    StatementSource probe = LoadStatement(*bytes, {});
-    if (!probe.error.empty() && probe.table.RowCount() == 0) {
-        app_.GetPrompter().Notice(probe.error);
-        return;
-    }
     CLedgoraDoc& doc = view->Doc();
     ImportWindowServices services{app_.GetPrompter(), settings_, app_.GetClock().Today().year,
                                   [view] { ShowImportedLines(view->Core()); }};
     ImportWindow window(doc, std::move(services),
                         QFileInfo(QString::fromStdString(path)).fileName(), std::move(*bytes),
                         &frame_);
+    // A file that gives no rows at all (empty, binary, mixed encodings) gets its message only.
+    const StatementSource& source = window.Source();
+    if (!source.error.empty() && source.table.RowCount() == 0) {
+        app_.GetPrompter().Notice(source.error);
+        return;
+    }
     window.exec();
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/import_lines_model.h"
 #include "app/import_rows_model.h"
+#include "app/import_unknown_names.h"
 #include "dic/dic.h"
 #include "import/import_balance.h"
 #include "import/import_commit.h"
@@ -97,6 +98,10 @@ void ImportWindow::BuildControls(const QString& fileName) {
     message_ = new QLabel;
     message_->setObjectName("message");
     layout->addWidget(message_);
+    unknown_ = new UnknownNamesTable;
+    unknown_->setMaximumHeight(140);
+    connect(unknown_, &UnknownNamesTable::RegistrationsChanged, this, &ImportWindow::Replan);
+    layout->addWidget(unknown_);
     linesView_ = new QTableView;
     linesView_->setObjectName("lines");
     linesView_->setModel(lines_);
@@ -302,9 +307,11 @@ void ImportWindow::Replan() {
     const Book& book = doc_.GetBook();
     ImportPlan plan;
     if (source_.error.empty()) {
-        plan = source_.format.journal ? PlanJournalImport(book, source_.rows)
-                                      : PlanStatementImport(book, source_.rows, FormatOfControls());
+        plan = source_.format.journal
+                   ? PlanJournalImport(book, source_.rows, {}, {}, unknown_->Registrations())
+                   : PlanStatementImport(book, source_.rows, FormatOfControls());
     }
+    unknown_->ShowNames(plan);
     kamoku_ = plan.kamoku;
     message_->setText(Text(!source_.error.empty() ? source_.error : plan.error));
     lines_->SetLines(std::move(plan.lines), plan.kamoku);

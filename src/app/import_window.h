@@ -22,6 +22,7 @@ namespace ledgora {
 class CLedgoraDoc;
 class ImportLinesModel;
 class ImportRowsModel;
+class UnknownNamesTable;
 class Prompter;
 class SettingsStore;
 
@@ -89,6 +90,7 @@ private:
     QLabel* balance_ = nullptr;
     QTableView* rowsView_ = nullptr;
     QTableView* linesView_ = nullptr;
+    UnknownNamesTable* unknown_ = nullptr;
     ImportRowsModel* rows_ = nullptr;
     ImportLinesModel* lines_ = nullptr;
 };

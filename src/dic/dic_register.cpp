@@ -1,6 +1,7 @@
 // Registration and renaming: trimmed names, unique within a class, in a bounded code space.
 #include "dic/dic_register.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "dic/code_values.h"
@@ -29,6 +30,14 @@ int FindRegisterCode(const Dic& dic) {
 }
 
 }  // namespace
+
+int FreeRegisterCodes(const Dic& dic) {
+    int free = std::max(0, kMaxRegisterCode - dic.GetUpperBound());
+    for (int code = 1; code <= std::min(dic.GetUpperBound(), kMaxRegisterCode); ++code) {
+        free += IsFreeCode(dic, code);
+    }
+    return free;
+}
 
 int RegisterItem(Dic& dic, const std::string& name, int dicClass, Prompter& prompter) {
     std::string trimmed = TrimName(name);

@@ -16,6 +16,9 @@ constexpr int kMaxItemCount = 1000;
 // lowest free code, not yet shown anywhere. 0 when refused (empty name, full code space).
 int RegisterItem(Dic& dic, const std::string& name, int dicClass, Prompter& prompter);
 
+// How many more items registration can hand codes to.
+int FreeRegisterCodes(const Dic& dic);
+
 // Gives an item from code 9 up a new, trimmed name that no item of its class has yet.
 bool RenameItem(Dic& dic, int code, const std::string& newName, Prompter& prompter);
 

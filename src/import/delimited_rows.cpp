@@ -26,9 +26,96 @@ std::size_t FieldsOfLine(std::string_view line, char delimiter) {
     return fields;
 }
 
-bool IsSpecial(char c, char delimiter) {
-    return c == delimiter || c == '\n' || c == '\r' || c == '"';
-}
+// One pass over the text: most fields are stretches of it; a field with doubled quotes or
+// text around its quotes is resolved into bytes kept after the text.
+class Splitter {
+public:
+    Splitter(std::string_view text, char delimiter, DelimitedRows& rows)
+        : text_(text), delimiter_(delimiter), rows_(rows) {
+        special_[static_cast<unsigned char>(delimiter)] = true;
+        for (char c : {'\n', '\r', '"'}) {
+            special_[static_cast<unsigned char>(c)] = true;
+        }
+    }
+
+    // The position after the field that starts at pos, the field added: its delimiter, its
+    // line end or the end of the text.
+    std::size_t Field(std::size_t pos) {
+        std::size_t end = pos;
+        if (text_[pos] == '"') {
+            std::size_t close = text_.find('"', pos + 1);
+            if (close != std::string_view::npos && IsFieldEnd(close + 1)) {
+                rows_.AddField(pos + 1, close);
+                return close + 1;
+            }
+        } else {
+            end = PlainEnd(pos);
+            if (end == text_.size() || text_[end] != '"') {
+                rows_.AddField(pos, end);
+                return end;
+            }
+        }
+        return ResolvedField(pos);
+    }
+
+    void Finish() { rows_.AppendBytes(resolved_); }
+
+private:
+    bool IsFieldEnd(std::size_t pos) const {
+        return pos == text_.size() || text_[pos] == delimiter_ || text_[pos] == '\n' ||
+               text_[pos] == '\r';
+    }
+
+    // The end of the run of bytes from pos that holds no delimiter, line end or quote (none
+    // of them trails a lead byte in code page 932, so bytes can be scanned one by one).
+    std::size_t PlainEnd(std::size_t pos) const {
+        while (pos < text_.size() && !special_[static_cast<unsigned char>(text_[pos])]) {
+            ++pos;
+        }
+        return pos;
+    }
+
+    // A field as spreadsheets read it: blanks before an opening quote dropped, "" inside
+    // quotes one quote, text after the closing quote joined, a quote inside plain text kept.
+    std::size_t ResolvedField(std::size_t pos) {
+        std::string field;
+        while (!IsFieldEnd(pos)) {
+            if (text_[pos] == '"' && field.find_first_not_of(" \t") == std::string::npos) {
+                field.clear();
+                pos = QuotedStretch(pos + 1, field);
+                continue;
+            }
+            std::size_t end = PlainEnd(pos + 1);
+            field.append(text_.substr(pos, end - pos));
+            pos = end;
+        }
+        std::size_t begin = text_.size() + resolved_.size();
+        resolved_ += field;
+        rows_.AddField(begin, begin + field.size());
+        return pos;
+    }
+
+    // Up to and past the quote that is not doubled (or the end of the text).
+    std::size_t QuotedStretch(std::size_t pos, std::string& field) const {
+        for (; pos < text_.size(); ++pos) {
+            if (text_[pos] != '"') {
+                field += text_[pos];
+            } else if (pos + 1 < text_.size() && text_[pos + 1] == '"') {
+                field += '"';
+                ++pos;
+            } else {
+                return pos + 1;
+            }
+        }
+        return pos;
+    }
+
+    std::string_view text_;
+    char delimiter_;
+    DelimitedRows& rows_;
+    std::array<bool, 256> special_{};
+    std::string resolved_;
+};
 
 }  // namespace
 
@@ -36,24 +123,18 @@ std::string_view DelimitedRows::Field(std::size_t row, std::size_t column) const
     if (column >= FieldCount(row)) {
         return {};
     }
-    std::size_t index = rowStarts_[row] + column;
-    std::size_t begin = index == 0 ? 0 : fieldEnds_[index - 1];
-    return std::string_view(bytes_).substr(begin, fieldEnds_[index] - begin);
+    std::size_t index = (rowStarts_[row] + column) * 2;
+    return std::string_view(bytes_).substr(fieldBounds_[index],
+                                           fieldBounds_[index + 1] - fieldBounds_[index]);
 }
 
-void DelimitedRows::BeginRow() {
-    if (rowStarts_.empty()) {
-        rowStarts_.push_back(0);
-    }
-}
-
-void DelimitedRows::AddField(std::string_view text) {
-    bytes_.append(text);
-    fieldEnds_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+void DelimitedRows::AddField(std::size_t begin, std::size_t end) {
+    fieldBounds_.push_back(static_cast<std::uint32_t>(begin));
+    fieldBounds_.push_back(static_cast<std::uint32_t>(end));
 }
 
 void DelimitedRows::EndRow() {
-    rowStarts_.push_back(static_cast<std::uint32_t>(fieldEnds_.size()));
+    rowStarts_.push_back(static_cast<std::uint32_t>(fieldBounds_.size() / 2));
     columns_ = std::max(columns_, FieldCount(RowCount() - 1));
 }
 
@@ -89,80 +170,45 @@ char DetectDelimiter(std::string_view text) {
     return best;
 }
 
-SplitOutcome SplitDelimited(std::string_view text, char delimiter, const ReadProgress& progress) {
+SplitOutcome SplitDelimited(std::string text, char delimiter, const ReadProgress& progress) {
     SplitOutcome outcome;
-    DelimitedRows& rows = outcome.rows;
-    std::string field;
-    bool rowOpen = false;
-    bool fieldStarted = false;
+    outcome.rows = DelimitedRows(std::move(text));
+    std::string_view bytes = outcome.rows.Text();
+    Splitter splitter(bytes, delimiter, outcome.rows);
     std::size_t nextReport = kProgressStep;
-    auto endField = [&] {
-        if (!rowOpen) {
-            rows.BeginRow();
-            rowOpen = true;
-        }
-        rows.AddField(field);
-        field.clear();
-        fieldStarted = false;
-    };
-    auto endRow = [&] {
-        if (rowOpen || fieldStarted || !field.empty()) {
-            endField();
-            rows.EndRow();
-        }
-        rowOpen = false;
-    };
-    std::size_t pos = 0;
-    while (pos < text.size()) {
+    bool rowOpen = false;  // a field of the row was read; a line end closes the row
+    for (std::size_t pos = 0; pos < bytes.size();) {
         if (progress && pos >= nextReport) {
             nextReport = pos + kProgressStep;
-            if (!progress(pos, text.size())) {
+            if (!progress(pos, bytes.size())) {
                 outcome.cancelled = true;
                 return outcome;
             }
         }
-        char c = text[pos];
-        if (c == '"' && field.find_first_not_of(" \t") == std::string::npos) {
-            // A quoted stretch: up to the quote that is not doubled.
-            field.clear();
-            fieldStarted = true;
-            for (++pos; pos < text.size(); ++pos) {
-                if (text[pos] == '"') {
-                    if (pos + 1 < text.size() && text[pos + 1] == '"') {
-                        field += '"';
-                        ++pos;
-                        continue;
-                    }
-                    ++pos;
-                    break;
-                }
-                field += text[pos];
+        if (!rowOpen && (bytes[pos] == '\n' || bytes[pos] == '\r')) {
+            ++pos;  // a blank line gives no row
+            continue;
+        }
+        pos = splitter.Field(pos);
+        rowOpen = true;
+        if (pos == bytes.size()) {
+            break;
+        }
+        if (bytes[pos] == delimiter) {
+            ++pos;
+            if (pos == bytes.size()) {
+                outcome.rows.AddField(pos, pos);  // the empty last field of the last row
             }
             continue;
         }
-        if (c == delimiter) {
-            endField();
-        } else if (c == '\n' || c == '\r') {
-            endRow();
-            if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
-                ++pos;
-            }
-        } else {
-            // A run of plain bytes (a quote, delimiter or line end never trails a lead byte
-            // in code page 932); text after a closing quote joins the field, as spreadsheets
-            // read it.
-            std::size_t end = pos + 1;
-            while (end < text.size() && !IsSpecial(text[end], delimiter)) {
-                ++end;
-            }
-            field.append(text.substr(pos, end - pos));
-            fieldStarted = true;
-            pos = end;
-            continue;
-        }
-        ++pos;
+        outcome.rows.EndRow();
+        rowOpen = false;
+        pos += bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n' ? 2 : 1;
     }
-    endRow();
+    if (rowOpen) {
+        outcome.rows.EndRow();
+    }
+    splitter.Finish();
     return outcome;
 }
 

@@ -10,25 +10,31 @@
 
 namespace ledgora {
 
-// All fields of all rows in one buffer, so that a file of any number of rows costs two
-// offsets per field.
+// The text the rows were cut from and two offsets per field into it: a field that needs no
+// unquoting costs no copy; one that does is kept after the text.
 class DelimitedRows {
 public:
-    std::size_t RowCount() const { return rowStarts_.empty() ? 0 : rowStarts_.size() - 1; }
+    DelimitedRows() = default;
+    explicit DelimitedRows(std::string text) : bytes_(std::move(text)) {}
+
+    std::size_t RowCount() const { return rowStarts_.size() - 1; }
     std::size_t FieldCount(std::size_t row) const { return rowStarts_[row + 1] - rowStarts_[row]; }
     // The field's text, empty for a column the row lacks.
     std::string_view Field(std::size_t row, std::size_t column) const;
     // The largest field count of any row.
     std::size_t ColumnCount() const { return columns_; }
 
-    void BeginRow();
-    void AddField(std::string_view text);
+    // The field [begin, end) of the text, or of the bytes appended after it.
+    void AddField(std::size_t begin, std::size_t end);
     void EndRow();
+    // Bytes after the text, for fields whose quotes had to be resolved.
+    void AppendBytes(std::string_view bytes) { bytes_.append(bytes); }
+    std::string_view Text() const { return bytes_; }
 
 private:
     std::string bytes_;
-    std::vector<std::uint32_t> fieldEnds_;  // end of each field in bytes_
-    std::vector<std::uint32_t> rowStarts_;  // first field of each row, then the end
+    std::vector<std::uint32_t> fieldBounds_;   // begin and end of each field in bytes_
+    std::vector<std::uint32_t> rowStarts_{0};  // first field of each row, then the end
     std::size_t columns_ = 0;
 };
 
@@ -43,10 +49,9 @@ struct SplitOutcome {
     bool cancelled = false;
 };
 
-// Splits code page 932 text into rows at line ends outside quotes ("\r\n", "\n" or "\r");
-// a quoted field keeps delimiters and line ends, and "" inside it is one quote. Blank lines
-// give no row.
-SplitOutcome SplitDelimited(std::string_view text, char delimiter,
-                            const ReadProgress& progress = {});
+// Splits code page 932 text (kept by the rows) into rows at line ends outside quotes ("\r\n", "\n"
+// or "\r"); a quoted field keeps delimiters and line ends, and "" inside it is one quote. Blank
+// lines give no row.
+SplitOutcome SplitDelimited(std::string text, char delimiter, const ReadProgress& progress = {});
 
 }  // namespace ledgora

@@ -62,7 +62,9 @@ void MarkDuplicates(const Book& book, std::vector<ImportLine>& lines, int kamoku
         }
     }
     for (ImportLine& line : lines) {
-        if (line.state != ImportState::New && line.state != ImportState::Check) {
+        // A line naming an item still to be registered cannot be in the book yet.
+        if ((line.state != ImportState::New && line.state != ImportState::Check) ||
+            !line.newNames.empty()) {
             continue;
         }
         auto found = candidates.find({line.year, line.bookMonth, line.date, line.amount});

@@ -2,6 +2,7 @@
 #include "import/import_commit.h"
 
 #include <map>
+#include <set>
 
 #include "dic/dic.h"
 #include "dic/dic_path.h"
@@ -77,6 +78,46 @@ int RegisterTekiyo(Book& book, const std::string& name, int kamoku, Prompter& pr
     return code;
 }
 
+// A journal name registered as the dictionary's registration does: in its dictionary's root,
+// after the items shown there.
+int RegisterInRoot(Dic& dic, const NewName& name, Prompter& prompter, int& registered) {
+    if (int existing = dic.FindCodeByNameAndClass(name.name, name.dicClass)) {
+        return dic.IsGroupParentByCode(existing) ? 0 : existing;
+    }
+    int code = RegisterItem(dic, name.name, name.dicClass, prompter);
+    if (code == 0) {
+        return 0;
+    }
+    int root = name.dicClass == kClassTekiyo ? kCodeTekiyoRoot : kCodeKamokuRoot;
+    DicPath path;
+    path.Reset(root);
+    InsertAtCodeInShow(dic, path, kAppend, code);
+    SetGroupParent(dic, code, root);
+    dic.MarkChanged();
+    ++registered;
+    return code;
+}
+
+void RegisterNewNames(Dic& dic, ImportLine& line, Prompter& prompter, int& registered) {
+    for (const NewName& name : line.newNames) {
+        int code = RegisterInRoot(dic, name, prompter, registered);
+        switch (name.column) {
+            case kColDebitKamoku:
+                line.debitKamoku = code;
+                break;
+            case kColDebitTekiyo:
+                line.debitTekiyo = code;
+                break;
+            case kColCreditKamoku:
+                line.creditKamoku = code;
+                break;
+            default:
+                line.creditTekiyo = code;
+        }
+    }
+    line.newNames.clear();
+}
+
 void WriteLine(Book& book, const ImportLine& line) {
     int position = InsertPosition(book, line);
     book.InsertLineAt(line.year, line.bookMonth, position, line.date);
@@ -85,6 +126,25 @@ void WriteLine(Book& book, const ImportLine& line) {
     book.SetAt(line.year, line.bookMonth, position, 4, line.creditKamoku);
     book.SetAt(line.year, line.bookMonth, position, 5, line.creditTekiyo);
     book.SetAmountAt(line.year, line.bookMonth, position, line.amount);
+}
+
+// The notice of a full code space when the journal names to register do not fit, or empty.
+std::string RegistrationRefusal(const Dic& dic, const std::vector<ImportLine>& lines,
+                                int unassignedKamoku) {
+    std::set<std::pair<std::string, int>> names;
+    for (const ImportLine& line : lines) {
+        if (IsAdded(line, unassignedKamoku)) {
+            for (const NewName& name : line.newNames) {
+                if (dic.FindCodeByNameAndClass(name.name, name.dicClass) == 0) {
+                    names.insert({name.name, name.dicClass});
+                }
+            }
+        }
+    }
+    if (static_cast<int>(names.size()) <= FreeRegisterCodes(dic)) {
+        return {};
+    }
+    return "項目数が限界"_j + std::to_string(kMaxItemCount) + "を超えるので登録できません。"_j;
 }
 
 }  // namespace
@@ -105,6 +165,10 @@ std::string CommitRefusal(const Book& book, const std::vector<ImportLine>& lines
         if (IsAdded(line, unassignedKamoku)) {
             ++added[{line.year, line.bookMonth}];
         }
+    }
+    if (std::string full = RegistrationRefusal(book.GetDic(), lines, unassignedKamoku);
+        !full.empty()) {
+        return full;
     }
     for (const auto& [month, count] : added) {
         auto existing = static_cast<int>(book.MonthLines(month.first, month.second).size());
@@ -134,6 +198,7 @@ ImportSummary CommitImport(Book& book, std::vector<ImportLine>& lines, int unass
             learned.push_back({line.text, dic.GetAtStringByCode(line.CounterKamoku()),
                                tekiyo == 0 ? "" : dic.GetAtStringByCode(tekiyo), 1});
         }
+        RegisterNewNames(dic, line, prompter, summary.registered);
         if (!line.newTekiyo.empty()) {
             line.CounterTekiyo() = RegisterTekiyo(book, line.newTekiyo, line.CounterKamoku(),
                                                   prompter, summary.registered);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace ledgora {
 
@@ -16,6 +17,13 @@ enum class ImportState {
 // "新規", "重複", "要確認", "エラー" (code page 932).
 const std::string& ImportStateCaption(ImportState state);
 
+// A journal name the import registers, for one column of the line (1, 2, 4 or 5).
+struct NewName {
+    int column = 0;
+    int dicClass = 0;  // 1..5 for an account, 6 for a description
+    std::string name;  // code page 932
+};
+
 struct ImportLine {
     std::size_t rowNumber = 0;  // the file's row
     int year = 0;               // the book year and month the line goes into
@@ -27,10 +35,11 @@ struct ImportLine {
     int creditTekiyo = 0;
     double amount = 0;
     ImportState state = ImportState::New;
-    std::string reason;           // code page 932, for Error and Check
-    std::string text;             // the statement's text
-    std::string newTekiyo;        // a description to register for the counter side, or empty
-    bool counterOnDebit = false;  // which side the user chooses (statement lines)
+    std::string reason;             // code page 932, for Error and Check
+    std::string text;               // the statement's text
+    std::string newTekiyo;          // a description to register for the counter side, or empty
+    std::vector<NewName> newNames;  // journal lines: names registered at the import
+    bool counterOnDebit = false;    // which side the user chooses (statement lines)
     bool excluded = false;
     // For the balance check: the statement's balance after the row.
     bool hasBalance = false;

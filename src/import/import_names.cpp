@@ -45,6 +45,8 @@ ImportNames::ImportNames(const Dic& dic) {
             tekiyo_.try_emplace(name, code);
         } else if (dicClass == -kClassTekiyo) {
             tekiyoGroups_.try_emplace(name, code);
+        } else if (dicClass <= -kClassAsset && dicClass >= -kClassExpense) {
+            kamokuGroups_.try_emplace(name, code);
         }
     }
 }
@@ -55,6 +57,10 @@ int ImportNames::Kamoku(std::string_view name) const {
 
 int ImportNames::Tekiyo(std::string_view name) const {
     return Find(tekiyo_, name);
+}
+
+bool ImportNames::IsKamokuGroupName(std::string_view name) const {
+    return Find(kamokuGroups_, name) != 0;
 }
 
 int ImportNames::KamokuByNameOrRenso(const Dic& dic, std::string_view text) const {

@@ -21,6 +21,8 @@ public:
     int Tekiyo(std::string_view name) const;
     // True when a description group already has the name, so no description can get it.
     bool IsTekiyoGroupName(std::string_view name) const;
+    // True when an account group has the name, so no account can get it.
+    bool IsKamokuGroupName(std::string_view name) const;
     // As the entry screen finds an item by what was typed: a name, or an associative code.
     int KamokuByNameOrRenso(const Dic& dic, std::string_view text) const;
     int TekiyoByNameOrRenso(const Dic& dic, std::string_view text) const;
@@ -29,6 +31,7 @@ private:
     std::unordered_map<std::string, int> kamoku_;
     std::unordered_map<std::string, int> tekiyo_;
     std::unordered_map<std::string, int> tekiyoGroups_;
+    std::unordered_map<std::string, int> kamokuGroups_;
 };
 
 // The name a description made from a statement text gets: blanks trimmed, cut to the limit at

@@ -169,6 +169,21 @@ ImportLine StatementLine(const Dic& dic, const CounterChooser& chooser, const Im
     return line;
 }
 
+// The class a journal name is registered in, or 0 when the user did not choose to register
+// it or it cannot be: a group has the name, or a description cannot hold it.
+int RegistrationClass(const ImportNames& names, const NameRegistrations& registrations,
+                      const std::string& name, bool kamoku) {
+    if (kamoku) {
+        auto chosen = registrations.kamoku.find(name);
+        bool valid = chosen != registrations.kamoku.end() && chosen->second >= kClassAsset &&
+                     chosen->second <= kClassExpense && !names.IsKamokuGroupName(name);
+        return valid ? chosen->second : 0;
+    }
+    bool valid = registrations.tekiyo.count(name) != 0 && !names.IsTekiyoGroupName(name) &&
+                 TekiyoNameOfText(name) == name;
+    return valid ? kClassTekiyo : 0;
+}
+
 void AddUnknown(std::vector<std::string>& unknown, const std::string& name) {
     if (std::find(unknown.begin(), unknown.end(), name) == unknown.end()) {
         unknown.push_back(name);
@@ -214,37 +229,46 @@ ImportPlan PlanStatementImport(const Book& book, const ImportRows& rows,
 }
 
 ImportPlan PlanJournalImport(const Book& book, const ImportRows& rows,
-                             const NameChoices& kamokuChoices, const NameChoices& tekiyoChoices) {
+                             const NameChoices& kamokuChoices, const NameChoices& tekiyoChoices,
+                             const NameRegistrations& registrations) {
     ImportPlan plan;
     const Dic& dic = book.GetDic();
     ImportNames names(dic);
-    auto resolve = [&](const std::string& name, bool kamoku, std::string& missing) {
+    auto resolve = [&](const std::string& name, int column, ImportLine& line,
+                       std::string& missing) {
         if (name.empty()) {
             return 0;
         }
+        bool kamoku = column == kColDebitKamoku || column == kColCreditKamoku;
         const NameChoices& choices = kamoku ? kamokuChoices : tekiyoChoices;
         int code = kamoku ? names.Kamoku(name) : names.Tekiyo(name);
         if (auto chosen = choices.find(name); code == 0 && chosen != choices.end()) {
             code = chosen->second;
         }
-        if (code == 0) {
-            AddUnknown(kamoku ? plan.unknownKamoku : plan.unknownTekiyo, name);
+        if (code != 0) {
+            return code;
+        }
+        AddUnknown(kamoku ? plan.unknownKamoku : plan.unknownTekiyo, name);
+        int dicClass = RegistrationClass(names, registrations, name, kamoku);
+        if (dicClass != 0) {
+            line.newNames.push_back({column, dicClass, name});
+        } else {
             missing = (kamoku ? "科目("_j : "摘要("_j) + name + ")が辞書にありません"_j;
         }
-        return code;
+        return 0;
     };
     for (const ImportRow& row : rows.rows) {
         ImportLine line;
         if (PlaceLine(dic, row, line)) {
             std::string missing;
-            line.debitKamoku = resolve(row.debitKamoku, true, missing);
-            line.debitTekiyo = resolve(row.debitTekiyo, false, missing);
-            line.creditKamoku = resolve(row.creditKamoku, true, missing);
-            line.creditTekiyo = resolve(row.creditTekiyo, false, missing);
+            line.debitKamoku = resolve(row.debitKamoku, kColDebitKamoku, line, missing);
+            line.debitTekiyo = resolve(row.debitTekiyo, kColDebitTekiyo, line, missing);
+            line.creditKamoku = resolve(row.creditKamoku, kColCreditKamoku, line, missing);
+            line.creditTekiyo = resolve(row.creditTekiyo, kColCreditTekiyo, line, missing);
             if (row.tekiyoJoined &&
                 !SplitJoinedTekiyo(names, row.text, line.debitKamoku, line.creditKamoku,
                                    line.debitTekiyo, line.creditTekiyo)) {
-                line.debitTekiyo = resolve(row.text, false, missing);
+                line.debitTekiyo = resolve(row.text, kColDebitTekiyo, line, missing);
             }
             line.amount = row.amount;
             line.state = missing.empty() ? ImportState::New : ImportState::Check;

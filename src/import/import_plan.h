@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,24 @@ struct ImportPlan {
 // Names of outside journals the user mapped to existing codes.
 using NameChoices = std::map<std::string, int>;
 
+// Names of outside journals the user chose to register at the import: accounts with their
+// class (1..5), descriptions.
+struct NameRegistrations {
+    std::map<std::string, int> kamoku;
+    std::set<std::string> tekiyo;
+};
+
 // Lines of a statement of the format's account.
 ImportPlan PlanStatementImport(const Book& book, const ImportRows& rows,
                                const StatementFormat& format);
 
-// Lines of a journal file; names the dictionary lacks and the choices do not map give
-// 要確認 lines and are listed in the plan.
+// Lines of a journal file; names the dictionary lacks are listed in the plan, and give 要確認
+// lines unless the choices map them or they are to be registered (then the lines carry them
+// as new names).
 ImportPlan PlanJournalImport(const Book& book, const ImportRows& rows,
                              const NameChoices& kamokuChoices = {},
-                             const NameChoices& tekiyoChoices = {});
+                             const NameChoices& tekiyoChoices = {},
+                             const NameRegistrations& registrations = {});
 
 // The book year and month a calendar date goes into under the settlement day: after the
 // settlement day a date belongs to the next month's book.

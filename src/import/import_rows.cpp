@@ -66,10 +66,12 @@ public:
         out.year = date.year;
         out.month = date.month;
         out.day = date.day;
-        out.text = TrimName(Field(row, c_.text));
-        out.memo = TrimName(Field(row, c_.memo));
+        TrimInto(row, c_.text, out.text);
+        TrimInto(row, c_.memo, out.memo);
         ReadNames(row, out);
-        ReadBalance(row, out);
+        if (c_.balance >= 0) {
+            ReadBalance(row, out);
+        }
         out.error = ReadAmount(row, out);
         return true;
     }
@@ -79,11 +81,18 @@ private:
         return column < 0 ? std::string_view() : table_.Field(row, column);
     }
 
+    // Only the columns that have a role are read.
+    void TrimInto(std::size_t row, int column, std::string& out) const {
+        if (column >= 0) {
+            out = TrimName(table_.Field(row, column));
+        }
+    }
+
     void ReadNames(std::size_t row, ImportRow& out) const {
-        out.debitKamoku = TrimName(Field(row, c_.debitKamoku));
-        out.debitTekiyo = TrimName(Field(row, c_.debitTekiyo));
-        out.creditKamoku = TrimName(Field(row, c_.creditKamoku));
-        out.creditTekiyo = TrimName(Field(row, c_.creditTekiyo));
+        TrimInto(row, c_.debitKamoku, out.debitKamoku);
+        TrimInto(row, c_.debitTekiyo, out.debitTekiyo);
+        TrimInto(row, c_.creditKamoku, out.creditKamoku);
+        TrimInto(row, c_.creditTekiyo, out.creditTekiyo);
     }
 
     void ReadBalance(std::size_t row, ImportRow& out) const {
@@ -147,11 +156,10 @@ ImportRows ReadStatementRows(const DelimitedRows& table, const StatementFormat& 
     ImportRows result;
     RowReader reader(table, format);
     std::size_t first = static_cast<std::size_t>(std::max(format.skipRows, 0));
+    result.rows.reserve(table.RowCount() - std::min(first, table.RowCount()));
     for (std::size_t row = first; row < table.RowCount(); ++row) {
-        ImportRow read;
-        if (reader.Read(row, read)) {
-            result.rows.push_back(std::move(read));
-        } else {
+        if (!reader.Read(row, result.rows.emplace_back())) {
+            result.rows.pop_back();
             ++result.skippedRows;
         }
     }

@@ -1,8 +1,6 @@
 // Reading statement amounts: signs and marks taken off, then whole yen of at most 12 digits.
 #include "import/statement_amount.h"
 
-#include <algorithm>
-
 #include "import/width_fold.h"
 #include "text/cp932.h"
 
@@ -11,24 +9,36 @@ namespace {
 
 using namespace literals;
 
-bool TakePrefix(std::string& text, std::string_view prefix) {
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) {
         return false;
     }
-    text.erase(0, prefix.size());
+    text.remove_prefix(prefix.size());
     return true;
 }
 
-bool TakeSuffix(std::string& text, std::string_view suffix) {
+bool TakeSuffix(std::string_view& text, std::string_view suffix) {
     if (!text.ends_with(suffix)) {
         return false;
     }
-    text.erase(text.size() - suffix.size());
+    text.remove_suffix(suffix.size());
     return true;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A plain number, the common field, has nothing around it to take off.
+bool DigitsAtBothEnds(std::string_view text) {
+    return text.empty() || (IsDigit(text.front()) && IsDigit(text.back()));
+}
+
 // Takes off the currency marks and blanks around the number.
-void TakeMarks(std::string& text) {
+void TakeMarks(std::string_view& text) {
+    if (DigitsAtBothEnds(text)) {
+        return;
+    }
     for (bool again = true; again;) {
         again = TakePrefix(text, "\\") || TakePrefix(text, "￥"_j) || TakePrefix(text, " ") ||
                 TakeSuffix(text, "円"_j) || TakeSuffix(text, " ");
@@ -36,7 +46,10 @@ void TakeMarks(std::string& text) {
 }
 
 // Takes off the sign in any of its forms; true for a negative amount.
-bool TakeSign(std::string& text) {
+bool TakeSign(std::string_view& text) {
+    if (DigitsAtBothEnds(text)) {
+        return false;
+    }
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
         text = text.substr(1, text.size() - 2);
         TakeMarks(text);
@@ -58,36 +71,59 @@ StatementAmount Bad(const std::string& reason) {
     return amount;
 }
 
+// The digits of a part of the number, thousands separators skipped.
+struct Digits {
+    bool onlyDigits = true;
+    std::size_t count = 0;  // without leading zeros
+    bool any = false;       // at least one digit
+    bool nonZero = false;
+    double value = 0;
+};
+
+Digits DigitsOf(std::string_view part) {
+    Digits digits;
+    for (char c : part) {
+        if (c == ',') {
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            digits.onlyDigits = false;
+            return digits;
+        }
+        digits.any = true;
+        digits.nonZero = digits.nonZero || c != '0';
+        digits.count += digits.nonZero;
+        digits.value = digits.value * 10 + (c - '0');
+    }
+    return digits;
+}
+
 }  // namespace
 
 StatementAmount ParseStatementAmount(std::string_view field) {
-    std::string text = FoldWidth(field);
+    std::string scratch;
+    std::string_view text = FoldedWidth(field, scratch);
     TakeMarks(text);
     if (text.empty()) {
         return {};
     }
     bool negative = TakeSign(text);
-    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
     std::size_t point = text.find('.');
-    std::string whole = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-    auto allDigits = [](const std::string& s) {
-        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (whole.empty() || !allDigits(whole) || !allDigits(fraction)) {
+    Digits whole = DigitsOf(text.substr(0, point));
+    Digits fraction =
+        DigitsOf(point == std::string_view::npos ? std::string_view() : text.substr(point + 1));
+    if (!whole.any || !whole.onlyDigits || !fraction.onlyDigits) {
         return Bad("金額が数値ではありません"_j);
     }
-    if (fraction.find_first_not_of('0') != std::string::npos) {
+    if (fraction.nonZero) {
         return Bad("金額に円未満の端数があります"_j);
     }
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-    if (whole.size() > 12) {
+    if (whole.count > 12) {
         return Bad("金額が12桁を超えています"_j);
     }
     StatementAmount amount;
     amount.state = StatementAmount::State::Ok;
-    double value = std::stod(whole);
-    amount.value = negative && value != 0 ? -value : value;
+    amount.value = negative && whole.value != 0 ? -whole.value : whole.value;
     return amount;
 }
 

@@ -28,14 +28,17 @@ const std::vector<Era>& Eras() {
 }
 
 // The era the text starts with, its prefix removed; nothing for a western year.
-const Era* TakeEra(std::string& text) {
+const Era* TakeEra(std::string_view& text) {
+    if (text.empty() || (text[0] >= '0' && text[0] <= '9')) {
+        return nullptr;
+    }
     for (const Era& era : Eras()) {
         if (text.starts_with(era.name)) {
-            text.erase(0, era.name.size());
+            text.remove_prefix(era.name.size());
             return &era;
         }
         if (!text.empty() && std::toupper(static_cast<unsigned char>(text[0])) == era.letter) {
-            text.erase(0, 1);
+            text.remove_prefix(1);
             return &era;
         }
     }
@@ -47,29 +50,42 @@ bool IsDigit(char c) {
 }
 
 // What follows the date: a time after a blank, a weekday in parentheses.
-std::string WithoutTail(std::string text) {
-    std::size_t cut = text.find_first_of(" (");
-    if (cut != std::string::npos && cut > 0) {
-        text.erase(cut);
-    }
-    return text;
+std::string_view WithoutTail(std::string_view text) {
+    auto isTail = [](char c) { return c == ' ' || c == '('; };
+    auto cut = std::find_if(text.begin(), text.end(), isTail);
+    return cut == text.begin() ? text
+                               : text.substr(0, static_cast<std::size_t>(cut - text.begin()));
 }
 
-// The digit groups of the text, or nothing when a character is neither a digit nor one of
+// Up to three digit groups of a date; more make no date.
+struct DateNumbers {
+    std::string_view groups[3];
+    std::size_t count = 0;
+    bool tooMany = false;
+
+    void Add(std::string_view digits) {
+        if (count == 3) {
+            tooMany = true;
+            return;
+        }
+        groups[count++] = digits;
+    }
+};
+
+// The digit groups of the text, or false when a character is neither a digit nor one of
 // the separators "/", "-", ".", "年", "月", "日".
-bool SplitNumbers(std::string_view text, std::vector<std::string>& numbers) {
+bool SplitNumbers(std::string_view text, DateNumbers& numbers) {
     static const std::string* kWordSeparators[] = {&"年"_j, &"月"_j, &"日"_j, &"元"_j};
-    std::string current;
     for (std::size_t pos = 0; pos < text.size();) {
         char c = text[pos];
         if (IsDigit(c)) {
-            current += c;
-            ++pos;
+            std::size_t end = pos;
+            while (end < text.size() && IsDigit(text[end])) {
+                ++end;
+            }
+            numbers.Add(text.substr(pos, end - pos));
+            pos = end;
             continue;
-        }
-        if (!current.empty()) {
-            numbers.push_back(current);
-            current.clear();
         }
         if (c == '/' || c == '-' || c == '.') {
             ++pos;
@@ -82,18 +98,22 @@ bool SplitNumbers(std::string_view text, std::vector<std::string>& numbers) {
             return false;
         }
         if (word == std::end(kWordSeparators) - 1) {
-            numbers.push_back("1");  // 元年, the first year of an era
+            numbers.Add("1");  // 元年, the first year of an era
         }
         pos += (*word)->size();
-    }
-    if (!current.empty()) {
-        numbers.push_back(current);
     }
     return true;
 }
 
-int Number(const std::string& digits) {
-    return digits.size() > 5 ? 100000 : std::stoi(digits);
+int Number(std::string_view digits) {
+    if (digits.size() > 5) {
+        return 100000;
+    }
+    int value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
 StatementDate Bad(const std::string& reason) {
@@ -127,33 +147,34 @@ int DaysInMonth(int year, int month) {
 }
 
 StatementDate ParseStatementDate(std::string_view field, int defaultYear) {
-    std::string text = FoldWidth(field);
+    std::string scratch;
+    std::string_view text = FoldedWidth(field, scratch);
     if (std::none_of(text.begin(), text.end(), IsDigit) && text.find("元"_j) == std::string::npos) {
         return {};
     }
     const Era* era = TakeEra(text);
-    std::vector<std::string> numbers;
-    if (!SplitNumbers(WithoutTail(text), numbers) || numbers.empty()) {
+    DateNumbers numbers;
+    if (!SplitNumbers(WithoutTail(text), numbers) || numbers.count == 0) {
         return Bad("日付の形が読めません"_j);
     }
-    if (numbers.size() == 1 && numbers[0].size() == 8 && era == nullptr) {
-        const std::string& d = numbers[0];
-        return Checked(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)),
-                       std::stoi(d.substr(6, 2)));
+    const std::string_view* n = numbers.groups;
+    if (numbers.count == 1 && n[0].size() == 8 && era == nullptr) {
+        return Checked(Number(n[0].substr(0, 4)), Number(n[0].substr(4, 2)),
+                       Number(n[0].substr(6, 2)));
     }
-    if (numbers.size() == 2 && era == nullptr) {
-        return Checked(defaultYear, Number(numbers[0]), Number(numbers[1]));
+    if (numbers.count == 2 && era == nullptr) {
+        return Checked(defaultYear, Number(n[0]), Number(n[1]));
     }
-    if (numbers.size() != 3) {
+    if (numbers.count != 3 || numbers.tooMany) {
         return Bad("日付の形が読めません"_j);
     }
-    int year = Number(numbers[0]);
+    int year = Number(n[0]);
     if (era != nullptr) {
         year = year < 1 || year > 99 ? 0 : era->firstYear + year - 1;
-    } else if (numbers[0].size() < 4) {
+    } else if (n[0].size() < 4) {
         return Bad("年が4桁ではありません"_j);
     }
-    return Checked(year, Number(numbers[1]), Number(numbers[2]));
+    return Checked(year, Number(n[1]), Number(n[2]));
 }
 
 }  // namespace ledgora

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include "text/cp932.h"
 
@@ -54,33 +55,37 @@ std::size_t Cp932CharLength(std::string_view text) {
 using CharLength = std::size_t (*)(std::string_view);
 
 // The 1-based line of the first character that does not decode, 0 when all do.
-std::size_t FirstBadLine(std::string_view text, CharLength length, bool& anyMultiByte) {
-    std::size_t line = 1;
-    anyMultiByte = false;
+template <CharLength Length>
+std::size_t FirstBadLine(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
-        if (text[pos] == '\n') {
-            ++line;
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
         }
-        std::size_t size = length(text.substr(pos));
+        std::size_t size = Length(text.substr(pos));
         if (size == 0) {
-            return line;
+            return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + pos, '\n'));
         }
-        anyMultiByte = anyMultiByte || size > 1;
         pos += size;
     }
     return 0;
 }
 
+std::size_t FirstBadLine(std::string_view text, bool utf8) {
+    return utf8 ? FirstBadLine<Utf8CharLength>(text) : FirstBadLine<Cp932CharLength>(text);
+}
+
+// A zero byte, or control characters other than tab, line ends and end-of-file in more than
+// one byte of a hundred.
 bool LooksBinary(std::string_view bytes) {
+    if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr) {
+        return true;
+    }
     std::size_t controls = 0;
     for (char c : bytes) {
         auto byte = static_cast<unsigned char>(c);
-        if (byte == 0) {
-            return true;
-        }
-        if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r' && byte != 0x1A) {
-            ++controls;
-        }
+        controls += static_cast<std::size_t>(byte < 0x20) - (byte == '\t') - (byte == '\n') -
+                    (byte == '\r') - (byte == 0x1A);
     }
     return controls * 100 > bytes.size();
 }
@@ -97,8 +102,7 @@ std::size_t MixedLine(std::string_view text) {
         if (std::all_of(row.begin(), row.end(), [](char c) { return (c & 0x80) == 0; })) {
             continue;
         }
-        bool multi = false;
-        int kind = FirstBadLine(row, Utf8CharLength, multi) == 0 ? 1 : 2;
+        int kind = FirstBadLine(row, true) == 0 ? 1 : 2;
         if (firstKind == 0) {
             firstKind = kind;
         } else if (kind != firstKind) {
@@ -176,9 +180,7 @@ StatementEncoding DetectStatementEncoding(std::string_view bytes) {
     if (bytes.starts_with(kBom)) {
         return StatementEncoding::Utf8;
     }
-    bool multi = false;
-    return FirstBadLine(bytes, Utf8CharLength, multi) == 0 ? StatementEncoding::Utf8
-                                                           : StatementEncoding::Cp932;
+    return FirstBadLine(bytes, true) == 0 ? StatementEncoding::Utf8 : StatementEncoding::Cp932;
 }
 
 DecodedText DecodeStatement(std::string_view bytes, StatementEncoding encoding) {
@@ -198,8 +200,7 @@ DecodedText DecodeStatement(std::string_view bytes, StatementEncoding encoding) 
     if (utf8 && bytes.starts_with(kBom)) {
         bytes.remove_prefix(kBom.size());
     }
-    bool multi = false;
-    std::size_t bad = FirstBadLine(bytes, utf8 ? Utf8CharLength : Cp932CharLength, multi);
+    std::size_t bad = FirstBadLine(bytes, utf8);
     if (bad != 0) {
         std::size_t mixed = MixedLine(bytes);
         decoded.error =

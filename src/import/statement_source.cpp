@@ -66,7 +66,7 @@ StatementSource LoadStatement(std::string_view bytes, const StatementFormat& for
     if (source.format.delimiter == 0) {
         source.format.delimiter = DetectDelimiter(decoded.text);
     }
-    SplitOutcome split = SplitDelimited(decoded.text, source.format.delimiter, progress);
+    SplitOutcome split = SplitDelimited(std::move(decoded.text), source.format.delimiter, progress);
     source.cancelled = split.cancelled;
     source.table = std::move(split.rows);
     if (source.cancelled) {

@@ -38,7 +38,27 @@ char FoldedOf(unsigned char lead, unsigned char trail) {
     }
 }
 
+std::string_view TrimmedBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string_view FoldedWidth(std::string_view cp932, std::string& scratch) {
+    for (char c : cp932) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            scratch = FoldWidth(cp932);
+            return scratch;
+        }
+    }
+    return TrimmedBlanks(cp932);
+}
 
 std::string FoldWidth(std::string_view cp932) {
     std::string out;
@@ -57,11 +77,7 @@ std::string FoldWidth(std::string_view cp932) {
         }
         out += cp932[pos++];
     }
-    std::size_t first = out.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+    return std::string(TrimmedBlanks(out));
 }
 
 }  // namespace ledgora

@@ -93,10 +93,6 @@ std::size_t EncodePieceEnd(std::string_view utf8) {
 
 }  // namespace
 
-bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 std::string ToUtf8(std::string_view cp932) {
     std::lock_guard lock(ConversionMutex());
     std::string out;

@@ -8,7 +8,9 @@
 namespace ledgora {
 
 // True for a byte that starts a two-byte character in code page 932.
-bool IsLeadByte(unsigned char byte);
+inline bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 // Decodes code page 932 for display; a byte sequence that does not decode becomes U+FFFD.
 std::string ToUtf8(std::string_view cp932);

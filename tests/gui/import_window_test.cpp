@@ -10,6 +10,7 @@
 
 #include "app/child_frame.h"
 #include "app/import_lines_model.h"
+#include "app/import_unknown_names.h"
 #include "app/import_window.h"
 #include "app/main_frame.h"
 #include "app/view_widget.h"
@@ -156,6 +157,91 @@ TEST_F(ImportWindowTest, BankAndCardStatementsWithASavedFormatTheSecondTime) {
     std::string card = "[5200," + std::to_string(Kamoku("旅費交通費"));
     EXPECT_NE(dump.out.find(card), std::string::npos);
     EXPECT_NE(dump.out.find("[312000," + std::to_string(Kamoku("普通預金"))), std::string::npos);
+}
+
+// The book's filled lines and dictionary names, without the blank lines the screen keeps.
+std::string FilledLinesAndNames(const Book& book) {
+    std::string text;
+    for (int index = 0; index <= book.GetYearUpperBound(); ++index) {
+        int year = book.GetYearAt(index);
+        for (int month = 1; month <= 12; ++month) {
+            for (const LineRecord& line : book.MonthLines(year, month)) {
+                if (!line.IsEmpty()) {
+                    text += std::to_string(year) + "/" + std::to_string(line.date) + "," +
+                            std::to_string(line.debitKamoku) + "," +
+                            std::to_string(line.debitTekiyo) + "," +
+                            std::to_string(line.creditKamoku) + "," +
+                            std::to_string(line.creditTekiyo) + "," + std::to_string(line.amount) +
+                            "\n";
+                }
+            }
+        }
+    }
+    const Dic& dic = book.GetDic();
+    for (int code = 0; code <= dic.GetUpperBound(); ++code) {
+        text += dic.GetAtStringByCode(code) + "\n";
+    }
+    return text;
+}
+
+TEST_F(ImportWindowTest, AJournalsUnknownNamesAreRegisteredAtTheImportAndUndoneWithIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    WriteFileBytes(dir.File("journal.csv"),
+                   FromUtf8("日付,借方科目,借方摘要,貸方科目,貸方摘要,金額\n"
+                            "2026/12/3,研修費,セミナー,現金,,8000\n"
+                            "2026/12/4,研修費,,現金,,3000\n"));
+    const std::string before = FilledLinesAndNames(Doc().GetBook());
+    ImportThrough("journal.csv", [&](ImportWindow& window) {
+        auto* kind = window.findChild<QComboBox*>("kind");
+        kind->setCurrentIndex(1);
+        emit kind->activated(1);
+        auto* names = window.findChild<UnknownNamesTable*>("unknownNames");
+        ASSERT_NE(names, nullptr);
+        ASSERT_EQ(names->rowCount(), 2);
+        EXPECT_FALSE(names->isHidden());
+        std::vector<QString> shown;
+        for (int column = 0; column < 3; ++column) {
+            shown.push_back(names->horizontalHeaderItem(column)->text());
+        }
+        for (int row = 0; row < 2; ++row) {
+            shown.push_back(names->item(row, 0)->text() + " " + names->item(row, 1)->text());
+            auto* choice = qobject_cast<QComboBox*>(names->cellWidget(row, 2));
+            QStringList items;
+            for (int index = 0; index < choice->count(); ++index) {
+                items << choice->itemText(index);
+            }
+            shown.push_back(items.join("|"));
+        }
+        EXPECT_EQ(shown,
+                  (std::vector<QString>{
+                      QString::fromUtf8("種類"), QString::fromUtf8("辞書にない名前"),
+                      QString::fromUtf8("扱い"), QString::fromUtf8("科目 研修費"),
+                      QString::fromUtf8("要確認のまま|登録（資産）|登録（負債）|登録（資本）|"
+                                        "登録（収益）|登録（費用）"),
+                      QString::fromUtf8("摘要 セミナー"), QString::fromUtf8("要確認のまま|登録")}));
+        ImportLinesModel& lines = window.Lines();
+        EXPECT_EQ(lines.Lines()[0].state, ImportState::Check);
+        names->Choose(0, kClassExpense);
+        EXPECT_EQ(lines.Lines()[0].state, ImportState::Check);  // セミナー is still unknown
+        EXPECT_EQ(lines.Lines()[1].state, ImportState::New);
+        names->Choose(1, 1);
+        EXPECT_EQ(lines.Lines()[0].state, ImportState::New);
+        EXPECT_EQ(window.findChild<QLabel*>("summary")->text(),
+                  QString::fromUtf8("新規 2件　重複 0件　要確認 0件　エラー 0件"));
+        Click(window, "importButton");
+    });
+    const Dic& dic = Doc().GetBook().GetDic();
+    int account = dic.FindCodeByNameAndClass(FromUtf8("研修費"), kClassExpense);
+    ASSERT_NE(account, 0);
+    EXPECT_NE(dic.FindCodeByNameAndClass(FromUtf8("セミナー"), kClassTekiyo), 0);
+    const std::string after = FilledLinesAndNames(Doc().GetBook());
+    ASSERT_NE(after, before);
+
+    // One undo takes back the lines and both names; redo brings them again.
+    EXPECT_TRUE(Doc().Undo().done);
+    EXPECT_EQ(FilledLinesAndNames(Doc().GetBook()), before);
+    EXPECT_TRUE(Doc().Redo().done);
+    EXPECT_EQ(FilledLinesAndNames(Doc().GetBook()), after);
 }
 
 TEST_F(ImportWindowTest, TheCommandWantsTheEntryScreenAndRefusesBadFiles) {

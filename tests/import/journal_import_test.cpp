@@ -47,6 +47,55 @@ TEST(JournalImport, NamesTheDictionaryLacksAreListedAndCanBeMapped) {
     EXPECT_TRUE(mapped.unknownKamoku.empty());
 }
 
+TEST(JournalImport, NamesChosenForRegistrationGoInAtTheImport) {
+    Book book;
+    testing::BookBuilder builder(book);
+    builder.Kamoku("現金", kClassAsset);
+    builder.KamokuGroup("経費", kClassExpense);
+    const char* csv =
+        "日付,借方科目,借方摘要,貸方科目,貸方摘要,金額\n"
+        "2026/3/2,事務用品費,コピー用紙,現金,,500\n"
+        "2026/3/3,事務用品費,,現金,,700\n"
+        "2026/3/4,経費,,現金,,900\n";
+    StatementSource source = LoadJournal(FromUtf8(csv));
+    NameRegistrations registrations;
+    registrations.kamoku = {{FromUtf8("事務用品費"), kClassExpense},
+                            {FromUtf8("経費"), kClassExpense}};
+    registrations.tekiyo = {FromUtf8("コピー用紙")};
+    ImportPlan plan = PlanJournalImport(book, source.rows, {}, {}, registrations);
+    ASSERT_EQ(plan.lines.size(), 3u);
+    EXPECT_EQ(plan.lines[0].state, ImportState::New);
+    EXPECT_EQ(plan.lines[1].state, ImportState::New);
+    // A group of that name exists, so no account can take it: the line stays to be checked.
+    EXPECT_EQ(plan.lines[2].state, ImportState::Check);
+    EXPECT_EQ(ToUtf8(plan.lines[2].reason), "科目(経費)が辞書にありません");
+    plan.lines[2].excluded = true;
+
+    testing::RecordingPrompter prompter;
+    ASSERT_EQ(CommitRefusal(book, plan.lines, 0), "");
+    ImportSummary summary = CommitImport(book, plan.lines, 0, prompter);
+    EXPECT_EQ(summary.registered, 2);
+    const Dic& dic = book.GetDic();
+    int account = dic.FindCodeByNameAndClass(FromUtf8("事務用品費"), kClassExpense);
+    int tekiyo = dic.FindCodeByNameAndClass(FromUtf8("コピー用紙"), kClassTekiyo);
+    ASSERT_NE(account, 0);
+    ASSERT_NE(tekiyo, 0);
+    // Shown last in the root of its dictionary, as a registration there puts it.
+    EXPECT_EQ(dic.GetShowAt(kCodeKamokuRoot, dic.GetShowUpperBound(kCodeKamokuRoot)), account);
+    EXPECT_EQ(dic.GetShowAt(kCodeTekiyoRoot, dic.GetShowUpperBound(kCodeTekiyoRoot)), tekiyo);
+    const MonthArray& march = book.MonthLines(2026, 3);
+    ASSERT_EQ(march.size(), 2u);
+    EXPECT_EQ(march[0].debitKamoku, account);
+    EXPECT_EQ(march[0].debitTekiyo, tekiyo);
+    EXPECT_EQ(march[1].debitKamoku, account);
+    EXPECT_TRUE(prompter.Texts().empty());
+
+    // The same file again: the names are known now and every line is a duplicate.
+    ImportPlan again = PlanJournalImport(book, LoadJournal(FromUtf8(csv)).rows);
+    EXPECT_EQ(again.lines[0].state, ImportState::Duplicate);
+    EXPECT_EQ(again.lines[1].state, ImportState::Duplicate);
+}
+
 // Sort key of a line in its book month, as the date sort orders it.
 int Key(const LineRecord& line, int bookMonth) {
     int month = line.Month();

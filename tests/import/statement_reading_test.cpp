@@ -88,6 +88,8 @@ TEST(DelimitedRows, SplitsFieldsAndLines) {
         {"a quote inside a plain field stays", "ab\"c,d\n", ',', {{"ab\"c", "d"}}},
         {"an open quote runs to the end", "\"ab,c\nd", ',', {{"ab,c\nd"}}},
         {"trail bytes that look like separators", "ソ表,能\n", ',', {{"ソ表", "能"}}},
+        {"blanks before a quote, text after it", "  \"a,b\"c,\"d\"\"\"\n", ',', {{"a,bc", "d\""}}},
+        {"a delimiter at the very end", "a,\"b\",", ',', {{"a", "b", ""}}},
     };
     for (const Case& c : cases) {
         SplitOutcome split = SplitDelimited(FromUtf8(c.text), c.delimiter);
