@@ -6,7 +6,7 @@ RUN_MONTH := 2026-11
 PREFIX ?= /usr/local
 
 .PHONY: run test deps-run deps-test deps-deb deb release test-build fuzz bench format format-check tidy \
-	check-all install clean
+	check-all install clean monkey
 
 run: deps-run release
 	mkdir -p $(RUN_DIR)
@@ -15,6 +15,15 @@ run: deps-run release
 
 test: deps-test test-build
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The monkey on the real window, under the sanitizers: MINUTES of runs from a random seed, or
+# the one run of SEED again (EVENTS actions per run).
+MINUTES ?= 10
+EVENTS ?= 3000
+monkey: deps-test test-build
+	cd build/test && QT_QPA_PLATFORM=offscreen \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/gui/lsan.supp:print_suppressions=0 \
+	  tests/monkey/monkey_test $(if $(SEED),--seed $(SEED),--minutes $(MINUTES)) --events $(EVENTS)
 
 deps-run:
 	scripts/install-deps.sh run

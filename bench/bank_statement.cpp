@@ -26,7 +26,7 @@ std::string BankStatementBytes(int rows) {
 
 std::size_t PlainSplit(const std::string& bytes) {
     std::vector<std::string_view> fields;
-    fields.reserve(bytes.size() / 8);
+    fields.reserve(bytes.size() / 12);
     std::size_t start = 0;
     for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
         if (bytes[pos] == ',' || bytes[pos] == '\n') {

@@ -9,6 +9,7 @@
 #include "import/statement_source.h"
 #include "samples/sample_books.h"
 #include "store/book.h"
+#include "text/cp932.h"
 
 namespace {
 

@@ -112,13 +112,26 @@ std::optional<FontSetting> AskFont(const QFont& initial, QWidget* parent) {
     return ok ? std::optional(SettingOf(chosen)) : std::nullopt;
 }
 
+// The print job's name and creator, which a PDF file takes as its title and creator.
+void NameThePrint(QPrinter& printer, const PdfInfo& info) {
+    printer.setDocName(QString::fromStdString(info.title));
+    printer.setCreator(QString::fromStdString(info.creator));
+}
+
+// A print to a PDF file gets the same properties as the command line's PDFs.
+void AppendInfoToPdfFile(const QPrinter& printer, const PdfInfo& info) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        AppendPdfInfo(QStringToPath(printer.outputFileName()), info);
+    }
+}
+
 // A preview of a few pages draws without a box; a longer one shows its progress.
 constexpr int kPreviewPagesWithoutProgress = 20;
 
-// A cancelled preview closes once its drawing has returned (the preview draws into
-// pictures); a print started from its print button is abandoned like any other print.
-void CancelPreviewJob(QPrintPreviewDialog& dialog, QPainter& painter, QPrinter& printer) {
-    if (painter.paintEngine()->type() != QPaintEngine::Picture) {
+// A cancelled preview closes once its drawing has returned; a print started from its print
+// button is abandoned like any other print.
+void CancelPreviewJob(QPrintPreviewDialog& dialog, bool printing, QPrinter& printer) {
+    if (printing) {
         printer.abort();
         return;
     }
@@ -254,20 +267,28 @@ void PrintCommands::Preview(PrintDocument& document) {
     if (!LastPageOf(document)) {
         return;
     }
+    PdfInfo info = PdfInfoFor(document);
+    NameThePrint(app_.Printer(), info);
     QPrintPreviewDialog dialog(&app_.Printer(), &frame_);
     dialog.setObjectName("printPreview");
     // As large as the main window, so that a page can be read without enlarging the dialog.
     dialog.resize(frame_.size());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this, &document, &dialog](QPrinter* printer) {
+                     [this, &document, &dialog, &info](QPrinter* printer) {
+                         // The preview draws into pictures; its print button into the printer.
                          QPainter painter(printer);
+                         bool printing = painter.paintEngine()->type() != QPaintEngine::Picture;
                          PageProgress progress(&dialog, kPreviewPagesWithoutProgress);
                          PrintOutcome outcome =
                              PrintPages(painter, *printer, document, Margins(),
                                         PrintFontFor(app_.PrintFontSetting(), *printer),
                                         PageRange{}, progress.BeforeEachPage());
                          if (outcome == PrintOutcome::Cancelled) {
-                             CancelPreviewJob(dialog, painter, *printer);
+                             CancelPreviewJob(dialog, printing, *printer);
+                         }
+                         painter.end();
+                         if (printing && outcome == PrintOutcome::Printed) {
+                             AppendInfoToPdfFile(*printer, info);
                          }
                      });
     ExecModal(dialog);
@@ -297,8 +318,7 @@ void PrintCommands::Print(PrintDocument& document) {
 bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) {
     QPrinter& printer = app_.Printer();
     PdfInfo info = PdfInfoFor(document);
-    printer.setDocName(QString::fromStdString(info.title));
-    printer.setCreator(QString::fromStdString(info.creator));
+    NameThePrint(printer, info);
     QPainter painter;
     if (!painter.begin(&printer)) {
         app_.GetPrompter().Warning(PrintJobFailed());
@@ -313,10 +333,8 @@ bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) 
         printer.abort();
     }
     painter.end();
-    // A print to a PDF file gets the same properties as the command line's PDFs.
-    if (outcome == PrintOutcome::Printed && printer.outputFormat() == QPrinter::PdfFormat &&
-        !printer.outputFileName().isEmpty()) {
-        AppendPdfInfo(QStringToPath(printer.outputFileName()), info);
+    if (outcome == PrintOutcome::Printed) {
+        AppendInfoToPdfFile(printer, info);
     }
     return outcome == PrintOutcome::Printed;
 }

@@ -43,8 +43,11 @@ public:
     std::size_t Field(std::size_t pos) {
         std::size_t end = pos;
         if (text_[pos] == '"') {
-            std::size_t close = text_.find('"', pos + 1);
-            if (close != std::string_view::npos && IsFieldEnd(close + 1)) {
+            std::size_t close = pos + 1;  // fields are short: a loop beats a library search
+            while (close < text_.size() && text_[close] != '"') {
+                ++close;
+            }
+            if (close < text_.size() && IsFieldEnd(close + 1)) {
                 rows_.AddField(pos + 1, close);
                 return close + 1;
             }

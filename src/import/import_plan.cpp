@@ -83,9 +83,21 @@ public:
           learned_(ReadLearnedPairs(book.GetDic())),
           partners_(book, ownKamoku) {}
 
+    // The choice for a text, found once: statements repeat their texts row after row.
+    const CounterChoice& Choose(const std::string& text) const {
+        auto found = chosen_.find(text);
+        if (found == chosen_.end()) {
+            found = chosen_.emplace(text, ChooseAnew(text)).first;
+        }
+        return found->second;
+    }
+
+    const ImportNames& Names() const { return names_; }
+
+private:
     // Rules first, then the pairs of earlier imports, then the account the book pairs with
     // a description of the text's name; otherwise no account, for the user to choose.
-    CounterChoice Choose(const std::string& text) const {
+    CounterChoice ChooseAnew(const std::string& text) const {
         for (const CounterRule& rule : rules_) {
             int kamoku = RuleMatches(rule, text) ? names_.Kamoku(rule.kamoku) : 0;
             if (kamoku != 0) {
@@ -105,9 +117,6 @@ public:
         return choice;
     }
 
-    const ImportNames& Names() const { return names_; }
-
-private:
     CounterChoice WithTekiyo(int kamoku, const std::string& name) const {
         CounterChoice choice{kamoku, names_.Tekiyo(name), {}};
         if (choice.tekiyo == 0) {
@@ -124,6 +133,7 @@ private:
     std::vector<CounterRule> rules_;
     std::vector<LearnedPair> learned_;
     TekiyoPartners partners_;
+    mutable std::unordered_map<std::string, CounterChoice> chosen_;
 };
 
 // Date, book month and source fields common to both forms; false with the reason set when the
@@ -161,7 +171,7 @@ ImportLine StatementLine(const Dic& dic, const CounterChooser& chooser, const Im
     line.amount = std::fabs(debitAmount);
     line.counterOnDebit = debitAmount < 0;
     (line.counterOnDebit ? line.creditKamoku : line.debitKamoku) = kamoku;
-    CounterChoice choice = chooser.Choose(row.text);
+    const CounterChoice& choice = chooser.Choose(row.text);
     line.CounterKamoku() = choice.kamoku;
     line.CounterTekiyo() = choice.tekiyo;
     line.newTekiyo = choice.newTekiyo;

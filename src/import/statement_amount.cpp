@@ -1,6 +1,8 @@
 // Reading statement amounts: signs and marks taken off, then whole yen of at most 12 digits.
 #include "import/statement_amount.h"
 
+#include <algorithm>
+
 #include "import/width_fold.h"
 #include "text/cp932.h"
 
@@ -108,10 +110,10 @@ StatementAmount ParseStatementAmount(std::string_view field) {
         return {};
     }
     bool negative = TakeSign(text);
-    std::size_t point = text.find('.');
-    Digits whole = DigitsOf(text.substr(0, point));
-    Digits fraction =
-        DigitsOf(point == std::string_view::npos ? std::string_view() : text.substr(point + 1));
+    auto point = std::find(text.begin(), text.end(), '.');
+    Digits whole = DigitsOf(std::string_view(text.begin(), point));
+    Digits fraction = DigitsOf(point == text.end() ? std::string_view()
+                                                   : std::string_view(point + 1, text.end()));
     if (!whole.any || !whole.onlyDigits || !fraction.onlyDigits) {
         return Bad("金額が数値ではありません"_j);
     }

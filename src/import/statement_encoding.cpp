@@ -57,9 +57,17 @@ using CharLength = std::size_t (*)(std::string_view);
 // The 1-based line of the first character that does not decode, 0 when all do.
 template <CharLength Length>
 std::size_t FirstBadLine(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     for (std::size_t pos = 0; pos < text.size();) {
         if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            // A run of single bytes, eight at a time where it can.
             ++pos;
+            for (std::uint64_t word; pos + 8 <= text.size(); pos += 8) {
+                std::memcpy(&word, text.data() + pos, 8);
+                if ((word & kHighBits) != 0) {
+                    break;
+                }
+            }
             continue;
         }
         std::size_t size = Length(text.substr(pos));
@@ -81,11 +89,16 @@ bool LooksBinary(std::string_view bytes) {
     if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr) {
         return true;
     }
+    // Counted in blocks that a byte-wide counter holds, which the compiler turns into vectors.
     std::size_t controls = 0;
-    for (char c : bytes) {
-        auto byte = static_cast<unsigned char>(c);
-        controls += static_cast<std::size_t>(byte < 0x20) - (byte == '\t') - (byte == '\n') -
-                    (byte == '\r') - (byte == 0x1A);
+    for (std::size_t start = 0; start < bytes.size(); start += 255) {
+        unsigned char block = 0;
+        for (char c : bytes.substr(start, 255)) {
+            auto byte = static_cast<unsigned char>(c);
+            block += static_cast<unsigned char>(byte < 0x20 && byte != '\t' && byte != '\n' &&
+                                                byte != '\r' && byte != 0x1A);
+        }
+        controls += block;
     }
     return controls * 100 > bytes.size();
 }

@@ -84,4 +84,11 @@ inline std::string PdfText(const std::string& pdf, const TempDir& dir) {
     return printed;
 }
 
+// What pdfinfo reads of a PDF file's properties.
+inline std::string PdfProperties(const std::string& pdf, const TempDir& dir) {
+    std::string text = dir.File("pdfinfo.txt");
+    EXPECT_EQ(std::system(("pdfinfo '" + pdf + "' > '" + text + "'").c_str()), 0);
+    return ReadFileBytes(text);
+}
+
 }  // namespace ledgora::testing

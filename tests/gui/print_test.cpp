@@ -103,6 +103,47 @@ TEST_F(PrintTest, PrintingFromThePreviewWritesThePdfFile) {
     EXPECT_NE(printed.find("\n1/1\n"), std::string::npos);
 }
 
+// Printed from the preview or through the print dialog, a PDF file names the print, the
+// program and the book's file.
+TEST_F(PrintTest, APdfPrintedFromTheWindowCarriesItsTitleCreatorAndSubject) {
+    auto fromThePreview = [] {
+        WhenModal<QPrintPreviewDialog>([](QPrintPreviewDialog& dialog) {
+            PreviewPageCount(dialog);
+            PrintFromPreview(dialog);
+        });
+    };
+    struct Case {
+        const char* name;
+        int command;
+        std::function<void()> answer;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"dictionary from the preview", kPrintKamokuDic, fromThePreview, "科 目 辞 書"},
+        {"screen from the preview", kFilePrintPreview, fromThePreview, "出納帳（令和8年3月度）"},
+        {"screen through the print dialog", kFilePrint,
+         [] { WhenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); }); },
+         "出納帳（令和8年3月度）"},
+    };
+    QPrinter& printer = App().Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    for (const Case& c : cases) {
+        std::string pdf = dir.File(std::string(c.name) + ".pdf");
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        c.answer();
+        Trigger(c.command);
+        std::string properties = testing::PdfProperties(pdf, dir);
+        EXPECT_NE(properties.find(std::string("Title:           ") + c.title + "\n"),
+                  std::string::npos)
+            << c.name << properties;
+        EXPECT_NE(properties.find("Creator:         Ledgora " LEDGORA_VERSION "\n"),
+                  std::string::npos)
+            << c.name;
+        EXPECT_NE(properties.find("Subject:         sole-proprietor.ldg\n"), std::string::npos)
+            << c.name;
+    }
+}
+
 TEST_F(PrintTest, PrintOfTheEntryScreenGoesThroughThePrintDialog) {
     dialogs.AnswerPageSetup(PageSetupValues{"風と床商店"_j, false, 0, 0, 0, 0});
     Trigger(kFilePageSetup);

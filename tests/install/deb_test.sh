@@ -32,8 +32,14 @@ for file in usr/bin/ledgora usr/bin/ledgora-cli usr/libexec/ledgora/ledgora-pdf 
     usr/share/mime/packages/ledgora.xml usr/share/icons/hicolor/scalable/apps/ledgora.svg \
     usr/share/icons/hicolor/256x256/apps/ledgora.png usr/share/icons/hicolor/16x16/apps/ledgora.png \
     usr/share/ledgora/ledgora-help.html usr/share/doc/ledgora/copyright \
-    usr/share/doc/ledgora/changelog.gz; do
+    usr/share/doc/ledgora/changelog.gz usr/share/ledgora/starters/sole-proprietor.ldg \
+    usr/share/ledgora/starters/corporate.ldg usr/share/ledgora/starters/household.ldg; do
   [ -s "$root/$file" ] || fail "package lacks $file"
+done
+# The starter books of ファイル → ひな形から新規作成 are whole books the unpacked program reads.
+for starter in "$root"/usr/share/ledgora/starters/*.ldg; do
+  env -u DISPLAY "$root/usr/bin/ledgora-cli" check "$starter" >/dev/null ||
+    fail "starter book $(basename "$starter") does not pass check"
 done
 [ "$(env -u DISPLAY "$root/usr/bin/ledgora-cli" --version)" = "ledgora-cli $version" ] ||
   fail "unpacked ledgora-cli --version"

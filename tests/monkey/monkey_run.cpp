@@ -1,0 +1,256 @@
+// The run: the real program object with its real message boxes and dialogs, answered by the
+// modal answerer; file dialogs and the printer kept inside the run's folder.
+#include "monkey_run.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPrinter>
+#include <QSettings>
+#include <QTest>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/child_frame.h"
+#include "app/ledgora_app.h"
+#include "app/main_frame.h"
+#include "app/program_options.h"
+#include "modal_answerer.h"
+#include "monkey_dialogs.h"
+#include "monkey_hands.h"
+#include "run_trace.h"
+#include "shell/command_ids.h"
+#include "store/book.h"
+#include "store/document_file.h"
+#include "store/ledgora_doc.h"
+#include "support/bytes.h"
+#include "support/fixed_clock.h"
+#include "support/memory_services.h"
+#include "support/recording_prompter.h"
+#include "support/temp_dir.h"
+
+namespace ledgora::monkey {
+namespace {
+
+// Undo and redo of a whole run must reach its start, so the history keeps every step.
+constexpr int kUndoStepsKept = 100000;
+constexpr int kUndoMemoryMB = 65536;
+
+void Flush() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void PrepareSettings(const testing::TempDir& dir) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(dir.File("settings")));
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "kazetoko", "Ledgora");
+    settings.setValue("Settings/UndoSteps", kUndoStepsKept);
+    settings.setValue("Settings/UndoMemoryMB", kUndoMemoryMB);
+    std::filesystem::create_directory(dir.File("instance"));
+}
+
+// Where two byte strings part, for the failure message.
+std::string Difference(const std::string& got, const std::string& wanted) {
+    std::size_t at = 0;
+    while (at < got.size() && at < wanted.size() && got[at] == wanted[at]) {
+        ++at;
+    }
+    return " (" + std::to_string(got.size()) + " bytes against " + std::to_string(wanted.size()) +
+           ", first difference at byte " + std::to_string(at) + ")";
+}
+
+bool Fail(const std::string& reason) {
+    NoteFailure(reason);
+    return false;
+}
+
+class Run {
+public:
+    Run(std::uint64_t seed, int events) : seed_(seed), dice_(seed), events_(events) {}
+
+    RunOutcome Go();
+
+private:
+    bool Start(const std::string& path);
+    bool SaveAndReadBack(CLedgoraDoc& book);
+    bool UndoAndRedoEverything(CLedgoraDoc& book);
+    bool Trigger(int command);
+    void KeepForReading(const std::string& what, const std::string& bytes);
+
+    testing::TempDir dir_;
+    std::uint64_t seed_;
+    Dice dice_;
+    int events_;
+    testing::FixedClock clock_{{2026, 11, 20}};
+    testing::MemoryClipboard clipboard_;
+    std::unique_ptr<MonkeyDialogs> dialogs_;
+    std::unique_ptr<CLedgoraApp> app_;
+    std::string original_;
+    std::string shown_;
+    std::string saved_;
+    RunOutcome outcome_;
+};
+
+bool Run::Start(const std::string& path) {
+    dialogs_ = std::make_unique<MonkeyDialogs>(
+        [this]() -> QWidget* { return app_ ? &app_->MainFrame() : nullptr; }, dice_,
+        dir_.path().string());
+    AppServices services;
+    services.dialogs = dialogs_.get();
+    services.clock = &clock_;
+    services.clipboard = &clipboard_;
+    services.instanceFolder = QString::fromStdString(dir_.File("instance"));
+    services.helpPage = LEDGORA_HELP_PAGE;
+    services.starterFolder = LEDGORA_STARTER_DIR;
+    app_ = std::make_unique<CLedgoraApp>(services);
+    auto parsed =
+        ParseProgramCommandLine({"ledgora", "--month", "2026-11", QString::fromStdString(path)});
+    if (!app_->InitInstance(std::get<ProgramOptions>(parsed))) {
+        return Fail("the program did not start");
+    }
+    // Whatever is printed goes to a file of the run.
+    app_->Printer().setOutputFormat(QPrinter::PdfFormat);
+    app_->Printer().setOutputFileName(QString::fromStdString(dir_.File("printed.pdf")));
+    app_->MainFrame().activateWindow();
+    if (!QTest::qWaitForWindowExposed(&app_->MainFrame())) {
+        return Fail("the main window was not shown");
+    }
+    Flush();
+    return app_->MainFrame().Frames().size() == 1 || Fail("the book did not open");
+}
+
+RunOutcome Run::Go() {
+    PrepareSettings(dir_);
+    outcome_.book = dice_.Chance(50) ? "sole-proprietor.ldg" : "corporate.ldg";
+    std::string path = dir_.File(outcome_.book);
+    std::filesystem::copy_file(std::string(LEDGORA_SOURCE_DIR) + "/samples/" + outcome_.book, path);
+    original_ = testing::ReadFileBytes(path);
+    ModalAnswerer answerer(dice_);
+    if (Start(path)) {
+        CLedgoraDoc& book = app_->MainFrame().Frames()[0]->Doc();
+        shown_ = BookFileBytes(book.GetBook());
+        int step = 0;
+        MonkeyHands hands(*app_, book, dice_,
+                          [&step](const std::string& action) { TraceStep(step, action); });
+        bool verbose = qEnvironmentVariableIsSet("LEDGORA_MONKEY_VERBOSE");
+        for (step = 1; step <= events_ && Failure().empty(); ++step) {
+            hands.Act();
+            Flush();
+            outcome_.steps = step;
+            if (verbose) {
+                std::string months;
+                for (int month = 1; month <= 12; ++month) {
+                    months +=
+                        " " + std::to_string(book.GetBook().GetLineUpperBound(2026, month) + 1);
+                }
+                std::fprintf(stderr, "%d: %s | undo %d, redo %d, bytes %zu,%s\n", step,
+                             TraceAction().c_str(), book.History().UndoCount(),
+                             book.History().RedoCount(), BookFileBytes(book.GetBook()).size(),
+                             months.c_str());
+            }
+        }
+        TraceStep(outcome_.steps, "the checks after the run");
+        if (Failure().empty() && app_->MainFrame().FramesOf(book).empty()) {
+            Fail("the book under test was closed");
+        } else if (Failure().empty() && SaveAndReadBack(book)) {
+            UndoAndRedoEverything(book);
+        }
+    }
+    outcome_.answers = answerer.Answered();
+    app_.reset();
+    Flush();
+    outcome_.passed = Failure().empty();
+    return outcome_;
+}
+
+// Saved, the file reads back as the same book, and the aggregation order builds from it.
+bool Run::SaveAndReadBack(CLedgoraDoc& book) {
+    testing::RecordingPrompter quiet;
+    std::string path = book.GetPathName();
+    if (path.empty() || !book.OnSaveDocument(path, quiet)) {
+        return Fail("the book could not be saved to '" + path + "'");
+    }
+    saved_ = testing::ReadFileBytes(path);
+    ReadOutcome read = ReadBookFile(path);
+    if (read.status != ReadOutcome::Status::Ok || read.trailingBytes != 0) {
+        return Fail("the saved book does not read back");
+    }
+    read.book->SetSyukeiSequence();
+    if (BookFileBytes(*read.book) != saved_ || BookFileBytes(book.GetBook()) != saved_) {
+        return Fail("the book read back differs from the one saved");
+    }
+    return true;
+}
+
+// Events are run before the command, not after it, so that the book is looked at as the
+// command left it: the refresh that follows gives a shown month without lines its first line.
+bool Run::Trigger(int command) {
+    Flush();
+    app_->MainFrame().UpdateCommandStates();
+    QAction* action = app_->MainFrame().Action(command);
+    if (action == nullptr || !action->isEnabled()) {
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+// A book that failed a check is kept in the working folder as monkey-<seed>-<what>.ldg, beside
+// the sample it came from, for ledgora-cli dump to compare.
+void Run::KeepForReading(const std::string& what, const std::string& bytes) {
+    std::string name = "monkey-" + std::to_string(seed_) + "-" + what + ".ldg";
+    std::ofstream(name, std::ios::binary) << bytes;
+    std::fprintf(stderr, "monkey: the book is kept as %s\n", name.c_str());
+}
+
+// Undo through the menu reaches the sample's bytes; redo of as many steps comes back to the
+// saved file's.
+bool Run::UndoAndRedoEverything(CLedgoraDoc& book) {
+    app_->MainFrame().Activate(book);
+    Flush();
+    int steps = book.History().UndoCount();
+    if (steps == 0) {
+        // Nothing to undo: what the screens made since everything was undone stays.
+        return BookFileBytes(book.GetBook()) == saved_ ||
+               Fail("the book is not the saved one while there is nothing to undo");
+    }
+    while (book.History().CanUndo()) {
+        if (!Trigger(command::kEditUndo)) {
+            return Fail("元に戻す is disabled while the history has steps");
+        }
+        if (++outcome_.undos > steps + 1) {
+            return Fail("undo does not come to an end");
+        }
+    }
+    // The start is the sample's bytes, or the book as its window first showed it: the blank line
+    // the entry screen makes for typing as it opens comes before any step.
+    if (std::string now = BookFileBytes(book.GetBook()); now != original_ && now != shown_) {
+        KeepForReading("undone", now);
+        return Fail("undo of " + std::to_string(steps) + " steps does not give the sample's bytes" +
+                    Difference(now, original_));
+    }
+    // As many steps again as were undone: the run may have left steps to redo beyond them.
+    for (int redone = 0; redone < outcome_.undos; ++redone) {
+        if (!Trigger(command::kEditRedo)) {
+            return Fail("やり直す is disabled while the history has steps");
+        }
+    }
+    if (std::string now = BookFileBytes(book.GetBook()); now != saved_) {
+        return Fail("redo of every step does not give the saved file's bytes" +
+                    Difference(now, saved_));
+    }
+    return true;
+}
+
+}  // namespace
+
+RunOutcome RunMonkey(std::uint64_t seed, int events) {
+    BeginTrace(seed, events);
+    return Run(seed, events).Go();
+}
+
+}  // namespace ledgora::monkey
