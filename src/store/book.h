@@ -18,6 +18,8 @@ namespace ledgora {
 
 class ArchiveReader;
 class ArchiveWriter;
+// The lowest and highest code the lines of a file name, noted as they are read.
+struct LineCodeRange;
 class Prompter;
 class SideSums;
 
@@ -152,7 +154,7 @@ private:
     void InsertYear(YearBook book);
     bool SortLines(MonthArray& lines, int month);
     // A format error when a line names a code outside the dictionary.
-    static void CheckLineCodes(const std::vector<YearBook>& years, int upperBound);
+    static void CheckLineCodes(const LineCodeRange& codes, int upperBound);
 
     YearBook& FindOrCreateYear(int year);
     const YearBook* FindYear(int year) const;
@@ -163,7 +165,7 @@ private:
     // The line for a read, without creating its year.
     const LineRecord& LineAt(int year, int month, int line) const;
     static void CheckLine(const MonthArray& lines, int line);
-    static std::vector<YearBook> ReadYears(ArchiveReader& in);
+    static std::vector<YearBook> ReadYears(ArchiveReader& in, LineCodeRange& codes);
     // Every write of the years and lines ends here: a new stamp, and the pending flag
     // unless the write is one that leaves the document unmodified (a new year, a new line).
     void NoteChange(bool marksModified = true) {
