@@ -16,6 +16,8 @@ namespace {
 
 // Room for the date, the separators, the quotes and the blank of a row.
 constexpr std::size_t kRowFrame = 64;
+// The amount texts copied whole from one side of a row to the other: up to eight bytes.
+constexpr std::size_t kAmountWord = 8;
 
 char* Put(char* out, std::string_view text) {
     return std::copy(text.begin(), text.end(), out);
@@ -184,7 +186,9 @@ char* PutJoinedTekiyo(char* out, const ExportNames& names, const LineRecord& lin
 }
 
 char* PutSiwaketyoFields(char* out, const ExportNames& names, const LineRecord& line) {
+    const char* debitAmount = out;
     out = PutSideAmount(out, line, line.debitKamoku);
+    auto amountSize = static_cast<std::size_t>(out - debitAmount);
     *out++ = ',';
     out = PutQuotedKamoku(out, names, line.debitKamoku);
     *out++ = ',';
@@ -192,6 +196,15 @@ char* PutSiwaketyoFields(char* out, const ExportNames& names, const LineRecord& 
     *out++ = ',';
     out = PutQuotedKamoku(out, names, line.creditKamoku);
     *out++ = ',';
+    // Both sides of a complete entry show the same amount text. A short one was stored as one
+    // word, which one word's read takes back at once; a copy of a fixed size is faster than
+    // making the text again.
+    if (line.debitKamoku != 0 && line.creditKamoku != 0 && amountSize <= kAmountWord) {
+        char word[kAmountWord];
+        std::memcpy(word, debitAmount, kAmountWord);
+        std::memcpy(out, word, kAmountWord);
+        return out + amountSize;
+    }
     return PutSideAmount(out, line, line.creditKamoku);
 }
 
