@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class ArchiveWriter;
 // The lowest and highest code the lines of a file name, noted as they are read.
 struct LineCodeRange;
 class Prompter;
+class SideSums;
 
 // The calendar years a book can hold; a file with any other year is refused as damaged.
 constexpr int kFirstBookYear = 1;
@@ -97,6 +99,10 @@ public:
     // True when the journal check passed on the contents of this revision.
     bool PassedSiwaketyoCheck() const { return checkedRevision_ == Revision(); }
     void NotePassedSiwaketyoCheck() const { checkedRevision_ = Revision(); }
+    // The lines' amounts summed per side, month and year, kept until the lines change. Made at
+    // the second ask on the same lines and null before: a ledger refreshed after every edit
+    // reads the lines as it did, while one asked again on unchanged lines costs per month.
+    const SideSums* KeptSideSums() const;
     void ClearModified();
     // Undo and redo set the pending flag so that the screens see the change; it counts as no
     // new change.
@@ -177,6 +183,9 @@ private:
     Recording recording_;
     std::uint64_t revision_ = NextRevision();
     mutable BookRevision checkedRevision_;
+    mutable std::shared_ptr<const SideSums> sideSums_;
+    mutable std::uint64_t sideSumsRevision_ = 0;
+    mutable std::uint64_t sideSumsAsked_ = 0;  // the lines' stamp at the last ask
 };
 
 }  // namespace ledgora
