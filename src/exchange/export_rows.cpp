@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/book.h"
@@ -276,11 +279,22 @@ public:
     void WriteLine(const FoundLine& found) {
         const MonthArray& lines = book_.MonthLines(found.year, found.month);
         if (found.line >= 0 && static_cast<std::size_t>(found.line) < lines.size()) {
-            WriteRow(DateYears(found.year, found.month), lines[found.line]);
+            WriteRow(FoundDates(found), lines[found.line]);
         }
     }
 
 private:
+    // The dates of a found line's month book; kept while the lines found come from books of the
+    // same year and the same January or other month, as they do in book order.
+    const DateYears& FoundDates(const FoundLine& found) {
+        std::pair<int, bool> key(found.year, found.month == 1);
+        if (!foundDates_ || foundKey_ != key) {
+            foundDates_.emplace(found.year, found.month);
+            foundKey_ = key;
+        }
+        return *foundDates_;
+    }
+
     void WriteRow(const DateYears& years, const LineRecord& line) {
         char* out = writer_.Room(names_.RowBound());
         out = years.PutDate(out, line);
@@ -296,6 +310,8 @@ private:
     TextWriter& writer_;
     ExportNames names_;
     IncomeSides sides_;
+    std::optional<DateYears> foundDates_;
+    std::pair<int, bool> foundKey_;
 };
 
 }  // namespace
