@@ -98,9 +98,11 @@ void ImportWindow::BuildControls(const QString& fileName) {
     message_ = new QLabel;
     message_->setObjectName("message");
     layout->addWidget(message_);
-    unknown_ = new UnknownNamesTable;
+    unknown_ = new UnknownNamesTable(doc_.GetBook());
     unknown_->setMaximumHeight(140);
-    connect(unknown_, &UnknownNamesTable::RegistrationsChanged, this, &ImportWindow::Replan);
+    connect(unknown_, &UnknownNamesTable::ChoicesChanged, this, &ImportWindow::Replan);
+    connect(unknown_, &UnknownNamesTable::MappingRefused, this,
+            [this](const std::string& message) { message_->setText(Text(message)); });
     layout->addWidget(unknown_);
     linesView_ = new QTableView;
     linesView_->setObjectName("lines");
@@ -235,7 +237,10 @@ void ImportWindow::Reload() {
     StatementFormat format = FormatOfControls();
     format.skipRows = -1;
     format.roles.clear();
-    source_ = LoadStatement(bytes_, format);
+    // The file's first reading takes its kind from the file: a journal opens as one.
+    source_ =
+        detectKind_ ? LoadStatementOfDetectedKind(bytes_, format) : LoadStatement(bytes_, format);
+    detectKind_ = false;
     if (source_.error.empty() && savedFormat_->currentIndex() <= 0) {
         if (std::optional<SavedFormat> saved = FormatForTable(saved_, source_.table)) {
             // The file's header names a saved format: read the file as that format says.
@@ -249,6 +254,7 @@ void ImportWindow::Reload() {
         }
     }
     updating_ = true;
+    kind_->setCurrentIndex(source_.format.journal ? 1 : 0);
     skip_->setValue(std::max(source_.format.skipRows, 0));
     updating_ = false;
     rows_->SetRows(&source_.table);
@@ -308,7 +314,8 @@ void ImportWindow::Replan() {
     ImportPlan plan;
     if (source_.error.empty()) {
         plan = source_.format.journal
-                   ? PlanJournalImport(book, source_.rows, {}, {}, unknown_->Registrations())
+                   ? PlanJournalImport(book, source_.rows, unknown_->KamokuChoices(),
+                                       unknown_->TekiyoChoices(), unknown_->Registrations())
                    : PlanStatementImport(book, source_.rows, FormatOfControls());
     }
     unknown_->ShowNames(plan);
