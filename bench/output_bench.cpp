@@ -48,6 +48,28 @@ void BM_ExportAllYears(benchmark::State& state) {
     std::remove(target.c_str());
 }
 
+// The floor of the export: its bytes, made before the run, written into a new file the same
+// way. Arg 0: the journal form, 1: the cash-book form.
+void BM_PlainExportWrite(benchmark::State& state) {
+    const Book& book = bench::OpenedLargeBook();
+    std::string target =
+        (std::filesystem::temp_directory_path() / "ledgora-bench-plain-export.csv").string();
+    ExportForm form = state.range(0) == 0 ? ExportForm::Siwaketyo : ExportForm::Suitotyo;
+    std::string bytes =
+        BuildExport(book, ExportRequest{ExportKind::All, bench::kLastYear, 12, form}).bytes;
+    StreamPrompter prompter(std::cerr);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::remove(target.c_str());
+        state.ResumeTiming();
+        ExportFileWriter writer;
+        writer.Open(target, prompter);
+        writer.Write(bytes, prompter);
+    }
+    state.counters["export_bytes"] = static_cast<double>(bytes.size());
+    std::remove(target.c_str());
+}
+
 void BM_Dump(benchmark::State& state) {
     const Book& book = bench::OpenedLargeBook();
     std::ofstream null("/dev/null", std::ios::binary);
@@ -59,6 +81,7 @@ void BM_Dump(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ExportAllYears)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainExportWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dump)->Unit(benchmark::kMillisecond);
 
 }  // namespace

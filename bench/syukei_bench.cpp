@@ -108,6 +108,21 @@ void BM_CashLedgerYearEngine(benchmark::State& state) {
     RunWindow(state, CashLedgerQuery(), false, true);
 }
 
+// The engine right after a change of the lines (an amount written back as it was), so that
+// the history is read from the lines, the side sums not being kept yet.
+void BM_CashLedgerYearFirst(benchmark::State& state) {
+    Book& book = bench::OpenedLargeBook();
+    StreamPrompter prompter(std::cerr);
+    SyukeiQuery opening = CashLedgerQuery();
+    for (auto _ : state) {
+        book.SetAmountAt(bench::kFirstYear, 1, 0, book.GetAmountAt(bench::kFirstYear, 1, 0));
+        SyukeiQuery query = opening;
+        SyukeiResults results;
+        Syukei(book, query, results, prompter);
+        benchmark::DoNotOptimize(results.mototyo.GetSize());
+    }
+}
+
 // The table of those rows alone: per_row is the time of one row and its cell texts.
 void BM_CashLedgerYearTable(benchmark::State& state) {
     Book& book = bench::OpenedLargeBook();
@@ -149,6 +164,7 @@ BENCHMARK(BM_PlDetailYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BsDetailBreakdown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashLedgerYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashLedgerYearEngine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CashLedgerYearFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CashLedgerYearTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

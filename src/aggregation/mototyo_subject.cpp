@@ -52,6 +52,33 @@ void MototyoSubject::AddMatching(const MonthArray& lines, double& debitSum,
     }
 }
 
+bool MototyoSubject::AddMatching(const SideSumSpan& span, double& debitSum,
+                                 double& creditSum) const {
+    if (!span.Exact()) {
+        return false;
+    }
+    bool withTekiyo = ReadsTekiyo();
+    double debit = debitSum;
+    double credit = creditSum;
+    std::uint8_t seen = 0;
+    for (const SideSumBlock* block : span.Blocks()) {
+        for (const SideSum& side : block->sides) {
+            std::uint8_t kamoku = kamoku_[Index(side.kamoku)];
+            std::uint8_t tekiyo = withTekiyo ? tekiyo_[Index(side.tekiyo)] : kTaken;
+            seen |= kamoku | tekiyo;
+            bool taken = (kamoku & tekiyo & kTaken) != 0;
+            debit += AmountIf(taken, side.debit);
+            credit += AmountIf(taken, side.credit);
+        }
+    }
+    if ((seen & kOutside) != 0) {
+        return false;
+    }
+    debitSum = debit;
+    creditSum = credit;
+    return true;
+}
+
 // An account ledger without a second item takes every description.
 bool MototyoSubject::ReadsTekiyo() const {
     return tekiyoSubject_ || second_ != 0;

@@ -7,6 +7,7 @@
 
 #include "aggregation/syukei_codes.h"
 #include "store/book.h"
+#include "store/side_sums.h"
 #include "store/syukei_params.h"
 
 namespace ledgora {
@@ -31,6 +32,9 @@ public:
 
     // Adds the amounts of the month's matching sides to the sums, in line order.
     void AddMatching(const MonthArray& lines, double& debitSum, double& creditSum) const;
+    // The same from the side sums of several months; false, and the sums untouched, when they
+    // cannot stand for the lines (the caller then adds the lines).
+    bool AddMatching(const SideSumSpan& span, double& debitSum, double& creditSum) const;
 
 private:
     // Entries of the tables, one per 16-bit code.

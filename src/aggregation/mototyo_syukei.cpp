@@ -28,6 +28,7 @@ private:
     bool AddYear(int year);
     bool AddMonth(int year, int month);
     void SumMonth(const MonthArray& lines);
+    bool CarryFromSums();
     void AddSide(const LineRecord& line, bool debitSide);
 
     void AddCarryRow();
@@ -39,14 +40,19 @@ private:
     MototyoTable& table_;
     const SyukeiQuery& query_;
     bool carry_;
+    bool carriedFromSums_ = false;  // the history before the period came from the side sums
     int produced_ = 0;
 };
 
 bool MototyoRun::Run() {
+    carriedFromSums_ = carry_ && CarryFromSums();
     for (int index = 0; index <= book_.GetYearUpperBound(); ++index) {
         int year = book_.GetYearAt(index);
         if (year > query_.currentPeriod.end.year) {
             break;
+        }
+        if (carriedFromSums_ && year < query_.currentPeriod.start.year) {
+            continue;
         }
         if ((year >= query_.currentPeriod.start.year || carry_) && !AddYear(year)) {
             return false;
@@ -84,7 +90,9 @@ bool MototyoRun::AddMonth(int year, int month) {
     }
     const MonthArray& lines = book_.MonthLines(year, month);
     if (carry_) {
-        SumMonth(lines);
+        if (!carriedFromSums_) {
+            SumMonth(lines);
+        }
         return true;
     }
     for (const LineRecord& line : lines) {
@@ -95,6 +103,13 @@ bool MototyoRun::AddMonth(int year, int month) {
         AddSide(line, false);
     }
     return true;
+}
+
+// The history before the period from the book's kept side sums, when it has them.
+bool MototyoRun::CarryFromSums() {
+    const SideSums* sums = book_.KeptSideSums();
+    return sums != nullptr && subject_.AddMatching(sums->Before(query_.currentPeriod.start),
+                                                   table_.debitSum, table_.creditSum);
 }
 
 // While the history is carried, matching lines only add to the sums.

@@ -4,6 +4,7 @@
 #include "import/import_names.h"
 #include "import/import_plan.h"
 #include "store/book.h"
+#include "store/line_record.h"
 #include "text/amount_text.h"
 #include "text/cp932.h"
 #include "text/group_digits.h"
@@ -11,6 +12,20 @@
 
 namespace ledgora {
 namespace {
+
+// The line's column of the book (1, 2, 4 or 5) for a column of the table.
+int BookColumnOf(int column) {
+    switch (column) {
+        case ImportLinesModel::kDebitKamoku:
+            return kColDebitKamoku;
+        case ImportLinesModel::kDebitTekiyo:
+            return kColDebitTekiyo;
+        case ImportLinesModel::kCreditKamoku:
+            return kColCreditKamoku;
+        default:
+            return kColCreditTekiyo;
+    }
+}
 
 QString Text(const std::string& cp932) {
     return QString::fromStdString(ToUtf8(cp932));
@@ -54,6 +69,16 @@ QString ImportLinesModel::CodeText(int code) const {
     return code == 0 ? QString() : Text(book_.GetDic().GetAtStringByCode(code));
 }
 
+// A journal name to be registered at the import is shown where its code will stand.
+QString ImportLinesModel::NameText(const ImportLine& line, int column, int code) const {
+    for (const NewName& name : line.newNames) {
+        if (name.column == BookColumnOf(column)) {
+            return Text(name.name);
+        }
+    }
+    return CodeText(code);
+}
+
 QVariant ImportLinesModel::data(const QModelIndex& index, int role) const {
     const ImportLine& line = lines_[static_cast<std::size_t>(index.row())];
     if (role == Qt::CheckStateRole && index.column() == kTake) {
@@ -78,17 +103,19 @@ QVariant ImportLinesModel::data(const QModelIndex& index, int role) const {
                                                                             .arg(line.date >> 8)
                                                                             .arg(line.date & 0xFF);
         case kDebitKamoku:
-            return CodeText(line.debitKamoku);
+            return NameText(line, kDebitKamoku, line.debitKamoku);
         case kDebitTekiyo:
-            return counterShowsNew && line.counterOnDebit ? Text(line.newTekiyo)
-                                                          : CodeText(line.debitTekiyo);
+            return counterShowsNew && line.counterOnDebit
+                       ? Text(line.newTekiyo)
+                       : NameText(line, kDebitTekiyo, line.debitTekiyo);
         case kAmount:
             return Text(GroupDigits(AmountText(line.amount)));
         case kCreditKamoku:
-            return CodeText(line.creditKamoku);
+            return NameText(line, kCreditKamoku, line.creditKamoku);
         case kCreditTekiyo:
-            return counterShowsNew && !line.counterOnDebit ? Text(line.newTekiyo)
-                                                           : CodeText(line.creditTekiyo);
+            return counterShowsNew && !line.counterOnDebit
+                       ? Text(line.newTekiyo)
+                       : NameText(line, kCreditTekiyo, line.creditTekiyo);
         case kReason:
             return Text(line.reason);
         default:
@@ -141,6 +168,9 @@ bool ImportLinesModel::SetCounter(ImportLine& line, int column, const std::strin
     int& target = kamoku ? (debit ? line.debitKamoku : line.creditKamoku)
                          : (debit ? line.debitTekiyo : line.creditTekiyo);
     target = code;
+    // What the user typed replaces a name that was to be registered for the column.
+    std::erase_if(line.newNames,
+                  [&](const NewName& pending) { return pending.column == BookColumnOf(column); });
     if (!kamoku && counter) {
         line.newTekiyo = code == 0 ? TekiyoNameOfText(name) : std::string();
     }

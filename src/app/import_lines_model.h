@@ -51,6 +51,7 @@ signals:
 private:
     bool IsEditable(const ImportLine& line, int column) const;
     QString CodeText(int code) const;
+    QString NameText(const ImportLine& line, int column, int code) const;
     bool SetCounter(ImportLine& line, int column, const std::string& text);
 
     const Book& book_;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include "app/print_font.h"
@@ -13,6 +14,7 @@
 #include "app/qt_text.h"
 #include "app/screen_font.h"
 #include "print/print_job.h"
+#include "print/terminal_page_progress.h"
 #include "text/cp932.h"
 
 namespace ledgora {
@@ -54,6 +56,8 @@ const char* const kNoJapaneseFontForPdf =
     "no font that covers Japanese is installed, so the PDF would show boxes; install "
     "fonts-ipafont-mincho and fonts-ipafont-gothic";
 
+const char* const kPdfInterrupted = "interrupted; the unfinished PDF file was removed";
+
 bool WritePdfPages(PrintDocument& document, const PageMargins& margins, const std::string& path,
                    const PdfInfo& info, std::string& error) {
     std::unique_ptr<QGuiApplication> application = GuiApplicationIfNone();
@@ -72,11 +76,18 @@ bool WritePdfPages(PrintDocument& document, const PageMargins& margins, const st
             error = "cannot write " + path;
             return false;
         }
-        PrintOutcome outcome = PrintPages(painter, writer, document, margins,
-                                          PrintFontFor(FontSetting{}, writer), PageRange{});
+        TerminalPageProgress progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
+        PrintOutcome outcome = PrintPages(
+            painter, writer, document, margins, PrintFontFor(FontSetting{}, writer), PageRange{},
+            [&progress](int page, int lastPage) { return progress.BeforePage(page, lastPage); });
         painter.end();
         if (outcome == PrintOutcome::NoBodyRow) {
             error = ToUtf8(NoBodyRowMessage());
+            return false;
+        }
+        if (outcome == PrintOutcome::Cancelled) {
+            std::remove(path.c_str());
+            error = kPdfInterrupted;
             return false;
         }
     }

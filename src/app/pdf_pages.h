@@ -11,9 +11,12 @@ namespace ledgora {
 
 // Why no PDF is written on a system without a font that covers Japanese.
 extern const char* const kNoJapaneseFontForPdf;
+// Why no PDF is left after Ctrl+C or a terminate signal between its pages.
+extern const char* const kPdfInterrupted;
 
 // Writes every page with the default print font on the offscreen platform and gives the file
-// the properties of info; false with the reason in error.
+// the properties of info; false with the reason in error. A long job shows its pages on a
+// terminal and stops between pages at Ctrl+C, removing the unfinished file.
 bool WritePdfPages(PrintDocument& document, const PageMargins& margins, const std::string& path,
                    const PdfInfo& info, std::string& error);
 

@@ -8,7 +8,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <filesystem>
 #include <map>
 
@@ -16,6 +15,7 @@
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "app/modal_focus.h"
+#include "app/page_progress.h"
 #include "app/print_font.h"
 #include "app/print_pages.h"
 #include "app/qt_text.h"
@@ -123,6 +123,19 @@ void AppendInfoToPdfFile(const QPrinter& printer, const PdfInfo& info) {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         AppendPdfInfo(QStringToPath(printer.outputFileName()), info);
     }
+}
+
+// A preview of a few pages draws without a box; a longer one shows its progress.
+constexpr int kPreviewPagesWithoutProgress = 20;
+
+// A cancelled preview closes once its drawing has returned; a print started from its print
+// button is abandoned like any other print.
+void CancelPreviewJob(QPrintPreviewDialog& dialog, bool printing, QPrinter& printer) {
+    if (printing) {
+        printer.abort();
+        return;
+    }
+    QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -261,13 +274,18 @@ void PrintCommands::Preview(PrintDocument& document) {
     // As large as the main window, so that a page can be read without enlarging the dialog.
     dialog.resize(frame_.size());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this, &document, &info](QPrinter* printer) {
+                     [this, &document, &dialog, &info](QPrinter* printer) {
                          // The preview draws into pictures; its print button into the printer.
                          QPainter painter(printer);
                          bool printing = painter.paintEngine()->type() != QPaintEngine::Picture;
-                         PrintOutcome outcome = PrintPages(
-                             painter, *printer, document, Margins(),
-                             PrintFontFor(app_.PrintFontSetting(), *printer), PageRange{});
+                         PageProgress progress(&dialog, kPreviewPagesWithoutProgress);
+                         PrintOutcome outcome =
+                             PrintPages(painter, *printer, document, Margins(),
+                                        PrintFontFor(app_.PrintFontSetting(), *printer),
+                                        PageRange{}, progress.BeforeEachPage());
+                         if (outcome == PrintOutcome::Cancelled) {
+                             CancelPreviewJob(dialog, printing, *printer);
+                         }
                          painter.end();
                          if (printing && outcome == PrintOutcome::Printed) {
                              AppendInfoToPdfFile(*printer, info);
@@ -307,21 +325,10 @@ bool PrintCommands::PrintRange(PrintDocument& document, const PageRange& range) 
         return false;
     }
     FocusReturn focus(frame_.ActiveView());  // declared first: it acts once the box has gone
-    QProgressDialog progress(&frame_);
-    progress.setWindowTitle(ToQString("印刷中"_j));
-    progress.setCancelButtonText(ToQString("ｷｬﾝｾﾙ"_j));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    BeforePage beforePage = [&progress](int page, int lastPage) {
-        progress.setMaximum(lastPage);
-        progress.setValue(page - 1);
-        progress.setLabelText(ToQString(std::to_string(page) + " / " + std::to_string(lastPage)));
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    };
-    PrintOutcome outcome =
-        PrintPages(painter, printer, document, Margins(),
-                   PrintFontFor(app_.PrintFontSetting(), printer), range, beforePage);
+    PageProgress progress(&frame_, 0);
+    PrintOutcome outcome = PrintPages(painter, printer, document, Margins(),
+                                      PrintFontFor(app_.PrintFontSetting(), printer), range,
+                                      progress.BeforeEachPage());
     if (outcome == PrintOutcome::Cancelled) {
         printer.abort();
     }

@@ -16,6 +16,7 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "the archive is little-endian");
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+static_assert(ArchiveReader::kMaxView <= kBufferSize, "a view fits the buffer");
 
 }  // namespace
 
@@ -34,10 +35,15 @@ void ArchiveReader::Require(std::uint64_t bytes) const {
 }
 
 void ArchiveReader::Refill() {
-    std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(remaining_, kBufferSize));
+    std::size_t kept = static_cast<std::size_t>(limit_ - cursor_);
+    if (kept > 0) {
+        std::memmove(buffer_.data(), cursor_, kept);
+    }
+    std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(remaining_ - kept, buffer_.size() - kept));
     std::size_t got = 0;
     while (got < want) {
-        ssize_t n = ::read(fd_, buffer_.data() + got, want - got);
+        ssize_t n = ::read(fd_, buffer_.data() + kept + got, want - got);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -50,7 +56,7 @@ void ArchiveReader::Refill() {
         got += static_cast<std::size_t>(n);
     }
     cursor_ = buffer_.data();
-    limit_ = cursor_ + got;
+    limit_ = cursor_ + kept + got;
 }
 
 void ArchiveReader::ReadBytes(void* out, std::size_t count) {
@@ -68,6 +74,17 @@ void ArchiveReader::ReadBytes(void* out, std::size_t count) {
         count -= chunk;
         remaining_ -= chunk;
     }
+}
+
+const std::uint8_t* ArchiveReader::View(std::size_t count) {
+    Require(count);
+    if (static_cast<std::size_t>(limit_ - cursor_) < count) {
+        Refill();
+    }
+    const std::uint8_t* bytes = cursor_;
+    cursor_ += count;
+    remaining_ -= count;
+    return bytes;
 }
 
 std::uint8_t ArchiveReader::ReadU8() {

@@ -23,6 +23,10 @@ public:
     void Require(std::uint64_t bytes) const;
 
     void ReadBytes(void* out, std::size_t count);
+    // The next count bytes in place, valid until the next read; count is at most kMaxView.
+    // For records unpacked straight from the stream, without a copy.
+    const std::uint8_t* View(std::size_t count);
+    static constexpr std::size_t kMaxView = 16 * 1024;
     std::uint8_t ReadU8();
     std::uint16_t ReadU16();
     std::int16_t ReadI16() { return static_cast<std::int16_t>(ReadU16()); }
@@ -36,6 +40,7 @@ public:
     std::vector<std::uint32_t> ReadDwordArray();
 
 private:
+    // Reads on from the file behind the bytes not yet taken, which move to the buffer's start.
     void Refill();
 
     int fd_ = -1;

@@ -15,7 +15,7 @@ class ArchiveWriter {
 public:
     // Takes one block; false when it could not, which drops the rest of the stream.
     using Sink = std::function<bool(std::string_view block)>;
-    static constexpr std::size_t kBlockSize = 256 * 1024;
+    static constexpr std::size_t kBlockSize = 768 * 1024;
 
     explicit ArchiveWriter(std::string& out) : out_(out) {}
     explicit ArchiveWriter(Sink sink) : out_(block_), sink_(std::move(sink)) {

@@ -12,6 +12,13 @@
 #include "text/text_writer.h"
 
 namespace ledgora {
+namespace {
+
+// Blocks handed to the file: large, as each write into a new file has its own cost in the
+// system beside the bytes it copies.
+constexpr std::size_t kFileBlockSize = 1024 * 1024;
+
+}  // namespace
 
 ExportFileWriter::~ExportFileWriter() {
     if (fd_ >= 0) {
@@ -36,7 +43,7 @@ bool ExportFileWriter::Write(const std::string& bytes, Prompter& prompter) {
 }
 
 bool ExportFileWriter::Write(const std::function<void(TextWriter&)>& make, Prompter& prompter) {
-    TextWriter writer([this](std::string_view block) { return WriteBlock(block); });
+    TextWriter writer([this](std::string_view block) { return WriteBlock(block); }, kFileBlockSize);
     make(writer);
     writer.Finish();
     return Close(prompter);

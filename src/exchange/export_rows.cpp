@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "store/book.h"
@@ -16,8 +19,8 @@ namespace {
 
 // Room for the date, the separators, the quotes and the blank of a row.
 constexpr std::size_t kRowFrame = 64;
-// The longest amount text of whole yen within ±2^53, with its sign, rounded up.
-constexpr std::size_t kShortAmount = 24;
+// The amount texts copied whole from one side of a row to the other: up to eight bytes.
+constexpr std::size_t kAmountWord = 8;
 
 char* Put(char* out, std::string_view text) {
     return std::copy(text.begin(), text.end(), out);
@@ -100,51 +103,69 @@ char* PutQuotedKamoku(char* out, const ExportNames& names, int code) {
     return out;
 }
 
-// Month and day bytes, 0..255.
-char* PutSmall(char* out, int value) {
-    if (value >= 100) {
-        *out++ = static_cast<char>('0' + value / 100);
-        value %= 100;
-        *out++ = static_cast<char>('0' + value / 10);
-    } else if (value >= 10) {
-        *out++ = static_cast<char>('0' + value / 10);
+// A short text in a slot of a fixed size, copied whole and then cut to its size.
+template <std::size_t Size>
+struct ShortText {
+    std::array<char, Size> bytes{};
+    std::size_t size = 0;
+
+    static ShortText Of(std::string_view text) {
+        ShortText slot;
+        slot.size = std::min(text.size(), Size);
+        std::copy_n(text.begin(), slot.size, slot.bytes.begin());
+        return slot;
     }
-    *out++ = static_cast<char>('0' + value % 10);
-    return out;
+    char* PutAt(char* out) const {
+        std::memcpy(out, bytes.data(), Size);
+        return out + size;
+    }
+};
+
+// "d," for every day byte 0..255, made once.
+const std::array<ShortText<4>, 256>& DayTexts() {
+    static const std::array<ShortText<4>, 256> days = [] {
+        std::array<ShortText<4>, 256> texts;
+        for (int day = 0; day < 256; ++day) {
+            texts[day] = ShortText<4>::Of(std::to_string(day) + ",");
+        }
+        return texts;
+    }();
+    return days;
 }
 
-// The years a month book's dates are written with: its own, and the previous one for the
-// December lines of the January book, which belong to the previous calendar year.
+// The dates of a month book with their commas. Its lines' months are written with its own
+// year, and the December lines of the January book with the previous one, the calendar year
+// they belong to. The "year/month/" of months 1..12 and the "day," texts are made once; a
+// damaged month byte outside them is written as it is.
 class DateYears {
 public:
-    DateYears(int year, int bookMonth)
-        : own_(Text(year)), previous_(bookMonth == 1 ? Text(year - 1) : own_) {}
+    DateYears(int year, int bookMonth) : own_(year), previous_(bookMonth == 1 ? year - 1 : year) {
+        for (int month = 1; month <= 12; ++month) {
+            prefixes_[month] = Prefix::Of(PrefixText(month));
+        }
+    }
 
     char* PutDate(char* out, const LineRecord& line) const {
-        const YearText& year = line.Month() == 12 ? previous_ : own_;
-        std::memcpy(out, year.bytes.data(), year.bytes.size());
-        out = PutSmall(out + year.size, line.Month());
-        *out++ = '/';
-        return PutSmall(out, line.Day());
+        int month = line.Month();
+        if (month >= 1 && month <= 12) {
+            out = prefixes_[month].PutAt(out);
+        } else {
+            out = Put(out, PrefixText(month));
+        }
+        return DayTexts()[line.Day()].PutAt(out);
     }
 
 private:
-    struct YearText {
-        std::array<char, 8> bytes{};
-        std::size_t size = 0;
-    };
+    // "9999/12/" is the longest prefix of months 1..12.
+    using Prefix = ShortText<16>;
 
-    // Years are 1..9999, so the year and its "/" fit the slot.
-    static YearText Text(int year) {
-        YearText text;
-        std::string digits = std::to_string(year) + "/";
-        text.size = std::min(digits.size(), text.bytes.size());
-        std::copy_n(digits.begin(), text.size, text.bytes.begin());
-        return text;
+    std::string PrefixText(int month) const {
+        return std::to_string(month == 12 ? previous_ : own_) + "/" + std::to_string(month) + "/";
     }
 
-    YearText own_;
-    YearText previous_;
+    int own_;
+    int previous_;
+    std::array<Prefix, 13> prefixes_{};
 };
 
 // The amount on a side, "0" when that side has no account.
@@ -170,7 +191,7 @@ char* PutJoinedTekiyo(char* out, const ExportNames& names, const LineRecord& lin
 char* PutSiwaketyoFields(char* out, const ExportNames& names, const LineRecord& line) {
     const char* debitAmount = out;
     out = PutSideAmount(out, line, line.debitKamoku);
-    std::string_view amount(debitAmount, static_cast<std::size_t>(out - debitAmount));
+    auto amountSize = static_cast<std::size_t>(out - debitAmount);
     *out++ = ',';
     out = PutQuotedKamoku(out, names, line.debitKamoku);
     *out++ = ',';
@@ -178,21 +199,52 @@ char* PutSiwaketyoFields(char* out, const ExportNames& names, const LineRecord& 
     *out++ = ',';
     out = PutQuotedKamoku(out, names, line.creditKamoku);
     *out++ = ',';
-    // Both sides of a complete entry show the same amount text; whole-yen texts fit the
-    // fixed copy, which is faster than one of any length.
-    if (line.debitKamoku != 0 && line.creditKamoku != 0 && amount.size() <= kShortAmount) {
-        std::array<char, kShortAmount> copy;
-        std::memcpy(copy.data(), amount.data(), kShortAmount);
-        std::memcpy(out, copy.data(), kShortAmount);
-        return out + amount.size();
+    // Both sides of a complete entry show the same amount text. A short one was stored as one
+    // word, which one word's read takes back at once; a copy of a fixed size is faster than
+    // making the text again.
+    if (line.debitKamoku != 0 && line.creditKamoku != 0 && amountSize <= kAmountWord) {
+        char word[kAmountWord];
+        std::memcpy(word, debitAmount, kAmountWord);
+        std::memcpy(out, word, kAmountWord);
+        return out + amountSize;
     }
     return PutSideAmount(out, line, line.creditKamoku);
 }
 
+// Whether a line of a pair of accounts is an income line, asked of the book once per pair and
+// kept in a small table of recent pairs: the dictionary does not change while an export runs.
+class IncomeSides {
+public:
+    explicit IncomeSides(const Book& book) : book_(book), entries_(kEntries) {}
+
+    bool IsIncome(int debitKamoku, int creditKamoku) {
+        std::uint32_t key =
+            (static_cast<std::uint32_t>(static_cast<std::uint16_t>(debitKamoku)) << 16) |
+            static_cast<std::uint16_t>(creditKamoku);
+        Entry& entry = entries_[(key * 2654435761U) >> (32 - kBits)];
+        if (!entry.known || entry.key != key) {
+            entry = {key, book_.GetKamokuSide(debitKamoku, creditKamoku) == 1, true};
+        }
+        return entry.income;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    static constexpr std::size_t kEntries = std::size_t{1} << kBits;
+    struct Entry {
+        std::uint32_t key = 0;
+        bool income = false;
+        bool known = false;
+    };
+
+    const Book& book_;
+    std::vector<Entry> entries_;
+};
+
 // 科目, 摘要, 収入, 支出, 収支科目: an income line's account is its credit side.
-char* PutSuitotyoFields(char* out, const Book& book, const ExportNames& names,
+char* PutSuitotyoFields(char* out, IncomeSides& sides, const ExportNames& names,
                         const LineRecord& line) {
-    bool income = book.GetKamokuSide(line.debitKamoku, line.creditKamoku) == 1;
+    bool income = sides.IsIncome(line.debitKamoku, line.creditKamoku);
     int kamoku = income ? line.creditKamoku : line.debitKamoku;
     int tekiyo = income ? line.creditTekiyo : line.debitTekiyo;
     int syusi = income ? line.debitKamoku : line.creditKamoku;
@@ -213,7 +265,7 @@ char* PutSuitotyoFields(char* out, const Book& book, const ExportNames& names,
 class ExportRowWriter {
 public:
     ExportRowWriter(const Book& book, ExportForm form, TextWriter& writer)
-        : book_(book), form_(form), writer_(writer), names_(book.GetDic()) {}
+        : book_(book), form_(form), writer_(writer), names_(book.GetDic()), sides_(book) {}
 
     void WriteMonth(int year, int month) {
         DateYears years(year, month);
@@ -227,17 +279,27 @@ public:
     void WriteLine(const FoundLine& found) {
         const MonthArray& lines = book_.MonthLines(found.year, found.month);
         if (found.line >= 0 && static_cast<std::size_t>(found.line) < lines.size()) {
-            WriteRow(DateYears(found.year, found.month), lines[found.line]);
+            WriteRow(FoundDates(found), lines[found.line]);
         }
     }
 
 private:
+    // The dates of a found line's month book; kept while the lines found come from books of the
+    // same year and the same January or other month, as they do in book order.
+    const DateYears& FoundDates(const FoundLine& found) {
+        std::pair<int, bool> key(found.year, found.month == 1);
+        if (!foundDates_ || foundKey_ != key) {
+            foundDates_.emplace(found.year, found.month);
+            foundKey_ = key;
+        }
+        return *foundDates_;
+    }
+
     void WriteRow(const DateYears& years, const LineRecord& line) {
         char* out = writer_.Room(names_.RowBound());
         out = years.PutDate(out, line);
-        *out++ = ',';
         out = form_ == ExportForm::Siwaketyo ? PutSiwaketyoFields(out, names_, line)
-                                             : PutSuitotyoFields(out, book_, names_, line);
+                                             : PutSuitotyoFields(out, sides_, names_, line);
         *out++ = '\n';
         writer_.Used(out);
         writer_.Next();
@@ -247,6 +309,9 @@ private:
     ExportForm form_;
     TextWriter& writer_;
     ExportNames names_;
+    IncomeSides sides_;
+    std::optional<DateYears> foundDates_;
+    std::pair<int, bool> foundKey_;
 };
 
 }  // namespace

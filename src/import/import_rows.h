@@ -21,18 +21,18 @@ struct ImportRow {
     // From a signed amount column it is the rise of the account's balance instead, which
     // the mapping turns into a side by the account's class.
     double amount = 0;
+    double balance = 0;
     bool amountRaisesBalance = false;
+    bool hasBalance = false;  // balance holds the statement's balance after the row
+    // The program's own journal export joins both descriptions with one blank in one field.
+    bool tekiyoJoined = false;
     std::string text;  // code page 932
     std::string memo;
-    bool hasBalance = false;
-    double balance = 0;
     // The journal form: names of the four columns.
     std::string debitKamoku;
     std::string debitTekiyo;
     std::string creditKamoku;
     std::string creditTekiyo;
-    // The program's own journal export joins both descriptions with one blank in one field.
-    bool tekiyoJoined = false;
     std::string error;  // code page 932 reason; empty for a row that was read
 };
 

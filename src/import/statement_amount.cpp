@@ -2,6 +2,7 @@
 #include "import/statement_amount.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "import/width_fold.h"
 #include "text/cp932.h"
@@ -79,7 +80,7 @@ struct Digits {
     std::size_t count = 0;  // without leading zeros
     bool any = false;       // at least one digit
     bool nonZero = false;
-    double value = 0;
+    std::uint64_t value = 0;  // meaningful up to 19 digits; more are refused anyway
 };
 
 Digits DigitsOf(std::string_view part) {
@@ -95,7 +96,7 @@ Digits DigitsOf(std::string_view part) {
         digits.any = true;
         digits.nonZero = digits.nonZero || c != '0';
         digits.count += digits.nonZero;
-        digits.value = digits.value * 10 + (c - '0');
+        digits.value = digits.value * 10 + static_cast<std::uint64_t>(c - '0');
     }
     return digits;
 }
@@ -103,6 +104,16 @@ Digits DigitsOf(std::string_view part) {
 }  // namespace
 
 StatementAmount ParseStatementAmount(std::string_view field) {
+    if (!field.empty() && IsDigit(field.front())) {
+        // The common field, digits and thousands separators only, read without the steps.
+        Digits plain = DigitsOf(field);
+        if (plain.onlyDigits && plain.count <= 12) {
+            StatementAmount amount;
+            amount.state = StatementAmount::State::Ok;
+            amount.value = static_cast<double>(plain.value);
+            return amount;
+        }
+    }
     std::string scratch;
     std::string_view text = FoldedWidth(field, scratch);
     TakeMarks(text);
@@ -125,7 +136,8 @@ StatementAmount ParseStatementAmount(std::string_view field) {
     }
     StatementAmount amount;
     amount.state = StatementAmount::State::Ok;
-    amount.value = negative && whole.value != 0 ? -whole.value : whole.value;
+    auto value = static_cast<double>(whole.value);
+    amount.value = negative && value != 0 ? -value : value;
     return amount;
 }
 

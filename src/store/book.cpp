@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/fatal.h"
+#include "store/side_sums.h"
 
 namespace ledgora {
 namespace {
@@ -114,6 +115,20 @@ void Book::SetAmountAt(int year, int month, int line, double amount) {
     RecordAmount(year, month, line, record.amount, amount);
     record.amount = amount;
     NoteChange();
+}
+
+const SideSums* Book::KeptSideSums() const {
+    if (sideSums_ && sideSumsRevision_ == revision_) {
+        return sideSums_.get();
+    }
+    sideSums_.reset();
+    if (sideSumsAsked_ != revision_) {
+        sideSumsAsked_ = revision_;
+        return nullptr;
+    }
+    sideSums_ = std::make_shared<const SideSums>(*this);
+    sideSumsRevision_ = revision_;
+    return sideSums_.get();
 }
 
 const MonthArray& Book::MonthLines(int year, int month) const {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ namespace ledgora {
 
 class ArchiveReader;
 class ArchiveWriter;
+// The lowest and highest code the lines of a file name, noted as they are read.
+struct LineCodeRange;
 class Prompter;
+class SideSums;
 
 // The calendar years a book can hold; a file with any other year is refused as damaged.
 constexpr int kFirstBookYear = 1;
@@ -98,6 +102,10 @@ public:
     // True when the journal check passed on the contents of this revision.
     bool PassedSiwaketyoCheck() const { return checkedRevision_ == Revision(); }
     void NotePassedSiwaketyoCheck() const { checkedRevision_ = Revision(); }
+    // The lines' amounts summed per side, month and year, kept until the lines change. Made at
+    // the second ask on the same lines and null before: a ledger refreshed after every edit
+    // reads the lines as it did, while one asked again on unchanged lines costs per month.
+    const SideSums* KeptSideSums() const;
     void ClearModified();
     // Undo and redo set the pending flag so that the screens see the change; it counts as no
     // new change.
@@ -149,7 +157,7 @@ private:
     void InsertYear(YearBook book);
     bool SortLines(MonthArray& lines, int month);
     // A format error when a line names a code outside the dictionary.
-    static void CheckLineCodes(const std::vector<YearBook>& years, int upperBound);
+    static void CheckLineCodes(const LineCodeRange& codes, int upperBound);
 
     YearBook& FindOrCreateYear(int year);
     const YearBook* FindYear(int year) const;
@@ -160,7 +168,7 @@ private:
     // The line for a read, without creating its year.
     const LineRecord& LineAt(int year, int month, int line) const;
     static void CheckLine(const MonthArray& lines, int line);
-    static std::vector<YearBook> ReadYears(ArchiveReader& in);
+    static std::vector<YearBook> ReadYears(ArchiveReader& in, LineCodeRange& codes);
     // Every write of the years and lines ends here: a new stamp, and the pending flag
     // unless the write is one that leaves the document unmodified (a new year, a new line).
     void NoteChange(bool marksModified = true) {
@@ -178,6 +186,9 @@ private:
     Recording recording_;
     std::uint64_t revision_ = NextRevision();
     mutable BookRevision checkedRevision_;
+    mutable std::shared_ptr<const SideSums> sideSums_;
+    mutable std::uint64_t sideSumsRevision_ = 0;
+    mutable std::uint64_t sideSumsAsked_ = 0;  // the lines' stamp at the last ask
 };
 
 }  // namespace ledgora

@@ -16,6 +16,7 @@ void AppendAmountText(std::string& out, double amount);
 constexpr std::size_t kAmountTextCapacity = 320;
 
 // Writes the same text at out, which has room for kAmountTextCapacity bytes; returns its end.
+// The bytes of that room past the end may be overwritten.
 char* WriteAmountText(char* out, double amount);
 
 }  // namespace ledgora

@@ -1,7 +1,11 @@
 // Archive primitives: short and long forms, and reads past the end.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -77,6 +81,37 @@ TEST(Archive, SinkReceivesTheSameBytesInBlocks) {
     }
     EXPECT_FALSE(refusing.Finish());
     EXPECT_EQ(offered, 1);
+}
+
+// A file several buffers long read through views and plain reads of odd sizes: every view
+// that crosses the end of the reader's buffer still shows the file's next bytes, in order.
+TEST(Archive, ViewsOfAFileCrossTheReadersBufferInOrder) {
+    std::string bytes(200000, '\0');
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        bytes[index] = static_cast<char>(index * 7 + index / 251);
+    }
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fflush(file);
+    ::lseek(::fileno(file), 0, SEEK_SET);
+    ArchiveReader reader(::fileno(file), bytes.size());
+    std::string read;
+    for (std::size_t step = 0; reader.Remaining() > 0; ++step) {
+        std::size_t size = std::min<std::size_t>(
+            reader.Remaining(), step % 3 == 0 ? 3 : ArchiveReader::kMaxView - step);
+        if (step % 2 == 0) {
+            const std::uint8_t* view = reader.View(size);
+            read.append(reinterpret_cast<const char*>(view), size);
+        } else {
+            std::string piece(size, '\0');
+            reader.ReadBytes(piece.data(), size);
+            read += piece;
+        }
+    }
+    EXPECT_TRUE(read == bytes);
+    EXPECT_THROW(reader.View(1), FormatError);
+    std::fclose(file);
 }
 
 TEST(Archive, ReadsPastTheEndAreFormatErrorsBeforeAllocation) {

@@ -5,6 +5,7 @@
 
 #include "dic/book_settings.h"
 #include "exchange/export_file_writer.h"
+#include "exchange/export_rows.h"
 #include "exchange/text_export.h"
 #include "support/book_builder.h"
 #include "support/bytes.h"
@@ -138,6 +139,27 @@ TEST_F(TextExport, DecemberLinesOfTheJanuaryBookTakeThePreviousYear) {
     // Only the January book holds the previous December.
     EXPECT_EQ(ToUtf8(OneLine({"11/28", "旅費", "", 10, "現金", ""}, ExportForm::Siwaketyo, 12)),
               "2004/11/28,10,\"旅費\",\"\",\"現金\",10\n");
+}
+
+// Found lines from several month books in a row: each takes the year of its own book, the
+// December line of a January book the previous one, and a position past its month nothing.
+TEST_F(TextExport, FoundLinesTakeTheDatesOfTheirOwnBooks) {
+    builder_.Lines(2004, 1,
+                   {{"12/28", "旅費", "", 10, "現金", ""}, {"1/5", "旅費", "", 20, "現金", ""}});
+    builder_.Lines(2004, 3, {{"12/1", "旅費", "", 30, "現金", ""}});
+    builder_.Lines(2005, 1, {{"12/2", "旅費", "", 40, "現金", ""}});
+    std::vector<FoundLine> found = {{2004, 1, 1}, {2004, 1, 0}, {2004, 3, 0},
+                                    {2004, 3, 5}, {2005, 1, 0}, {2004, 1, 0}};
+    std::string rows;
+    TextWriter writer(StringSink(rows));
+    WriteFoundLineRows(book_, ExportForm::Siwaketyo, found, writer);
+    writer.Finish();
+    EXPECT_EQ(ToUtf8(rows),
+              "2004/1/5,20,\"旅費\",\"\",\"現金\",20\n"
+              "2003/12/28,10,\"旅費\",\"\",\"現金\",10\n"
+              "2004/12/1,30,\"旅費\",\"\",\"現金\",30\n"
+              "2004/12/2,40,\"旅費\",\"\",\"現金\",40\n"
+              "2003/12/28,10,\"旅費\",\"\",\"現金\",10\n");
 }
 
 TEST_F(TextExport, AMonthWithOnlyItsBlankLineGivesNoBytes) {

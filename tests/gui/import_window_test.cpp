@@ -226,6 +226,12 @@ TEST_F(ImportWindowTest, AJournalsUnknownNamesAreRegisteredAtTheImportAndUndoneW
         EXPECT_EQ(lines.Lines()[1].state, ImportState::New);
         names->Choose(1, 1);
         EXPECT_EQ(lines.Lines()[0].state, ImportState::New);
+        // The names to be registered stand where their codes will.
+        auto shownAt = [&](int column) {
+            return lines.data(lines.index(0, column), Qt::DisplayRole).toString();
+        };
+        EXPECT_EQ(shownAt(ImportLinesModel::kDebitKamoku), QString::fromUtf8("研修費"));
+        EXPECT_EQ(shownAt(ImportLinesModel::kDebitTekiyo), QString::fromUtf8("セミナー"));
         EXPECT_EQ(window.findChild<QLabel*>("summary")->text(),
                   QString::fromUtf8("新規 2件　重複 0件　要確認 0件　エラー 0件"));
         Click(window, "importButton");

@@ -138,6 +138,10 @@ TEST(BookArchive, DamagedYearsBlocksAreFormatErrorsAndLeaveTheBookEmpty) {
         {"line count beyond the file", FromHex("00 00 D4 07 FF 7F") + dic},
         {"year count beyond the file", FromHex("FF 7F D4 07") + dic},
         {"line code beyond the dictionary", year + dic},
+        {"negative line code",
+         FromHex("00 00 D4 07 00 00 00 00 00 00 00 70 97 40 09 00 00 00 FF FF 09 00 0F 03 " +
+                 Repeat("FF FF", 11)) +
+             dic},
         {"a year twice", FromHex("01 00 " + emptyYear + emptyYear) + dic},
         {"years descending", FromHex("01 00 " + emptyYear + "D3 07 " + Repeat("FF FF", 12)) + dic},
         {"cut inside the dictionary", year + dic.substr(0, 20)},

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "support/bytes.h"
 #include "text/amount_text.h"
@@ -62,6 +63,18 @@ TEST(AmountText, WholeYenHalvesAwayFromZeroAndWhatTheReaderCanHold) {
     std::string largest = AmountText(std::numeric_limits<double>::max());
     EXPECT_EQ(largest.size(), 309u);
     EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
+}
+
+// Whole amounts of every length, at both ends of each digit count, read as the integer they
+// are; the short ones are made in a register, so odd and even lengths and the sign each count.
+TEST(AmountText, WholeAmountsOfEveryLengthMatchTheirInteger) {
+    for (std::int64_t power = 1; power <= 1000000000000; power *= 10) {
+        for (std::int64_t whole : {power - 1, power, power + 1, 5 * power + 7 % power}) {
+            for (std::int64_t value : {whole, -whole}) {
+                EXPECT_EQ(AmountText(static_cast<double>(value)), std::to_string(value));
+            }
+        }
+    }
 }
 
 // A piece larger than the whole buffer passes on whole; after a refusal nothing more does.
