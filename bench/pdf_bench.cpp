@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,27 +25,31 @@ namespace {
 
 using namespace ledgora;
 
+// 200,000 rows make some 5,000 pages; a smaller argument serves a profile.
 constexpr int kRows = 200000;
 constexpr int kPdfDpi = 600;
 
-// The journal rows of a full generated year, repeated up to kRows rows.
-CMyPrintArray& LongJournal() {
-    static CMyPrintArray array = [] {
-        std::unique_ptr<Book> book = MakeLargeBook(1, kMaxLinesPerMonth);
-        CMyPrintArray year;
-        PrintYearBook(year, *book, YearBookKind::Siwaketyo, book->GetFirstYear(), 1);
-        CMyPrintArray rows = year;
-        for (int row = year.GetUpperBound() + 1; row < kRows; ++row) {
-            int from = row % (year.GetUpperBound() + 1);
-            CMyPrintArray::Texts cells;
-            for (int column = 1; column <= CMyPrintArray::kColumns; ++column) {
-                cells[column - 1] = year.GetAtCell(from, column);
-            }
-            rows.Add(year.GetAtCell(from, 0), cells);
+// The journal rows of a full generated year (12,001 with its total), repeated up to the given
+// number of rows.
+CMyPrintArray& LongJournal(int rows) {
+    static std::map<int, CMyPrintArray> made;
+    auto found = made.find(rows);
+    if (found != made.end()) {
+        return found->second;
+    }
+    std::unique_ptr<Book> book = MakeLargeBook(1, kMaxLinesPerMonth);
+    CMyPrintArray year;
+    PrintYearBook(year, *book, YearBookKind::Siwaketyo, book->GetFirstYear(), 1);
+    CMyPrintArray& journal = made[rows] = year;
+    for (int row = year.GetUpperBound() + 1; row < rows; ++row) {
+        int from = row % (year.GetUpperBound() + 1);
+        CMyPrintArray::Texts cells;
+        for (int column = 1; column <= CMyPrintArray::kColumns; ++column) {
+            cells[column - 1] = year.GetAtCell(from, column);
         }
-        return rows;
-    }();
-    return array;
+        journal.Add(year.GetAtCell(from, 0), cells);
+    }
+    return journal;
 }
 
 std::string PdfPath() {
@@ -52,7 +57,7 @@ std::string PdfPath() {
 }
 
 void BM_PdfPages(benchmark::State& state) {
-    ArrayPrint document(LongJournal(), "company");
+    ArrayPrint document(LongJournal(static_cast<int>(state.range(0))), "company");
     for (auto _ : state) {
         std::string error;
         if (!WritePdfPages(document, {10, 10, 10, 10}, PdfPath(), {"title", "creator", "subject"},
@@ -88,7 +93,7 @@ private:
 
 // The pages of the same document laid out with the print font's metrics, drawing nothing.
 void BM_PagesEngineOnly(benchmark::State& state) {
-    ArrayPrint document(LongJournal(), "company");
+    ArrayPrint document(LongJournal(static_cast<int>(state.range(0))), "company");
     QPdfWriter writer(QString::fromStdString(PdfPath()));
     writer.setResolution(kPdfDpi);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -111,7 +116,7 @@ void BM_PagesEngineOnly(benchmark::State& state) {
 // Qt's writer alone: each row's seven texts drawn at fixed places, 40 rows a page, one line
 // under each row, with no engine in between.
 void BM_PlainPdfText(benchmark::State& state) {
-    CMyPrintArray& rows = LongJournal();
+    CMyPrintArray& rows = LongJournal(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         QPdfWriter writer(QString::fromStdString(PdfPath()));
         writer.setResolution(kPdfDpi);
@@ -136,9 +141,9 @@ void BM_PlainPdfText(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_PdfPages)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_PagesEngineOnly)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_PlainPdfText)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PdfPages)->Arg(kRows)->Arg(12000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PagesEngineOnly)->Arg(kRows)->Arg(12000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlainPdfText)->Arg(kRows)->Arg(12000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -235,7 +235,10 @@ void ImportWindow::Reload() {
     StatementFormat format = FormatOfControls();
     format.skipRows = -1;
     format.roles.clear();
-    source_ = LoadStatement(bytes_, format);
+    // The file's first reading takes its kind from the file: a journal opens as one.
+    source_ =
+        detectKind_ ? LoadStatementOfDetectedKind(bytes_, format) : LoadStatement(bytes_, format);
+    detectKind_ = false;
     if (source_.error.empty() && savedFormat_->currentIndex() <= 0) {
         if (std::optional<SavedFormat> saved = FormatForTable(saved_, source_.table)) {
             // The file's header names a saved format: read the file as that format says.
@@ -249,6 +252,7 @@ void ImportWindow::Reload() {
         }
     }
     updating_ = true;
+    kind_->setCurrentIndex(source_.format.journal ? 1 : 0);
     skip_->setValue(std::max(source_.format.skipRows, 0));
     updating_ = false;
     rows_->SetRows(&source_.table);

@@ -68,6 +68,7 @@ private:
 
     CLedgoraDoc& doc_;
     ImportWindowServices services_;
+    bool detectKind_ = true;  // until the file was first read
     std::string bytes_;
     StatementSource source_;
     int kamoku_ = 0;

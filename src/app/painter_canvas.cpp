@@ -23,7 +23,7 @@ void PainterCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb color) {
 void PainterCanvas::DrawText(const Rect& rect, const std::string& text, TextAlign align,
                              Rgb color) {
     painter_.setPen(ToQColor(color));
-    painter_.drawText(ToQRect(rect), AlignmentOf(align) | Qt::TextSingleLine, ToQString(text));
+    painter_.drawText(ToQRect(rect), AlignmentOf(align) | Qt::TextSingleLine, Known(text).text);
 }
 
 void PainterCanvas::InvertRect(const Rect& rect) {
@@ -34,7 +34,24 @@ void PainterCanvas::InvertRect(const Rect& rect) {
 }
 
 int PainterCanvas::TextWidth(const std::string& text) const {
-    return metrics_.horizontalAdvance(ToQString(text));
+    KnownText& known = Known(text);
+    if (known.width < 0) {
+        known.width = metrics_.horizontalAdvance(known.text);
+    }
+    return known.width;
+}
+
+// Forgets every text past a bound, so a print of texts that never repeat stays small.
+PainterCanvas::KnownText& PainterCanvas::Known(const std::string& text) const {
+    constexpr std::size_t kMostKnownTexts = 8192;
+    auto found = known_.find(text);
+    if (found != known_.end()) {
+        return found->second;
+    }
+    if (known_.size() >= kMostKnownTexts) {
+        known_.clear();
+    }
+    return known_.emplace(text, KnownText{ToQString(text)}).first->second;
 }
 
 FontMetrics PainterCanvas::Metrics() const {

@@ -4,6 +4,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QString>
+#include <string>
+#include <unordered_map>
 
 #include "platform/canvas.h"
 
@@ -26,8 +29,17 @@ public:
     void ScrollArea(const Rect& area, int dy) override;
 
 private:
+    // A text converted once and measured at most once: a long print repeats its dates, names
+    // and amounts on every page.
+    struct KnownText {
+        QString text;
+        int width = -1;
+    };
+    KnownText& Known(const std::string& text) const;
+
     QPainter& painter_;
     QFontMetrics metrics_;
+    mutable std::unordered_map<std::string, KnownText> known_;
 };
 
 }  // namespace ledgora

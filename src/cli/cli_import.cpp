@@ -30,6 +30,7 @@ struct ImportRequest {
     StatementFormat format;
     std::string unassigned;
     bool dryRun = false;
+    bool detectKind = false;  // neither --account nor --journal: the file tells
 };
 
 int UsageError(const std::string& error, std::ostream& err) {
@@ -104,8 +105,11 @@ std::optional<ImportRequest> RequestOf(const std::vector<std::string>& args, std
     std::optional<int> skip = ParseCliNumber(options->Get("skip", "-1"), -1, 1000000);
     std::optional<int> year =
         ParseCliNumber(options->Get("year", std::to_string(SystemClock().Today().year)), 1, 9999);
-    if (format.journal == options->Has("account")) {
+    request.detectKind = !format.journal && !options->Has("account");
+    if (format.journal && options->Has("account")) {
         error = "give either --account NAME or --journal";
+    } else if (request.detectKind && options->Has("columns")) {
+        error = "--columns needs --account NAME or --journal";
     } else if (encoding != "auto" && encoding != "utf-8" && encoding != "cp932") {
         error = "--encoding must be utf-8 or cp932";
     } else if (!skip) {
@@ -183,7 +187,7 @@ void WriteAddedLines(const Book& book, const std::vector<ImportLine>& lines, int
 }  // namespace
 
 const char* const kImportUsage =
-    "import BOOK FILE --account NAME|--journal [--columns ROLE=N,...] [--encoding utf-8|cp932] "
+    "import BOOK FILE [--account NAME|--journal] [--columns ROLE=N,...] [--encoding utf-8|cp932] "
     "[--skip N] [--date-order ymd|newest-first] [--year Y] [--unassigned NAME] [--dry-run] "
     "[--no-backup]";
 
@@ -199,16 +203,26 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return kExitFailed;
     }
     std::string bytes = ReadStatementFile(request->file, error);
-    StatementSource source = LoadStatement(bytes, request->format);
+    StatementSource source = request->detectKind
+                                 ? LoadStatementOfDetectedKind(bytes, request->format)
+                                 : LoadStatement(bytes, request->format);
     error = error.empty() ? source.error : error;
+    if (source.table.RowCount() > 0 && !source.format.journal) {
+        if (request->detectKind) {
+            return UsageError("the file is not a journal; give --account NAME", err);
+        }
+        if (request->format.roles.empty() && IsJournalTable(source.table)) {
+            err << "import: the file is a journal; give --journal instead of --account\n";
+            return kExitFailed;
+        }
+    }
     if (!error.empty()) {
         err << "import: " << ToUtf8(error) << '\n';
         return kExitFailed;
     }
     Book& book = doc.GetBook();
-    ImportPlan plan = request->format.journal
-                          ? PlanJournalImport(book, source.rows)
-                          : PlanStatementImport(book, source.rows, source.format);
+    ImportPlan plan = source.format.journal ? PlanJournalImport(book, source.rows)
+                                            : PlanStatementImport(book, source.rows, source.format);
     if (!plan.error.empty()) {
         err << "import: " << ToUtf8(plan.error) << '\n';
         return kExitFailed;

@@ -66,13 +66,21 @@ constexpr HeaderWord kStatementWords[] = {
 };
 
 constexpr HeaderWord kJournalWords[] = {
-    {ColumnRole::DebitKamoku, "借方科目"},  {ColumnRole::DebitKamoku, "借方勘定"},
-    {ColumnRole::DebitTekiyo, "借方摘要"},  {ColumnRole::DebitTekiyo, "借方補助"},
-    {ColumnRole::CreditKamoku, "貸方科目"}, {ColumnRole::CreditKamoku, "貸方勘定"},
-    {ColumnRole::CreditTekiyo, "貸方摘要"}, {ColumnRole::CreditTekiyo, "貸方補助"},
-    {ColumnRole::DebitTekiyo, "摘要"},      {ColumnRole::Amount, "金額"},
-    {ColumnRole::Amount, "amount"},         {ColumnRole::Date, "日付"},
-    {ColumnRole::Date, "年月日"},           {ColumnRole::Date, "date"},
+    {ColumnRole::DebitKamoku, "借方科目"},
+    {ColumnRole::DebitKamoku, "借方勘定"},
+    {ColumnRole::DebitTekiyo, "借方摘要"},
+    {ColumnRole::DebitTekiyo, "借方補助"},
+    {ColumnRole::CreditKamoku, "貸方科目"},
+    {ColumnRole::CreditKamoku, "貸方勘定"},
+    {ColumnRole::CreditTekiyo, "貸方摘要"},
+    {ColumnRole::CreditTekiyo, "貸方補助"},
+    {ColumnRole::DebitTekiyo, "摘要"},
+    {ColumnRole::Amount, "金額"},
+    {ColumnRole::Amount, "amount"},
+    {ColumnRole::Date, "日付"},
+    {ColumnRole::Date, "年月日"},
+    {ColumnRole::Date, "取引日"},
+    {ColumnRole::Date, "date"},
 };
 
 // ASCII letters in lower case; the trail bytes of two-byte characters stay as they are.
@@ -190,6 +198,19 @@ ColumnRoles RolesOfContents(const DelimitedRows& rows, std::size_t first) {
 }
 
 }  // namespace
+
+bool HasJournalHeader(const DelimitedRows& rows) {
+    std::size_t first = FirstDateRow(rows);
+    for (std::size_t row = 0; row < first; ++row) {
+        ColumnRoles roles;
+        RolesOfHeaderRow(rows, row, true, roles);
+        if (ColumnOf(roles, ColumnRole::DebitKamoku) >= 0 &&
+            ColumnOf(roles, ColumnRole::CreditKamoku) >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string_view ColumnRoleName(ColumnRole role) {
     return kRoles[static_cast<std::size_t>(role)].name;

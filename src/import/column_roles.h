@@ -49,4 +49,8 @@ struct ColumnGuess {
 // the first rows' contents, and the text is the widest column of other text.
 ColumnGuess GuessColumns(const DelimitedRows& rows, bool journal);
 
+// True when a row before the first transaction names both a debit and a credit account
+// column (借方科目 and 貸方科目, or 借方勘定 and 貸方勘定): the file is a journal.
+bool HasJournalHeader(const DelimitedRows& rows);
+
 }  // namespace ledgora

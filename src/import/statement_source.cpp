@@ -51,10 +51,9 @@ private:
     int fd_;
 };
 
-}  // namespace
-
-StatementSource LoadStatement(std::string_view bytes, const StatementFormat& format,
-                              const ReadProgress& progress) {
+// The bytes decoded and split; the roles and rows are left to ResolveRows.
+StatementSource SplitStatement(std::string_view bytes, const StatementFormat& format,
+                               const ReadProgress& progress) {
     StatementSource source;
     source.format = format;
     DecodedText decoded = DecodeStatement(bytes, format.encoding);
@@ -69,18 +68,19 @@ StatementSource LoadStatement(std::string_view bytes, const StatementFormat& for
     SplitOutcome split = SplitDelimited(std::move(decoded.text), source.format.delimiter, progress);
     source.cancelled = split.cancelled;
     source.table = std::move(split.rows);
-    if (source.cancelled) {
-        return source;
-    }
-    if (source.table.RowCount() == 0) {
+    if (!source.cancelled && source.table.RowCount() == 0) {
         source.error = "ファイルに行がありません。"_j;
-        return source;
     }
-    if (format.journal && format.roles.empty()) {
+    return source;
+}
+
+// The roles the format leaves open guessed, then the rows read.
+void ResolveRows(StatementSource& source, const StatementFormat& format) {
+    if (source.format.journal && format.roles.empty()) {
         source.exportForm = DetectExportForm(source.table);
     }
     if (source.exportForm == ExportReadback::None) {
-        ColumnGuess guess = GuessColumns(source.table, format.journal);
+        ColumnGuess guess = GuessColumns(source.table, source.format.journal);
         if (source.format.roles.empty()) {
             source.format.roles = guess.roles;
         }
@@ -89,6 +89,33 @@ StatementSource LoadStatement(std::string_view bytes, const StatementFormat& for
         }
     }
     RereadStatementRows(source);
+}
+
+}  // namespace
+
+bool IsJournalTable(const DelimitedRows& table) {
+    return HasJournalHeader(table) || DetectExportForm(table) != ExportReadback::None;
+}
+
+StatementSource LoadStatement(std::string_view bytes, const StatementFormat& format,
+                              const ReadProgress& progress) {
+    StatementSource source = SplitStatement(bytes, format, progress);
+    if (source.error.empty() && !source.cancelled) {
+        ResolveRows(source, format);
+    }
+    return source;
+}
+
+StatementSource LoadStatementOfDetectedKind(std::string_view bytes, const StatementFormat& format,
+                                            const ReadProgress& progress) {
+    StatementSource source = SplitStatement(bytes, format, progress);
+    if (source.error.empty() && !source.cancelled) {
+        if (!source.format.journal && IsJournalTable(source.table)) {
+            source.format.journal = true;
+            source.format.roles.clear();
+        }
+        ResolveRows(source, source.format);
+    }
     return source;
 }
 

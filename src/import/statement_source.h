@@ -24,6 +24,14 @@ struct StatementSource {
 StatementSource LoadStatement(std::string_view bytes, const StatementFormat& format,
                               const ReadProgress& progress = {});
 
+// As LoadStatement, but a file the format takes for a statement is read as a journal when its
+// table is one: a header naming the debit and credit accounts, or the program's own export.
+StatementSource LoadStatementOfDetectedKind(std::string_view bytes, const StatementFormat& format,
+                                            const ReadProgress& progress = {});
+
+// A header naming the debit and credit accounts, or every row in an export form.
+bool IsJournalTable(const DelimitedRows& table);
+
 // Reads the transactions again after the user changed the roles, skipped rows or the year.
 void RereadStatementRows(StatementSource& source);
 

@@ -84,9 +84,13 @@ TEST_F(CliImport, TheProgramsExportReadsBackAsAJournal) {
                           "--out", File("march.csv")})
                   .exitCode,
               0);
-    CliRun run = Import(File("march.csv"), {"--journal", "--dry-run"});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "imported 0, duplicates 13, unassigned 0\n");
+    // Without --journal the file is taken for one by its form.
+    for (std::vector<std::string> options :
+         {std::vector<std::string>{"--journal", "--dry-run"}, {"--dry-run"}}) {
+        CliRun run = Import(File("march.csv"), options);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "imported 0, duplicates 13, unassigned 0\n");
+    }
 }
 
 TEST_F(CliImport, RefusalsWriteNothing) {
@@ -120,6 +124,16 @@ TEST_F(CliImport, RefusalsWriteNothing) {
          {"--journal"},
          1,
          "import: account 謎 is not in the dictionary\nimport: nothing was imported\n"},
+        {"an unknown journal name, the kind taken from the header",
+         File("journal.csv"),
+         {},
+         1,
+         "import: account 謎 is not in the dictionary\nimport: nothing was imported\n"},
+        {"a journal read as a statement",
+         File("journal.csv"),
+         {"--account", "普通預金"},
+         1,
+         "import: the file is a journal; give --journal instead of --account\n"},
         {"an unknown statement account",
          File("bank.csv"),
          {"--account", "当座預金"},
@@ -153,14 +167,15 @@ TEST_F(CliImport, RefusalsWriteNothing) {
 
 TEST_F(CliImport, WrongUsage) {
     std::string usage =
-        "usage: ledgora-cli import BOOK FILE --account NAME|--journal [--columns ROLE=N,...] "
+        "usage: ledgora-cli import BOOK FILE [--account NAME|--journal] [--columns ROLE=N,...] "
         "[--encoding utf-8|cp932] [--skip N] [--date-order ymd|newest-first] [--year Y] "
         "[--unassigned NAME] [--dry-run] [--no-backup]\n";
     struct Case {
         std::vector<std::string> options;
         const char* error;
     } cases[] = {
-        {{}, "give either --account NAME or --journal"},
+        {{}, "the file is not a journal; give --account NAME"},
+        {{"--columns", "date=1"}, "--columns needs --account NAME or --journal"},
         {{"--account", "現金", "--journal"}, "give either --account NAME or --journal"},
         {{"--journal", "--columns", "date=1,text=2"}, "--columns: text=2 is not ROLE=N"},
         {{"--account", "現金", "--columns", "date=0"}, "--columns: date=0 is not ROLE=N"},

@@ -192,9 +192,8 @@ TEST_F(ImportWindowTest, AJournalsUnknownNamesAreRegisteredAtTheImportAndUndoneW
                             "2026/12/4,研修費,,現金,,3000\n"));
     const std::string before = FilledLinesAndNames(Doc().GetBook());
     ImportThrough("journal.csv", [&](ImportWindow& window) {
-        auto* kind = window.findChild<QComboBox*>("kind");
-        kind->setCurrentIndex(1);
-        emit kind->activated(1);
+        // The header names the debit and credit accounts: the file opens as a journal.
+        EXPECT_EQ(window.findChild<QComboBox*>("kind")->currentText(), QString::fromUtf8("仕訳"));
         auto* names = window.findChild<UnknownNamesTable*>("unknownNames");
         ASSERT_NE(names, nullptr);
         ASSERT_EQ(names->rowCount(), 2);

@@ -20,6 +20,7 @@
 #include "app/view_widget.h"
 #include "dic/book_settings.h"
 #include "entry/kinyu_cells.h"
+#include "entry/view_cells.h"
 #include "gui/app_fixture.h"
 #include "gui/print_preview.h"
 #include "gui/qt_warnings.h"
@@ -158,8 +159,8 @@ TEST_F(PrintTest, PrintOfTheEntryScreenGoesThroughThePrintDialog) {
     Trigger(kFilePrint);
     EXPECT_TRUE(prompter.Texts().empty());
     std::string printed = PdfText(pdf);
-    std::string title = ToUtf8(View().Frame().Cell(kCellBookForm).caption) + "（" +
-                        ToUtf8(View().Frame().Cell(kCellBookMonth).caption) + "）";
+    std::string title = testing::CaptionOf(View(), kCellBookForm) + "（" +
+                        testing::CaptionOf(View(), kCellBookMonth) + "）";
     EXPECT_NE(printed.find(title), std::string::npos) << printed;
     EXPECT_NE(printed.find("風と床商店"), std::string::npos);
     EXPECT_NE(printed.find("\n1/1\n"), std::string::npos);

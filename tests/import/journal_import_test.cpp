@@ -20,6 +20,36 @@ StatementSource LoadJournal(const std::string& bytes) {
     return LoadStatement(bytes, format);
 }
 
+TEST(JournalImport, TheKindIsTakenFromTheFile) {
+    struct Case {
+        const char* text;
+        bool journal;
+    } cases[] = {
+        {"日付,借方科目,借方摘要,貸方科目,貸方摘要,金額\n2026/3/1,現金,,売上,,500\n", true},
+        {"取引日,借方勘定科目,借方補助科目,貸方勘定科目,貸方補助科目,金額\n"
+         "2026/3/1,現金,,売上,,500\n",
+         true},
+        {"仕訳帳\n日付,借方科目,貸方科目,金額\n2026/3/1,現金,売上,500\n", true},
+        // The program's own export has no header.
+        {"2026/3/1,500,\"現金\",\"\",\"売上\",500\n", true},
+        {"日付,借方科目,金額\n2026/3/1,現金,500\n", false},
+        {"年月日,お取引内容,お引出し,お預入れ,差引残高\n2026/3/1,振込,,500,1500\n", false},
+        {"2026/3/1,借方科目 貸方科目,500\n", false},
+    };
+    for (const Case& c : cases) {
+        StatementFormat format;
+        format.account = FromUtf8("普通預金");
+        StatementSource source = LoadStatementOfDetectedKind(FromUtf8(c.text), format);
+        EXPECT_EQ(source.format.journal, c.journal) << c.text;
+        EXPECT_EQ(IsJournalTable(source.table), c.journal) << c.text;
+        if (c.journal) {
+            EXPECT_EQ(ToUtf8(source.error), "") << c.text;
+            ASSERT_EQ(source.rows.rows.size(), 1u) << c.text;
+            EXPECT_EQ(ToUtf8(source.rows.rows[0].debitKamoku), "現金") << c.text;
+        }
+    }
+}
+
 TEST(JournalImport, NamesTheDictionaryLacksAreListedAndCanBeMapped) {
     Book book;
     testing::BookBuilder builder(book);

@@ -168,8 +168,7 @@ TEST_F(SnapshotTest, JournalFormTakesTheScreenTextsAndDropsAnEmptyLastLine) {
               (std::vector<std::vector<std::string>>{
                   {"3/2|2", "消耗品費|0", "文具|0", "1234567|1", "現金|0", "|0"},
                   {"3/5|2", "現金|0", "|0", "800|1", "売上|0", "|0"}}));
-    EXPECT_EQ(ToUtf8(snapshot.headings[3]),
-              ToUtf8(f.View().Frame().Cell(kCellFirstHeading + 3).caption));
+    EXPECT_EQ(ToUtf8(snapshot.headings[3]), f.Caption(kCellFirstHeading + 3));
     EXPECT_EQ(snapshot.totals[5], "");
     EXPECT_FALSE(snapshot.suitotyo);
     EXPECT_EQ(ToUtf8(snapshot.totals[3]), "1235367");
