@@ -2,10 +2,12 @@
 // the lines written through the program's save, and the summary line.
 #include "cli/cli_import.h"
 
+#include <map>
 #include <optional>
 #include <sstream>
 
 #include "cli/cli_options.h"
+#include "dic/dic.h"
 #include "exchange/export_period.h"
 #include "exchange/export_rows.h"
 #include "import/import_commit.h"
@@ -31,7 +33,15 @@ struct ImportRequest {
     std::string unassigned;
     bool dryRun = false;
     bool detectKind = false;  // neither --account nor --journal: the file tells
+    bool registerTekiyo = false;
+    std::map<std::string, int> accountClasses;  // code page 932 name, class 1..5
 };
+
+constexpr std::pair<const char*, int> kClassNames[] = {{"asset", kClassAsset},
+                                                       {"liability", kClassLiability},
+                                                       {"capital", kClassCapital},
+                                                       {"revenue", kClassRevenue},
+                                                       {"expense", kClassExpense}};
 
 int UsageError(const std::string& error, std::ostream& err) {
     err << "import: " << error << "\nusage: ledgora-cli " << kImportUsage << '\n';
@@ -64,11 +74,41 @@ bool ParseColumns(const std::string& text, bool journal, ColumnRoles& roles, std
     return true;
 }
 
+// "研修費=expense,前払費用=asset": the accounts to register and their classes.
+bool ParseAccountClasses(const std::string& text, std::map<std::string, int>& classes,
+                         std::string& error) {
+    std::istringstream items(text);
+    for (std::string item; std::getline(items, item, ',');) {
+        std::size_t equals = item.rfind('=');
+        int dicClass = 0;
+        for (const auto& [name, value] : kClassNames) {
+            if (equals != std::string::npos && item.substr(equals + 1) == name) {
+                dicClass = value;
+            }
+        }
+        if (dicClass == 0 || equals == 0) {
+            error = "--register-accounts: " + item +
+                    " is not NAME=asset|liability|capital|revenue|expense";
+            return false;
+        }
+        classes[FromUtf8(item.substr(0, equals))] = dicClass;
+    }
+    return true;
+}
+
 // The options after FILE, each at most once; --journal and --dry-run take no value.
 std::optional<CliOptions> ImportOptions(const std::vector<std::string>& args, std::string& error) {
-    std::vector<CliOptionRule> rules{{"account"},        {"journal", false}, {"columns"},
-                                     {"encoding"},       {"skip"},           {"date-order"},
-                                     {"dry-run", false}, {"unassigned"},     {"year"}};
+    std::vector<CliOptionRule> rules{{"account"},
+                                     {"journal", false},
+                                     {"columns"},
+                                     {"encoding"},
+                                     {"skip"},
+                                     {"date-order"},
+                                     {"dry-run", false},
+                                     {"unassigned"},
+                                     {"year"},
+                                     {"register-descriptions", false},
+                                     {"register-accounts"}};
     auto pairs = ScanCliOptions(args, rules, error);
     if (!pairs) {
         return std::nullopt;
@@ -95,8 +135,11 @@ std::optional<ImportRequest> RequestOf(const std::vector<std::string>& args, std
     if (!options) {
         return std::nullopt;
     }
-    ImportRequest request{
-        args[1], args[2], {}, options->Get("unassigned"), options->Has("dry-run")};
+    ImportRequest request;
+    request.book = args[1];
+    request.file = args[2];
+    request.unassigned = options->Get("unassigned");
+    request.dryRun = options->Has("dry-run");
     StatementFormat& format = request.format;
     format.journal = options->Has("journal");
     format.account = FromUtf8(options->Get("account"));
@@ -106,8 +149,15 @@ std::optional<ImportRequest> RequestOf(const std::vector<std::string>& args, std
     std::optional<int> year =
         ParseCliNumber(options->Get("year", std::to_string(SystemClock().Today().year)), 1, 9999);
     request.detectKind = !format.journal && !options->Has("account");
+    request.registerTekiyo = options->Has("register-descriptions");
+    bool registers = request.registerTekiyo || options->Has("register-accounts");
     if (format.journal && options->Has("account")) {
         error = "give either --account NAME or --journal";
+    } else if (registers && options->Has("account")) {
+        error = "--register-descriptions and --register-accounts are for journals";
+    } else if (options->Has("register-accounts") &&
+               !ParseAccountClasses(options->Get("register-accounts"), request.accountClasses,
+                                    error)) {
     } else if (request.detectKind && options->Has("columns")) {
         error = "--columns needs --account NAME or --journal";
     } else if (encoding != "auto" && encoding != "utf-8" && encoding != "cp932") {
@@ -144,14 +194,58 @@ bool ReportRows(const std::vector<ImportLine>& lines, ImportState state, std::os
     return any;
 }
 
-bool ReportUnknownNames(const ImportPlan& plan, std::ostream& err) {
+// True when a line of the plan registers the name at the import.
+bool IsRegistered(const ImportPlan& plan, const std::string& name, bool kamoku) {
+    for (const ImportLine& line : plan.lines) {
+        for (const NewName& added : line.newNames) {
+            if (added.name == name && (added.dicClass == kClassTekiyo) != kamoku) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Lists the names neither known nor registered, each with why; true when there were any.
+bool ReportUnknownNames(const Book& book, const ImportPlan& plan, const ImportRequest& request,
+                        std::ostream& err) {
+    ImportNames names(book.GetDic());
+    bool any = false;
+    auto report = [&](const std::string& name, bool kamoku) {
+        if (IsRegistered(plan, name, kamoku)) {
+            return;
+        }
+        any = true;
+        bool asked = kamoku ? request.accountClasses.count(name) != 0 : request.registerTekiyo;
+        bool group = kamoku ? names.IsKamokuGroupName(name) : names.IsTekiyoGroupName(name);
+        err << "import: " << (kamoku ? "account " : "description ") << ToUtf8(name)
+            << (!asked  ? " is not in the dictionary"
+                : group ? " cannot be registered: a group has that name"
+                        : " cannot be registered: too long for a description's name, or it holds a "
+                          "character the file cannot keep")
+            << '\n';
+    };
     for (const std::string& name : plan.unknownKamoku) {
-        err << "import: account " << ToUtf8(name) << " is not in the dictionary\n";
+        report(name, true);
     }
     for (const std::string& name : plan.unknownTekiyo) {
-        err << "import: description " << ToUtf8(name) << " is not in the dictionary\n";
+        report(name, false);
     }
-    return !plan.unknownKamoku.empty() || !plan.unknownTekiyo.empty();
+    return any;
+}
+
+// The journal's plan with the names the options register.
+ImportPlan PlanJournal(const Book& book, const ImportRows& rows, const ImportRequest& request) {
+    ImportPlan plan = PlanJournalImport(book, rows);
+    if (plan.unknownKamoku.empty() && plan.unknownTekiyo.empty()) {
+        return plan;
+    }
+    NameRegistrations registrations;
+    registrations.kamoku = request.accountClasses;
+    if (request.registerTekiyo) {
+        registrations.tekiyo.insert(plan.unknownTekiyo.begin(), plan.unknownTekiyo.end());
+    }
+    return PlanJournalImport(book, rows, {}, {}, registrations);
 }
 
 // The added lines in the journal form of the text export, in book order.
@@ -188,8 +282,8 @@ void WriteAddedLines(const Book& book, const std::vector<ImportLine>& lines, int
 
 const char* const kImportUsage =
     "import BOOK FILE [--account NAME|--journal] [--columns ROLE=N,...] [--encoding utf-8|cp932] "
-    "[--skip N] [--date-order ymd|newest-first] [--year Y] [--unassigned NAME] [--dry-run] "
-    "[--no-backup]";
+    "[--skip N] [--date-order ymd|newest-first] [--year Y] [--unassigned NAME] "
+    "[--register-descriptions] [--register-accounts NAME=CLASS,...] [--dry-run] [--no-backup]";
 
 int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
               Prompter& prompter, bool noBackup) {
@@ -221,13 +315,14 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return kExitFailed;
     }
     Book& book = doc.GetBook();
-    ImportPlan plan = source.format.journal ? PlanJournalImport(book, source.rows)
+    ImportPlan plan = source.format.journal ? PlanJournal(book, source.rows, *request)
                                             : PlanStatementImport(book, source.rows, source.format);
     if (!plan.error.empty()) {
         err << "import: " << ToUtf8(plan.error) << '\n';
         return kExitFailed;
     }
-    if (ReportRows(plan.lines, ImportState::Error, err) || ReportUnknownNames(plan, err)) {
+    if (ReportRows(plan.lines, ImportState::Error, err) ||
+        ReportUnknownNames(book, plan, *request, err)) {
         err << "import: nothing was imported\n";
         return kExitFailed;
     }

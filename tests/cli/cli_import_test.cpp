@@ -93,6 +93,54 @@ TEST_F(CliImport, TheProgramsExportReadsBackAsAJournal) {
     }
 }
 
+TEST_F(CliImport, AJournalsUnknownNamesAreRegisteredWhenAsked) {
+    WriteFileBytes(File("seminar.csv"), FromUtf8("日付,借方科目,借方摘要,貸方科目,貸方摘要,金額\n"
+                                                 "2026/12/3,研修費,セミナー,現金,,8000\n"));
+    WriteFileBytes(File("group.csv"),
+                   FromUtf8("日付,借方科目,貸方科目,金額\n2026/12/3,預金,現金,8000\n"));
+    struct Case {
+        std::string file;
+        std::vector<std::string> options;
+        const char* err;
+    } refused[] = {
+        {File("seminar.csv"),
+         {"--register-descriptions"},
+         "import: account 研修費 is not in the dictionary\nimport: nothing was imported\n"},
+        {File("seminar.csv"),
+         {"--register-accounts", "研修費=expense"},
+         "import: description セミナー is not in the dictionary\nimport: nothing was imported\n"},
+        {File("group.csv"),
+         {"--register-accounts=預金=asset"},
+         "import: account 預金 cannot be registered: a group has that name\n"
+         "import: nothing was imported\n"},
+    };
+    std::string before = ReadFileBytes(Book());
+    for (const Case& c : refused) {
+        CliRun run = Import(c.file, c.options);
+        EXPECT_EQ(run.exitCode, 1) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(ReadFileBytes(Book()), before) << c.err;
+    }
+    std::vector<std::string> both{"--register-descriptions", "--register-accounts",
+                                  "研修費=expense"};
+    CliRun dry = Import(File("seminar.csv"), {both[0], both[1], both[2], "--dry-run"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_EQ(dry.out,
+              "2026/12/3,8000,\"研修費\",\"セミナー\",\"現金\",8000\n"
+              "imported 1, duplicates 0, unassigned 0\n");
+    EXPECT_EQ(ReadFileBytes(Book()), before);
+
+    CliRun run = Import(File("seminar.csv"), both);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "imported 1, duplicates 0, unassigned 0\n");
+    // The names are in the dictionary now, the account as an expense: the same file again is
+    // a duplicate without any option.
+    CliRun again = Import(File("seminar.csv"), {});
+    EXPECT_EQ(again.out, "imported 0, duplicates 1, unassigned 0\n");
+    CliRun dump = RunCommand({"dump", Book()});
+    EXPECT_NE(dump.out.find("{\"name\":\"研修費\",\"class\":5,"), std::string::npos);
+}
+
 TEST_F(CliImport, RefusalsWriteNothing) {
     WriteFileBytes(File("bad.csv"),
                    "日付,内容,金額\n2026/12/1,a,100\n2026/12/32,b,5\n"
@@ -169,7 +217,8 @@ TEST_F(CliImport, WrongUsage) {
     std::string usage =
         "usage: ledgora-cli import BOOK FILE [--account NAME|--journal] [--columns ROLE=N,...] "
         "[--encoding utf-8|cp932] [--skip N] [--date-order ymd|newest-first] [--year Y] "
-        "[--unassigned NAME] [--dry-run] [--no-backup]\n";
+        "[--unassigned NAME] [--register-descriptions] [--register-accounts NAME=CLASS,...] "
+        "[--dry-run] [--no-backup]\n";
     struct Case {
         std::vector<std::string> options;
         const char* error;
@@ -179,6 +228,12 @@ TEST_F(CliImport, WrongUsage) {
         {{"--account", "現金", "--journal"}, "give either --account NAME or --journal"},
         {{"--journal", "--columns", "date=1,text=2"}, "--columns: text=2 is not ROLE=N"},
         {{"--account", "現金", "--columns", "date=0"}, "--columns: date=0 is not ROLE=N"},
+        {{"--journal", "--register-accounts", "研修費"},
+         "--register-accounts: 研修費 is not NAME=asset|liability|capital|revenue|expense"},
+        {{"--journal", "--register-accounts", "=expense"},
+         "--register-accounts: =expense is not NAME=asset|liability|capital|revenue|expense"},
+        {{"--account", "現金", "--register-descriptions"},
+         "--register-descriptions and --register-accounts are for journals"},
         {{"--account", "現金", "--encoding", "latin1"}, "--encoding must be utf-8 or cp932"},
         {{"--account", "現金", "--skip", "x"}, "--skip must be a number of rows"},
         {{"--account", "現金", "--date-order", "dmy"}, "--date-order must be ymd or newest-first"},
