@@ -1,14 +1,19 @@
-// The unknown names of a journal import with their 登録 choices.
+// The unknown names of a journal import with their 登録 and mapping choices.
 #include "app/import_unknown_names.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 
 #include "dic/dic.h"
+#include "import/import_names.h"
+#include "store/book.h"
 #include "text/cp932.h"
+#include "text/trim_name.h"
 
 namespace ledgora {
 namespace {
+
+using namespace literals;
 
 // The choices of an account, after "要確認のまま": its class for the registration.
 constexpr const char* kKamokuChoices[] = {"要確認のまま", "登録（資産）", "登録（負債）",
@@ -21,14 +26,36 @@ QTableWidgetItem* Fixed(const QString& text) {
     return item;
 }
 
+QString NameText(const std::string& cp932) {
+    return QString::fromStdString(ToUtf8(cp932));
+}
+
+// The choices kept for the names still listed.
+NameChoices KeptChoices(const NameChoices& choices,
+                        const std::vector<std::pair<std::string, bool>>& names, bool kamoku) {
+    NameChoices kept;
+    for (const auto& [name, isKamoku] : names) {
+        if (auto found = choices.find(name); isKamoku == kamoku && found != choices.end()) {
+            kept.insert(*found);
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
-UnknownNamesTable::UnknownNamesTable(QWidget* parent) : QTableWidget(0, 3, parent) {
+UnknownNamesTable::UnknownNamesTable(const Book& book, QWidget* parent)
+    : QTableWidget(0, 4, parent), book_(book) {
     setObjectName("unknownNames");
     setHorizontalHeaderLabels({QString::fromUtf8("種類"), QString::fromUtf8("辞書にない名前"),
-                               QString::fromUtf8("扱い")});
+                               QString::fromUtf8("扱い"), QString::fromUtf8("対応する項目")});
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!filling_ && item->column() == kMapColumn) {
+            Map(item->row(), item->text());
+        }
+    });
     hide();
 }
 
@@ -41,13 +68,10 @@ void UnknownNamesTable::ShowNames(const ImportPlan& plan) {
         names.emplace_back(name, false);
     }
     if (names == names_) {
-        return;  // the same list: the combo boxes keep their choices
+        return;  // the same list: the rows keep their choices
     }
-    names_.clear();
-    setRowCount(0);
     NameRegistrations kept;
     for (const auto& [name, kamoku] : names) {
-        AddName(name, kamoku);
         if (kamoku && registrations_.kamoku.count(name) != 0) {
             kept.kamoku[name] = registrations_.kamoku[name];
         } else if (!kamoku && registrations_.tekiyo.count(name) != 0) {
@@ -55,6 +79,15 @@ void UnknownNamesTable::ShowNames(const ImportPlan& plan) {
         }
     }
     registrations_ = kept;
+    kamokuChoices_ = KeptChoices(kamokuChoices_, names, true);
+    tekiyoChoices_ = KeptChoices(tekiyoChoices_, names, false);
+    names_.clear();
+    filling_ = true;
+    setRowCount(0);
+    for (const auto& [name, kamoku] : names) {
+        AddName(name, kamoku);
+    }
+    filling_ = false;
     setVisible(!names_.empty());
 }
 
@@ -63,7 +96,7 @@ void UnknownNamesTable::AddName(const std::string& name, bool kamoku) {
     insertRow(row);
     names_.emplace_back(name, kamoku);
     setItem(row, 0, Fixed(QString::fromUtf8(kamoku ? "科目" : "摘要")));
-    setItem(row, 1, Fixed(QString::fromStdString(ToUtf8(name))));
+    setItem(row, 1, Fixed(NameText(name)));
     auto* choice = new QComboBox;
     choice->setObjectName(QString("nameChoice%1").arg(row + 1));
     for (const char* text :
@@ -78,7 +111,13 @@ void UnknownNamesTable::AddName(const std::string& name, bool kamoku) {
         choice->setCurrentIndex(1);
     }
     connect(choice, &QComboBox::activated, this, [this, row](int index) { Choose(row, index); });
-    setCellWidget(row, 2, choice);
+    setCellWidget(row, kChoiceColumn, choice);
+    const NameChoices& choices = kamoku ? kamokuChoices_ : tekiyoChoices_;
+    auto mapped = choices.find(name);
+    setItem(row, kMapColumn,
+            new QTableWidgetItem(mapped == choices.end()
+                                     ? QString()
+                                     : NameText(book_.GetDic().GetAtStringByCode(mapped->second))));
 }
 
 void UnknownNamesTable::Choose(int row, int choice) {
@@ -86,7 +125,7 @@ void UnknownNamesTable::Choose(int row, int choice) {
         return;
     }
     const auto& [name, kamoku] = names_[static_cast<std::size_t>(row)];
-    static_cast<QComboBox*>(cellWidget(row, 2))->setCurrentIndex(choice);
+    static_cast<QComboBox*>(cellWidget(row, kChoiceColumn))->setCurrentIndex(choice);
     if (kamoku) {
         registrations_.kamoku.erase(name);
         if (choice >= kClassAsset && choice <= kClassExpense) {
@@ -97,7 +136,52 @@ void UnknownNamesTable::Choose(int row, int choice) {
     } else {
         registrations_.tekiyo.erase(name);
     }
-    emit RegistrationsChanged();
+    if (choice != 0) {
+        // A registration replaces a mapping of the same name.
+        (kamoku ? kamokuChoices_ : tekiyoChoices_).erase(name);
+        ShowMapped(row, QString());
+    }
+    emit ChoicesChanged();
+}
+
+void UnknownNamesTable::Map(int row, const QString& text) {
+    if (row < 0 || static_cast<std::size_t>(row) >= names_.size()) {
+        return;
+    }
+    const auto& [name, kamoku] = names_[static_cast<std::size_t>(row)];
+    NameChoices& choices = kamoku ? kamokuChoices_ : tekiyoChoices_;
+    const Dic& dic = book_.GetDic();
+    std::string typed = TrimName(FromUtf8(text.toStdString()));
+    ImportNames names(dic);
+    int code = typed.empty() ? 0
+               : kamoku      ? names.KamokuByNameOrRenso(dic, typed)
+                             : names.TekiyoByNameOrRenso(dic, typed);
+    if (!typed.empty() && code == 0) {
+        auto mapped = choices.find(name);
+        ShowMapped(row, mapped == choices.end() ? QString()
+                                                : NameText(dic.GetAtStringByCode(mapped->second)));
+        emit MappingRefused((kamoku ? "科目("_j : "摘要("_j) + typed + ")が辞書にありません。"_j);
+        return;
+    }
+    if (code == 0) {
+        choices.erase(name);
+    } else {
+        choices[name] = code;
+        // A mapping replaces a registration of the same name.
+        registrations_.kamoku.erase(name);
+        if (!kamoku) {
+            registrations_.tekiyo.erase(name);
+        }
+        static_cast<QComboBox*>(cellWidget(row, kChoiceColumn))->setCurrentIndex(0);
+    }
+    ShowMapped(row, code == 0 ? QString() : NameText(dic.GetAtStringByCode(code)));
+    emit ChoicesChanged();
+}
+
+void UnknownNamesTable::ShowMapped(int row, const QString& text) {
+    filling_ = true;
+    item(row, kMapColumn)->setText(text);
+    filling_ = false;
 }
 
 }  // namespace ledgora

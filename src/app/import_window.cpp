@@ -98,9 +98,11 @@ void ImportWindow::BuildControls(const QString& fileName) {
     message_ = new QLabel;
     message_->setObjectName("message");
     layout->addWidget(message_);
-    unknown_ = new UnknownNamesTable;
+    unknown_ = new UnknownNamesTable(doc_.GetBook());
     unknown_->setMaximumHeight(140);
-    connect(unknown_, &UnknownNamesTable::RegistrationsChanged, this, &ImportWindow::Replan);
+    connect(unknown_, &UnknownNamesTable::ChoicesChanged, this, &ImportWindow::Replan);
+    connect(unknown_, &UnknownNamesTable::MappingRefused, this,
+            [this](const std::string& message) { message_->setText(Text(message)); });
     layout->addWidget(unknown_);
     linesView_ = new QTableView;
     linesView_->setObjectName("lines");
@@ -312,7 +314,8 @@ void ImportWindow::Replan() {
     ImportPlan plan;
     if (source_.error.empty()) {
         plan = source_.format.journal
-                   ? PlanJournalImport(book, source_.rows, {}, {}, unknown_->Registrations())
+                   ? PlanJournalImport(book, source_.rows, unknown_->KamokuChoices(),
+                                       unknown_->TekiyoChoices(), unknown_->Registrations())
                    : PlanStatementImport(book, source_.rows, FormatOfControls());
     }
     unknown_->ShowNames(plan);

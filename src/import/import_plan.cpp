@@ -251,14 +251,14 @@ ImportPlan PlanJournalImport(const Book& book, const ImportRows& rows,
         }
         bool kamoku = column == kColDebitKamoku || column == kColCreditKamoku;
         const NameChoices& choices = kamoku ? kamokuChoices : tekiyoChoices;
-        int code = kamoku ? names.Kamoku(name) : names.Tekiyo(name);
-        if (auto chosen = choices.find(name); code == 0 && chosen != choices.end()) {
-            code = chosen->second;
-        }
-        if (code != 0) {
+        if (int code = kamoku ? names.Kamoku(name) : names.Tekiyo(name); code != 0) {
             return code;
         }
+        // A name the user mapped stays listed, so that the choice can be seen and changed.
         AddUnknown(kamoku ? plan.unknownKamoku : plan.unknownTekiyo, name);
+        if (auto chosen = choices.find(name); chosen != choices.end()) {
+            return chosen->second;
+        }
         int dicClass = RegistrationClass(names, registrations, name, kamoku);
         if (dicClass != 0) {
             line.newNames.push_back({column, dicClass, name});

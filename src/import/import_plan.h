@@ -37,9 +37,9 @@ struct NameRegistrations {
 ImportPlan PlanStatementImport(const Book& book, const ImportRows& rows,
                                const StatementFormat& format);
 
-// Lines of a journal file; names the dictionary lacks are listed in the plan, and give 要確認
-// lines unless the choices map them or they are to be registered (then the lines carry them
-// as new names).
+// Lines of a journal file; names the dictionary lacks are listed in the plan (also those the
+// choices map), and give 要確認 lines unless the choices map them or they are to be registered
+// (then the lines carry them as new names).
 ImportPlan PlanJournalImport(const Book& book, const ImportRows& rows,
                              const NameChoices& kamokuChoices = {},
                              const NameChoices& tekiyoChoices = {},

@@ -199,7 +199,7 @@ TEST_F(ImportWindowTest, AJournalsUnknownNamesAreRegisteredAtTheImportAndUndoneW
         ASSERT_EQ(names->rowCount(), 2);
         EXPECT_FALSE(names->isHidden());
         std::vector<QString> shown;
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < 4; ++column) {
             shown.push_back(names->horizontalHeaderItem(column)->text());
         }
         for (int row = 0; row < 2; ++row) {
@@ -214,7 +214,8 @@ TEST_F(ImportWindowTest, AJournalsUnknownNamesAreRegisteredAtTheImportAndUndoneW
         EXPECT_EQ(shown,
                   (std::vector<QString>{
                       QString::fromUtf8("種類"), QString::fromUtf8("辞書にない名前"),
-                      QString::fromUtf8("扱い"), QString::fromUtf8("科目 研修費"),
+                      QString::fromUtf8("扱い"), QString::fromUtf8("対応する項目"),
+                      QString::fromUtf8("科目 研修費"),
                       QString::fromUtf8("要確認のまま|登録（資産）|登録（負債）|登録（資本）|"
                                         "登録（収益）|登録（費用）"),
                       QString::fromUtf8("摘要 セミナー"), QString::fromUtf8("要確認のまま|登録")}));
@@ -247,6 +248,55 @@ TEST_F(ImportWindowTest, AJournalsUnknownNamesAreRegisteredAtTheImportAndUndoneW
     EXPECT_EQ(FilledLinesAndNames(Doc().GetBook()), before);
     EXPECT_TRUE(Doc().Redo().done);
     EXPECT_EQ(FilledLinesAndNames(Doc().GetBook()), after);
+}
+
+TEST_F(ImportWindowTest, AJournalsUnknownNamesAreMappedToExistingItemsInTheList) {
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    WriteFileBytes(dir.File("journal.csv"),
+                   FromUtf8("日付,借方科目,借方摘要,貸方科目,貸方摘要,金額\n"
+                            "2026/12/3,消耗品,ぶんぐ,現金,,1200\n"
+                            "2026/12/4,消耗品,,現金,,800\n"));
+    const Dic& dic = Doc().GetBook().GetDic();
+    const int items = dic.GetUpperBound();
+    ImportThrough("journal.csv", [&](ImportWindow& window) {
+        auto* names = window.findChild<UnknownNamesTable*>("unknownNames");
+        ASSERT_NE(names, nullptr);
+        ASSERT_EQ(names->rowCount(), 2);
+        auto mapped = [&](int row) { return names->item(row, 3)->text(); };
+        auto choice = [&](int row) {
+            return qobject_cast<QComboBox*>(names->cellWidget(row, 2))->currentIndex();
+        };
+        const std::vector<ImportLine>& lines = window.Lines().Lines();
+
+        // A name the dictionary lacks is refused with the reason, and nothing changes.
+        names->item(0, 3)->setText(QString::fromUtf8("謎"));
+        EXPECT_EQ(window.findChild<QLabel*>("message")->text(),
+                  QString::fromUtf8("科目(謎)が辞書にありません。"));
+        EXPECT_EQ(mapped(0), "");
+        EXPECT_EQ(lines[1].state, ImportState::Check);
+
+        // A mapping replaces a registration chosen before, by name and by associative code.
+        names->Choose(0, kClassExpense);
+        names->item(0, 3)->setText(QString::fromUtf8("消耗品費"));
+        EXPECT_EQ(choice(0), 0);
+        EXPECT_EQ(lines[1].state, ImportState::New);
+        EXPECT_EQ(lines[1].debitKamoku, dic.FindCodeByNameAndClass(FromUtf8("消耗品費"), 5));
+        names->item(1, 3)->setText("2");
+        EXPECT_EQ(mapped(1), QString::fromUtf8("鈴木物産"));
+        EXPECT_EQ(lines[0].state, ImportState::New);
+        EXPECT_EQ(lines[0].debitTekiyo, dic.FindCodeByNameAndClass(FromUtf8("鈴木物産"), 6));
+        // Registering the name instead drops the mapping.
+        names->Choose(1, 1);
+        EXPECT_EQ(mapped(1), "");
+        EXPECT_TRUE(lines[0].newNames.size() == 1 && lines[0].debitTekiyo == 0);
+        names->Choose(1, 0);
+        names->item(1, 3)->setText(QString::fromUtf8("文具"));
+        EXPECT_EQ(window.findChild<QLabel*>("summary")->text(),
+                  QString::fromUtf8("新規 2件　重複 0件　要確認 0件　エラー 0件"));
+        Click(window, "importButton");
+    });
+    EXPECT_EQ(dic.GetUpperBound(), items);  // nothing registered
+    EXPECT_EQ(dic.FindCodeByNameAndClass(FromUtf8("消耗品"), 5), 0);
 }
 
 TEST_F(ImportWindowTest, TheCommandWantsTheEntryScreenAndRefusesBadFiles) {

@@ -74,7 +74,8 @@ TEST(JournalImport, NamesTheDictionaryLacksAreListedAndCanBeMapped) {
         {{FromUtf8("コピー用紙"), builder.TekiyoCode("文具")}});
     EXPECT_EQ(mapped.lines[1].state, ImportState::New);
     EXPECT_EQ(mapped.lines[1].debitKamoku, builder.KamokuCode("消耗品費"));
-    EXPECT_TRUE(mapped.unknownKamoku.empty());
+    // Still listed, so that the window can show the choice made for it.
+    EXPECT_EQ(mapped.unknownKamoku, std::vector<std::string>{FromUtf8("事務用品費")});
 }
 
 TEST(JournalImport, NamesChosenForRegistrationGoInAtTheImport) {
