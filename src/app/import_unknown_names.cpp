@@ -15,10 +15,14 @@ namespace {
 
 using namespace literals;
 
-// The choices of an account, after "要確認のまま": its class for the registration.
-constexpr const char* kKamokuChoices[] = {"要確認のまま", "登録（資産）", "登録（負債）",
-                                          "登録（資本）", "登録（収益）", "登録（費用）"};
-constexpr const char* kTekiyoChoices[] = {"要確認のまま", "登録"};
+// The choices of an account, after "要確認のまま": its class for the registration, then the
+// mapping to the item typed in 対応する項目.
+constexpr const char* kKamokuChoices[] = {"要確認のまま",    "登録（資産）", "登録（負債）",
+                                          "登録（資本）",    "登録（収益）", "登録（費用）",
+                                          "既存の項目に対応"};
+constexpr const char* kTekiyoChoices[] = {"要確認のまま", "登録", "既存の項目に対応"};
+constexpr int kKamokuMapChoice = 6;
+constexpr int kTekiyoMapChoice = 2;
 
 QTableWidgetItem* Fixed(const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -104,16 +108,18 @@ void UnknownNamesTable::AddName(const std::string& name, bool kamoku) {
                 : std::vector<const char*>(std::begin(kTekiyoChoices), std::end(kTekiyoChoices))) {
         choice->addItem(QString::fromUtf8(text));
     }
+    const NameChoices& choices = kamoku ? kamokuChoices_ : tekiyoChoices_;
+    auto mapped = choices.find(name);
     auto found = registrations_.kamoku.find(name);
-    if (kamoku && found != registrations_.kamoku.end()) {
+    if (mapped != choices.end()) {
+        choice->setCurrentIndex(kamoku ? kKamokuMapChoice : kTekiyoMapChoice);
+    } else if (kamoku && found != registrations_.kamoku.end()) {
         choice->setCurrentIndex(found->second);
     } else if (!kamoku && registrations_.tekiyo.count(name) != 0) {
         choice->setCurrentIndex(1);
     }
     connect(choice, &QComboBox::activated, this, [this, row](int index) { Choose(row, index); });
     setCellWidget(row, kChoiceColumn, choice);
-    const NameChoices& choices = kamoku ? kamokuChoices_ : tekiyoChoices_;
-    auto mapped = choices.find(name);
     setItem(row, kMapColumn,
             new QTableWidgetItem(mapped == choices.end()
                                      ? QString()
@@ -136,9 +142,14 @@ void UnknownNamesTable::Choose(int row, int choice) {
     } else {
         registrations_.tekiyo.erase(name);
     }
-    if (choice != 0) {
-        // A registration replaces a mapping of the same name.
-        (kamoku ? kamokuChoices_ : tekiyoChoices_).erase(name);
+    NameChoices& choices = kamoku ? kamokuChoices_ : tekiyoChoices_;
+    if (choice == (kamoku ? kKamokuMapChoice : kTekiyoMapChoice)) {
+        if (choices.count(name) == 0) {
+            editItem(item(row, kMapColumn));  // the item is typed next
+        }
+    } else {
+        // Leaving or registering the name replaces a mapping of it.
+        choices.erase(name);
         ShowMapped(row, QString());
     }
     emit ChoicesChanged();
@@ -163,16 +174,21 @@ void UnknownNamesTable::Map(int row, const QString& text) {
         emit MappingRefused((kamoku ? "科目("_j : "摘要("_j) + typed + ")が辞書にありません。"_j);
         return;
     }
+    auto* choice = static_cast<QComboBox*>(cellWidget(row, kChoiceColumn));
     if (code == 0) {
         choices.erase(name);
+        if (choice->currentIndex() == (kamoku ? kKamokuMapChoice : kTekiyoMapChoice)) {
+            choice->setCurrentIndex(0);
+        }
     } else {
         choices[name] = code;
         // A mapping replaces a registration of the same name.
-        registrations_.kamoku.erase(name);
-        if (!kamoku) {
+        if (kamoku) {
+            registrations_.kamoku.erase(name);
+        } else {
             registrations_.tekiyo.erase(name);
         }
-        static_cast<QComboBox*>(cellWidget(row, kChoiceColumn))->setCurrentIndex(0);
+        choice->setCurrentIndex(kamoku ? kKamokuMapChoice : kTekiyoMapChoice);
     }
     ShowMapped(row, code == 0 ? QString() : NameText(dic.GetAtStringByCode(code)));
     emit ChoicesChanged();

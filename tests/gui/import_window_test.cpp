@@ -217,8 +217,9 @@ TEST_F(ImportWindowTest, AJournalsUnknownNamesAreRegisteredAtTheImportAndUndoneW
                       QString::fromUtf8("扱い"), QString::fromUtf8("対応する項目"),
                       QString::fromUtf8("科目 研修費"),
                       QString::fromUtf8("要確認のまま|登録（資産）|登録（負債）|登録（資本）|"
-                                        "登録（収益）|登録（費用）"),
-                      QString::fromUtf8("摘要 セミナー"), QString::fromUtf8("要確認のまま|登録")}));
+                                        "登録（収益）|登録（費用）|既存の項目に対応"),
+                      QString::fromUtf8("摘要 セミナー"),
+                      QString::fromUtf8("要確認のまま|登録|既存の項目に対応")}));
         ImportLinesModel& lines = window.Lines();
         EXPECT_EQ(lines.Lines()[0].state, ImportState::Check);
         names->Choose(0, kClassExpense);
@@ -278,7 +279,7 @@ TEST_F(ImportWindowTest, AJournalsUnknownNamesAreMappedToExistingItemsInTheList)
         // A mapping replaces a registration chosen before, by name and by associative code.
         names->Choose(0, kClassExpense);
         names->item(0, 3)->setText(QString::fromUtf8("消耗品費"));
-        EXPECT_EQ(choice(0), 0);
+        EXPECT_EQ(choice(0), 6);  // 既存の項目に対応
         EXPECT_EQ(lines[1].state, ImportState::New);
         EXPECT_EQ(lines[1].debitKamoku, dic.FindCodeByNameAndClass(FromUtf8("消耗品費"), 5));
         names->item(1, 3)->setText("2");
@@ -289,8 +290,9 @@ TEST_F(ImportWindowTest, AJournalsUnknownNamesAreMappedToExistingItemsInTheList)
         names->Choose(1, 1);
         EXPECT_EQ(mapped(1), "");
         EXPECT_TRUE(lines[0].newNames.size() == 1 && lines[0].debitTekiyo == 0);
-        names->Choose(1, 0);
+        names->Choose(1, 2);  // 既存の項目に対応: the item is typed next
         names->item(1, 3)->setText(QString::fromUtf8("文具"));
+        EXPECT_EQ(choice(1), 2);
         EXPECT_EQ(window.findChild<QLabel*>("summary")->text(),
                   QString::fromUtf8("新規 2件　重複 0件　要確認 0件　エラー 0件"));
         Click(window, "importButton");
