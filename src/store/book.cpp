@@ -99,6 +99,13 @@ void Book::SetAt(int year, int month, int line, int column, int value) {
     NoteChange();
 }
 
+void Book::RedateQuietly(int year, int month, int line, int date) {
+    std::int16_t& field = SelectLine(year, month, line).date;
+    RecordField(year, month, line, kColDate, field, static_cast<std::int16_t>(date));
+    field = static_cast<std::int16_t>(date);
+    NoteChange(false);
+}
+
 double Book::GetAmountAt(int year, int month, int line) const {
     return LineAt(year, month, line).amount;
 }

@@ -58,6 +58,9 @@ public:
     // (every line of an absent year).
     int GetAt(int year, int month, int line, int column) const;
     void SetAt(int year, int month, int line, int column, int value);
+    // Re-dates a line as a display correction (the screen's empty line for typing): undo sees
+    // it, but it is no change of the user's, so it neither sets the pending flag nor counts.
+    void RedateQuietly(int year, int month, int line, int date);
     double GetAmountAt(int year, int month, int line) const;
     void SetAmountAt(int year, int month, int line, double amount);
     // Inserts an empty line with the date; false for line > 999 or a full month.

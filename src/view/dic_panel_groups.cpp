@@ -42,4 +42,13 @@ bool UpGroup(CLedgoraView& view) {
     return true;
 }
 
+void LeaveRemovedGroups(CLedgoraView& view) {
+    const Dic& dic = view.GetBook().GetDic();
+    const DicPath& path = view.State().dicPath;
+    while (path.Depth() > 0 &&
+           (path.Current() > dic.GetUpperBound() || !dic.IsGroupParentByCode(path.Current()))) {
+        UpGroup(view);
+    }
+}
+
 }  // namespace ledgora

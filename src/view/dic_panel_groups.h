@@ -12,4 +12,8 @@ void OpenGroup(CLedgoraView& view, int code);
 // Pops the path; back at the root the root's scroll row returns. False at the root.
 bool UpGroup(CLedgoraView& view);
 
+// Leaves the groups on the path that are no groups of the dictionary any more (an undo took
+// back their registration), back up to the deepest one that still is.
+void LeaveRemovedGroups(CLedgoraView& view);
+
 }  // namespace ledgora

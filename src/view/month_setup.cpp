@@ -11,16 +11,6 @@ bool IsTodaysMonth(const CLedgoraView& view, const CalendarDate& today) {
     return view.State().year == today.year && view.State().month == today.month;
 }
 
-// Re-dates a line as a display correction: pending changes stay as they were.
-void SetDateQuietly(CLedgoraView& view, int line, int date) {
-    Book& book = view.GetBook();
-    bool wasModified = book.IsModified();
-    book.SetAt(view.State().year, view.State().month, line, kColDate, date);
-    if (!wasModified) {
-        book.ClearModified();
-    }
-}
-
 void RedateTrailingLine(CLedgoraView& view, int last, const CalendarDate& today) {
     ViewState& state = view.State();
     Book& book = view.GetBook();
@@ -33,7 +23,7 @@ void RedateTrailingLine(CLedgoraView& view, int last, const CalendarDate& today)
         wanted = date < before ? before : date;
     }
     if (wanted != date) {
-        SetDateQuietly(view, last, wanted);
+        book.RedateQuietly(state.year, state.month, last, wanted);
         view.RequestLineRedraw(last);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "store/ledgora_doc.h"
 #include "text/cp932.h"
+#include "view/dic_panel_groups.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
@@ -33,6 +34,7 @@ bool RunUndoCommand(CLedgoraView& view, ViewCommand command) {
     view.State().inputBuffer.clear();
     CLedgoraDoc& doc = view.Doc();
     StepOutcome outcome = command == ViewCommand::EditUndo ? doc.Undo() : doc.Redo();
+    LeaveRemovedGroups(view);
     if (outcome.done && outcome.where) {
         if (ScreenInput* input = view.Input()) {
             input->ShowChangedPlace(*outcome.where, command == ViewCommand::EditUndo);

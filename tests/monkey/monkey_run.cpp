@@ -16,6 +16,7 @@
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "app/program_options.h"
+#include "app/view_widget.h"
 #include "modal_answerer.h"
 #include "monkey_dialogs.h"
 #include "monkey_hands.h"
@@ -29,6 +30,7 @@
 #include "support/memory_services.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
+#include "view/ledgora_view.h"
 
 namespace ledgora::monkey {
 namespace {
@@ -63,6 +65,46 @@ std::string Difference(const std::string& got, const std::string& wanted) {
            ", first difference at byte " + std::to_string(at) + ")";
 }
 
+// The bytes of a book without the empty last line a month may end in: the line the entry screen
+// keeps for typing, which it makes again whenever it shows a month, the place an undo command
+// shows among them.
+std::string WithoutTypingLines(const std::string& bytes, const std::string& scratch) {
+    std::ofstream(scratch, std::ios::binary) << bytes;
+    ReadOutcome read = ReadBookFile(scratch);
+    if (read.status != ReadOutcome::Status::Ok) {
+        return {};
+    }
+    Book& copy = *read.book;
+    for (int index = 0; index <= copy.GetYearUpperBound(); ++index) {
+        int year = copy.GetYearAt(index);
+        for (int month = 1; month <= 12; ++month) {
+            int last = copy.GetLineUpperBound(year, month);
+            if (last >= 0 && copy.IsLineEmpty(year, month, last)) {
+                copy.RemoveLineAt(year, month, last);
+            }
+        }
+    }
+    return BookFileBytes(copy);
+}
+
+// The action and the history and line counts it left, for LEDGORA_MONKEY_VERBOSE.
+void PrintState(int step, CLedgoraDoc& book, CMainFrame& frame) {
+    if (LedgoraViewWidget* view = frame.ActiveView()) {
+        std::fprintf(
+            stderr, "  [%s mode %d, %d-%d, row %d col %d, %s]\n",
+            frame.ActiveFrame()->windowTitle().toStdString().c_str(), view->Core().ScreenModeNow(),
+            view->Core().State().year, view->Core().State().month, view->Core().State().cursorRow,
+            view->Core().State().cursorColumn, &view->Doc() == &book ? "the book" : "another book");
+    }
+    std::string months;
+    for (int month = 1; month <= 12; ++month) {
+        months += " " + std::to_string(book.GetBook().GetLineUpperBound(2026, month) + 1);
+    }
+    std::fprintf(stderr, "%d: %s | undo %d, redo %d, bytes %zu, lines%s, modified %d\n", step,
+                 TraceAction().c_str(), book.History().UndoCount(), book.History().RedoCount(),
+                 BookFileBytes(book.GetBook()).size(), months.c_str(), book.IsModified());
+}
+
 bool Fail(const std::string& reason) {
     NoteFailure(reason);
     return false;
@@ -90,7 +132,6 @@ private:
     std::unique_ptr<MonkeyDialogs> dialogs_;
     std::unique_ptr<CLedgoraApp> app_;
     std::string original_;
-    std::string shown_;
     std::string saved_;
     RunOutcome outcome_;
 };
@@ -132,7 +173,6 @@ RunOutcome Run::Go() {
     ModalAnswerer answerer(dice_);
     if (Start(path)) {
         CLedgoraDoc& book = app_->MainFrame().Frames()[0]->Doc();
-        shown_ = BookFileBytes(book.GetBook());
         int step = 0;
         MonkeyHands hands(*app_, book, dice_,
                           [&step](const std::string& action) { TraceStep(step, action); });
@@ -142,15 +182,7 @@ RunOutcome Run::Go() {
             Flush();
             outcome_.steps = step;
             if (verbose) {
-                std::string months;
-                for (int month = 1; month <= 12; ++month) {
-                    months +=
-                        " " + std::to_string(book.GetBook().GetLineUpperBound(2026, month) + 1);
-                }
-                std::fprintf(stderr, "%d: %s | undo %d, redo %d, bytes %zu,%s\n", step,
-                             TraceAction().c_str(), book.History().UndoCount(),
-                             book.History().RedoCount(), BookFileBytes(book.GetBook()).size(),
-                             months.c_str());
+                PrintState(step, book, app_->MainFrame());
             }
         }
         TraceStep(outcome_.steps, "the checks after the run");
@@ -208,7 +240,7 @@ void Run::KeepForReading(const std::string& what, const std::string& bytes) {
 }
 
 // Undo through the menu reaches the sample's bytes; redo of as many steps comes back to the
-// saved file's.
+// saved file's (both up to the entry screen's typing lines).
 bool Run::UndoAndRedoEverything(CLedgoraDoc& book) {
     app_->MainFrame().Activate(book);
     Flush();
@@ -222,13 +254,20 @@ bool Run::UndoAndRedoEverything(CLedgoraDoc& book) {
         if (!Trigger(command::kEditUndo)) {
             return Fail("元に戻す is disabled while the history has steps");
         }
+        if (qEnvironmentVariableIsSet("LEDGORA_MONKEY_VERBOSE")) {
+            TraceStep(outcome_.steps, "undo at the end");
+            PrintState(outcome_.undos, book, app_->MainFrame());
+        }
         if (++outcome_.undos > steps + 1) {
             return Fail("undo does not come to an end");
         }
     }
-    // The start is the sample's bytes, or the book as its window first showed it: the blank line
-    // the entry screen makes for typing as it opens comes before any step.
-    if (std::string now = BookFileBytes(book.GetBook()); now != original_ && now != shown_) {
+    // The start is the sample's bytes, up to the line the entry screen keeps for typing in the
+    // month it shows.
+    std::string now = BookFileBytes(book.GetBook());
+    std::string scratch = dir_.File("scratch.ldg");
+    if (now != original_ &&
+        WithoutTypingLines(now, scratch) != WithoutTypingLines(original_, scratch)) {
         KeepForReading("undone", now);
         return Fail("undo of " + std::to_string(steps) + " steps does not give the sample's bytes" +
                     Difference(now, original_));
@@ -239,9 +278,12 @@ bool Run::UndoAndRedoEverything(CLedgoraDoc& book) {
             return Fail("やり直す is disabled while the history has steps");
         }
     }
-    if (std::string now = BookFileBytes(book.GetBook()); now != saved_) {
-        return Fail("redo of every step does not give the saved file's bytes" +
-                    Difference(now, saved_));
+    std::string redone = BookFileBytes(book.GetBook());
+    if (redone != saved_ &&
+        WithoutTypingLines(redone, scratch) != WithoutTypingLines(saved_, scratch)) {
+        KeepForReading("redone", redone);
+        return Fail("redo of as many steps does not give the saved file's bytes" +
+                    Difference(redone, saved_));
     }
     return true;
 }

@@ -174,6 +174,9 @@ void InstallGuards() {
         for (const std::string& message : messages) {
             text += " " + ToUtf8(message);
         }
+#ifdef LEDGORA_MONKEY_SANITIZED
+        __sanitizer_print_stack_trace();
+#endif
         FailNow("fatal diagnostic:" + text);
     });
 #ifdef LEDGORA_MONKEY_SANITIZED

@@ -1,0 +1,59 @@
+// The entry screen after 元に戻す and やり直す: the panel and the line it keeps for typing.
+#include <gtest/gtest.h>
+
+#include "entry/kinyu_cells.h"
+#include "input_fixture.h"
+#include "support/fatal_trap.h"
+#include "text/cp932.h"
+#include "view/undo_command.h"
+
+namespace ledgora {
+namespace {
+
+using testing::InputFixture;
+
+// Undo took back the group the panel showed: the panel goes back up instead of asking the
+// dictionary for a code it no longer has (which ended the program).
+TEST(UndoOnTheEntryScreen, UndoOfTheShownGroupsRegistrationLeavesTheGroup) {
+    testing::FatalTrap trap;
+    InputFixture f;
+    f.Open();
+    int group = 0;
+    {
+        EditStep step(f.doc, "登録"_j);
+        group = f.builder.KamokuGroup("経費", kClassExpense);
+    }
+    f.State().dicPath.Push(group);
+    f.Paint();
+    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
+    EXPECT_NO_THROW(f.Paint());
+    EXPECT_EQ(f.State().dicPath.Depth(), 0);
+    EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuUpGroup).caption), "科目辞書");
+}
+
+// Showing the undone place, the window re-dates the empty line it keeps for typing; that
+// correction is no step of the user's, so the step undone can still be redone.
+TEST(UndoOnTheEntryScreen, RedoStaysWhenTheTypingLineIsReDated) {
+    InputFixture f;
+    f.builder.Kamoku("現金", kClassAsset);
+    f.builder.Kamoku("売上", kClassRevenue);
+    f.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}, {"3/2"}});
+    f.doc.History().Attach(f.GetBook());  // the history starts at the book as read
+    f.Open();
+    ASSERT_EQ(f.GetBook().GetAt(2004, 3, 1, kColDate), 3 * 256 + 15);
+    {
+        EditStep step(f.doc, "記入"_j);
+        f.GetBook().SetAmountAt(2004, 3, 0, 200);
+    }
+    f.Paint();
+    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
+    f.Paint();
+    EXPECT_EQ(f.GetBook().GetAmountAt(2004, 3, 0), 100);
+    EXPECT_EQ(f.doc.History().UndoCount(), 0);
+    ASSERT_TRUE(f.doc.History().CanRedo());
+    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditRedo));
+    EXPECT_EQ(f.GetBook().GetAmountAt(2004, 3, 0), 200);
+}
+
+}  // namespace
+}  // namespace ledgora
