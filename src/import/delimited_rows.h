@@ -1,6 +1,7 @@
 // The rows and fields of delimited text (comma, tab or semicolon), quotes resolved.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,7 +16,11 @@ namespace ledgora {
 class DelimitedRows {
 public:
     DelimitedRows() = default;
-    explicit DelimitedRows(std::string text) : bytes_(std::move(text)) {}
+    // The text is kept on the heap even when short, so that views into it stay valid when
+    // the table is moved.
+    explicit DelimitedRows(std::string text) : bytes_(std::move(text)) {
+        bytes_.reserve(std::max(bytes_.size(), sizeof(std::string) * 2));
+    }
 
     std::size_t RowCount() const { return rowStarts_.size() - 1; }
     std::size_t FieldCount(std::size_t row) const { return rowStarts_[row + 1] - rowStarts_[row]; }

@@ -42,7 +42,7 @@ double AmountOf(std::string_view field) {
 }
 
 ImportRow ExportRow(const DelimitedRows& table, std::size_t row, ExportReadback form) {
-    auto field = [&](std::size_t column) { return std::string(table.Field(row, column)); };
+    auto field = [&](std::size_t column) { return table.Field(row, column); };
     ImportRow out;
     out.rowNumber = row + 1;
     StatementDate date = ParseStatementDate(field(0), 0);

@@ -84,10 +84,12 @@ public:
           partners_(book, ownKamoku) {}
 
     // The choice for a text, found once: statements repeat their texts row after row.
-    const CounterChoice& Choose(const std::string& text) const {
+    const CounterChoice& Choose(std::string_view text) const {
         auto found = chosen_.find(text);
         if (found == chosen_.end()) {
-            found = chosen_.emplace(text, ChooseAnew(text)).first;
+            std::string key(text);
+            CounterChoice choice = ChooseAnew(key);
+            found = chosen_.emplace(std::move(key), std::move(choice)).first;
         }
         return found->second;
     }
@@ -133,7 +135,14 @@ private:
     std::vector<CounterRule> rules_;
     std::vector<LearnedPair> learned_;
     TekiyoPartners partners_;
-    mutable std::unordered_map<std::string, CounterChoice> chosen_;
+    // Looked up by the row's view without making a string of it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>()(text);
+        }
+    };
+    mutable std::unordered_map<std::string, CounterChoice, TextHash, std::equal_to<>> chosen_;
 };
 
 // Date, book month and source fields common to both forms; false with the reason set when the
@@ -244,11 +253,11 @@ ImportPlan PlanJournalImport(const Book& book, const ImportRows& rows,
     ImportPlan plan;
     const Dic& dic = book.GetDic();
     ImportNames names(dic);
-    auto resolve = [&](const std::string& name, int column, ImportLine& line,
-                       std::string& missing) {
-        if (name.empty()) {
+    auto resolve = [&](std::string_view text, int column, ImportLine& line, std::string& missing) {
+        if (text.empty()) {
             return 0;
         }
+        std::string name(text);
         bool kamoku = column == kColDebitKamoku || column == kColCreditKamoku;
         const NameChoices& choices = kamoku ? kamokuChoices : tekiyoChoices;
         if (int code = kamoku ? names.Kamoku(name) : names.Tekiyo(name); code != 0) {

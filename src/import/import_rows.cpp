@@ -82,9 +82,9 @@ private:
     }
 
     // Only the columns that have a role are read.
-    void TrimInto(std::size_t row, int column, std::string& out) const {
+    void TrimInto(std::size_t row, int column, std::string_view& out) const {
         if (column >= 0) {
-            out = TrimName(table_.Field(row, column));
+            out = TrimmedName(table_.Field(row, column));
         }
     }
 

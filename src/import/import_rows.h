@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "import/statement_format.h"
@@ -26,13 +27,15 @@ struct ImportRow {
     bool hasBalance = false;  // balance holds the statement's balance after the row
     // The program's own journal export joins both descriptions with one blank in one field.
     bool tekiyoJoined = false;
-    std::string text;  // code page 932
-    std::string memo;
+    // Code page 932 texts, trimmed: views into the table the rows were read from, which
+    // StatementSource keeps beside them.
+    std::string_view text;
+    std::string_view memo;
     // The journal form: names of the four columns.
-    std::string debitKamoku;
-    std::string debitTekiyo;
-    std::string creditKamoku;
-    std::string creditTekiyo;
+    std::string_view debitKamoku;
+    std::string_view debitTekiyo;
+    std::string_view creditKamoku;
+    std::string_view creditTekiyo;
     std::string error;  // code page 932 reason; empty for a row that was read
 };
 

@@ -42,6 +42,10 @@ std::string TrimLeadingBlanks(std::string_view name) {
 }
 
 std::string TrimName(std::string_view name) {
+    return std::string(TrimmedName(name));
+}
+
+std::string_view TrimmedName(std::string_view name) {
     std::size_t begin = FirstNonBlank(name);
     std::size_t end = begin;
     for (std::size_t pos = begin; pos < name.size();) {
@@ -52,7 +56,7 @@ std::string TrimName(std::string_view name) {
             end = pos;
         }
     }
-    return std::string(name.substr(begin, end - begin));
+    return name.substr(begin, end - begin);
 }
 
 }  // namespace ledgora

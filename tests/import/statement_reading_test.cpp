@@ -188,6 +188,18 @@ TEST(StatementSource, RowsThatCannotBeReadSayWhy) {
                            "7:金額に円未満の端数があります", "8:年が1から9999の範囲にありません"}));
 }
 
+// The rows' texts are views into the source's table; a file short enough to fit in a string
+// object itself must keep them valid when the source is moved.
+TEST(StatementSource, RowTextsOutliveAMoveOfTheSource) {
+    StatementSource moved;
+    {
+        StatementSource source = LoadStatement("2026/1/2,ab,5\n", StatementFormat{});
+        moved = std::move(source);
+    }
+    ASSERT_EQ(moved.rows.rows.size(), 1u);
+    EXPECT_EQ(moved.rows.rows[0].text, "ab");
+}
+
 TEST(StatementSource, RolesWithoutDateOrAmountAreRefused) {
     StatementFormat format;
     format.roles = {ColumnRole::Text, ColumnRole::Amount};
