@@ -19,7 +19,8 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   tar --exclude=./build -cf - . | tar -xf - -C "$source_copy"
 fi
-export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
+# JOBS, as `make test JOBS=n` sets it, keeps the package build within the same parallelism.
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=${JOBS:-$(nproc)}}"
 (cd "$source_copy" && dpkg-buildpackage -b -us -uc --no-sign >../build.log 2>&1) || {
   tail -40 "$out/build.log" >&2
   exit 1
