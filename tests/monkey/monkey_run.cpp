@@ -231,8 +231,8 @@ bool Run::Trigger(int command) {
     return true;
 }
 
-// A book that failed a check is kept in the working folder as monkey-<seed>-<what>.ldg, beside
-// the sample it came from, for ledgora-cli dump to compare.
+// A book that failed a check is kept in the working folder as monkey-<seed>-<what>.ldg (with the
+// saved file when redo missed it), for ledgora-cli dump to compare.
 void Run::KeepForReading(const std::string& what, const std::string& bytes) {
     std::string name = "monkey-" + std::to_string(seed_) + "-" + what + ".ldg";
     std::ofstream(name, std::ios::binary) << bytes;
@@ -282,6 +282,7 @@ bool Run::UndoAndRedoEverything(CLedgoraDoc& book) {
     if (redone != saved_ &&
         WithoutTypingLines(redone, scratch) != WithoutTypingLines(saved_, scratch)) {
         KeepForReading("redone", redone);
+        KeepForReading("saved", saved_);
         return Fail("redo of as many steps does not give the saved file's bytes" +
                     Difference(redone, saved_));
     }
