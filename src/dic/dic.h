@@ -87,6 +87,10 @@ public:
 
     std::uint32_t GetSetting(int index) const;
     void SetSetting(int index, std::uint32_t value);
+    // Writes a setting that is the window's view rather than a change to the books, so the
+    // edit history neither records it nor takes it back (a setting past the array's end is
+    // written as any other, since growing the array is a recorded change).
+    void SetViewSetting(int index, std::uint32_t value);
     std::string GetStringSetting(int index) const;
     void SetStringSetting(int index, const std::string& text);
     const std::vector<std::uint32_t>& NumericSettings() const { return numeric_; }

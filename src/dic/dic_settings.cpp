@@ -23,6 +23,15 @@ void Dic::SetSetting(int index, std::uint32_t value) {
     NoteChange();
 }
 
+void Dic::SetViewSetting(int index, std::uint32_t value) {
+    if (index < 0 || index >= static_cast<int>(numeric_.size())) {
+        SetSetting(index, value);
+        return;
+    }
+    numeric_[index] = value;
+    NoteChange();
+}
+
 std::string Dic::GetStringSetting(int index) const {
     if (index < 0 || index >= static_cast<int>(texts_.size())) {
         return {};

@@ -1,6 +1,8 @@
 // The entry screen after 元に戻す and やり直す: the panel and the line it keeps for typing.
 #include <gtest/gtest.h>
 
+#include "dic/book_settings.h"
+#include "entry/dictionary_switch.h"
 #include "entry/kinyu_cells.h"
 #include "input_fixture.h"
 #include "support/fatal_trap.h"
@@ -53,6 +55,35 @@ TEST(UndoOnTheEntryScreen, RedoStaysWhenTheTypingLineIsReDated) {
     ASSERT_TRUE(f.doc.History().CanRedo());
     ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditRedo));
     EXPECT_EQ(f.GetBook().GetAmountAt(2004, 3, 0), 200);
+}
+
+// The panel's quick dictionary is the panel's view, kept in the file: a press between undo and
+// redo neither drops the redo nor is taken back by it, nor by the undo after it.
+TEST(UndoOnTheEntryScreen, ThePanelSwitchStaysThroughUndoAndRedo) {
+    InputFixture f;
+    f.builder.Kamoku("現金", kClassAsset);
+    f.builder.Kamoku("売上", kClassRevenue);
+    f.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}, {"3/2"}});
+    f.doc.History().Attach(f.GetBook());
+    f.Open();
+    {
+        EditStep step(f.doc, "記入"_j);
+        f.GetBook().SetAmountAt(2004, 3, 0, 200);
+    }
+    f.Paint();
+    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
+    f.Paint();
+    f.State().cursorColumn = 0;
+    PressDicSwitch(f.View(), kDicSwitchUriage);
+    f.Paint();
+    auto shownSwitch = [&] { return BookSettings(f.GetDic()).DicSwitch(); };
+    ASSERT_EQ(shownSwitch(), kDicSwitchUriage);
+    ASSERT_TRUE(f.doc.History().CanRedo());
+    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditRedo));
+    EXPECT_EQ(f.GetBook().GetAmountAt(2004, 3, 0), 200);
+    EXPECT_EQ(shownSwitch(), kDicSwitchUriage);
+    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
+    EXPECT_EQ(shownSwitch(), kDicSwitchUriage);
 }
 
 }  // namespace

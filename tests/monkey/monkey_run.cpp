@@ -17,6 +17,7 @@
 #include "app/main_frame.h"
 #include "app/program_options.h"
 #include "app/view_widget.h"
+#include "dic/book_settings.h"
 #include "modal_answerer.h"
 #include "monkey_dialogs.h"
 #include "monkey_hands.h"
@@ -65,16 +66,18 @@ std::string Difference(const std::string& got, const std::string& wanted) {
            ", first difference at byte " + std::to_string(at) + ")";
 }
 
-// The bytes of a book without the empty last line a month may end in: the line the entry screen
+// The bytes of a book without the empty last line a month may end in (the line the entry screen
 // keeps for typing, which it makes again whenever it shows a month, the place an undo command
-// shows among them.
-std::string WithoutTypingLines(const std::string& bytes, const std::string& scratch) {
+// shows among them) and with the panel's quick dictionary cleared (the panel's view, which undo
+// and redo leave as the user last chose it).
+std::string ComparableBytes(const std::string& bytes, const std::string& scratch) {
     std::ofstream(scratch, std::ios::binary) << bytes;
     ReadOutcome read = ReadBookFile(scratch);
     if (read.status != ReadOutcome::Status::Ok) {
         return {};
     }
     Book& copy = *read.book;
+    SetSetting(copy.GetDic(), Setting::DicSwitch, 0);
     for (int index = 0; index <= copy.GetYearUpperBound(); ++index) {
         int year = copy.GetYearAt(index);
         for (int month = 1; month <= 12; ++month) {
@@ -266,8 +269,7 @@ bool Run::UndoAndRedoEverything(CLedgoraDoc& book) {
     // month it shows.
     std::string now = BookFileBytes(book.GetBook());
     std::string scratch = dir_.File("scratch.ldg");
-    if (now != original_ &&
-        WithoutTypingLines(now, scratch) != WithoutTypingLines(original_, scratch)) {
+    if (now != original_ && ComparableBytes(now, scratch) != ComparableBytes(original_, scratch)) {
         KeepForReading("undone", now);
         return Fail("undo of " + std::to_string(steps) + " steps does not give the sample's bytes" +
                     Difference(now, original_));
@@ -279,8 +281,7 @@ bool Run::UndoAndRedoEverything(CLedgoraDoc& book) {
         }
     }
     std::string redone = BookFileBytes(book.GetBook());
-    if (redone != saved_ &&
-        WithoutTypingLines(redone, scratch) != WithoutTypingLines(saved_, scratch)) {
+    if (redone != saved_ && ComparableBytes(redone, scratch) != ComparableBytes(saved_, scratch)) {
         KeepForReading("redone", redone);
         KeepForReading("saved", saved_);
         return Fail("redo of as many steps does not give the saved file's bytes" +
