@@ -17,6 +17,10 @@ void SetSetting(Dic& dic, Setting setting, std::uint32_t value) {
     dic.SetSetting(static_cast<int>(setting), value);
 }
 
+void SetViewSetting(Dic& dic, Setting setting, std::uint32_t value) {
+    dic.SetViewSetting(static_cast<int>(setting), value);
+}
+
 void SetTextSetting(Dic& dic, TextSetting setting, const std::string& text) {
     dic.SetStringSetting(static_cast<int>(setting), text);
 }

@@ -84,6 +84,9 @@ private:
 
 // Writes a numeric setting; like every direct setting write it sets no modified flag.
 void SetSetting(Dic& dic, Setting setting, std::uint32_t value);
+// The entry screen's own choices kept in the file (the book's form, the cash-book modes, the
+// panel's quick dictionary): the window holds them too, so undo and redo leave them alone.
+void SetViewSetting(Dic& dic, Setting setting, std::uint32_t value);
 void SetTextSetting(Dic& dic, TextSetting setting, const std::string& text);
 
 }  // namespace ledgora

@@ -136,9 +136,7 @@ void PressDicSwitch(CLedgoraView& view, int value) {
     }
     Dic& dic = view.GetBook().GetDic();
     int next = DicSwitchOf(view) == value ? kDicSwitchNone : value;
-    // The panel's quick dictionary is kept in the file but is the panel's view: undo and redo
-    // leave it as the user last chose it.
-    dic.SetViewSetting(static_cast<int>(Setting::DicSwitch), static_cast<std::uint32_t>(next));
+    SetViewSetting(dic, Setting::DicSwitch, static_cast<std::uint32_t>(next));
     view.ForcePanelSwitch();
 }
 

@@ -9,8 +9,8 @@ namespace ledgora {
 void SwitchBookForm(CLedgoraView& view) {
     SyukeiWindowState& window = view.Params().window;
     window.SuitotyoForm = window.SuitotyoForm != 0 ? 0 : 1;
-    SetSetting(view.GetBook().GetDic(), Setting::SuitotyoForm,
-               static_cast<std::uint32_t>(window.SuitotyoForm));
+    SetViewSetting(view.GetBook().GetDic(), Setting::SuitotyoForm,
+                   static_cast<std::uint32_t>(window.SuitotyoForm));
     view.ForcePanelSwitch();
     LayoutTable table = view.Table();
     table.ApplyEntryRows(view.IsSuitotyoForm());

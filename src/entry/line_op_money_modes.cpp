@@ -19,8 +19,8 @@ namespace {
 void StoreModes(CLedgoraView& view) {
     const SyukeiWindowState& window = view.Params().window;
     Dic& dic = view.GetBook().GetDic();
-    SetSetting(dic, Setting::GenkinSyusi, static_cast<std::uint32_t>(window.GenkinSyusi));
-    SetSetting(dic, Setting::SyusiFukusya, static_cast<std::uint32_t>(window.SyusiFukusya));
+    SetViewSetting(dic, Setting::GenkinSyusi, static_cast<std::uint32_t>(window.GenkinSyusi));
+    SetViewSetting(dic, Setting::SyusiFukusya, static_cast<std::uint32_t>(window.SyusiFukusya));
 }
 
 bool HasOneSide(CLedgoraView& view) {

@@ -1,9 +1,14 @@
 // The entry screen after 元に戻す and やり直す: the panel and the line it keeps for typing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "dic/book_settings.h"
 #include "entry/dictionary_switch.h"
 #include "entry/kinyu_cells.h"
+#include "entry/kinyu_form_switch.h"
+#include "entry/line_op_money_modes.h"
 #include "input_fixture.h"
 #include "support/fatal_trap.h"
 #include "text/cp932.h"
@@ -57,33 +62,50 @@ TEST(UndoOnTheEntryScreen, RedoStaysWhenTheTypingLineIsReDated) {
     EXPECT_EQ(f.GetBook().GetAmountAt(2004, 3, 0), 200);
 }
 
-// The panel's quick dictionary is the panel's view, kept in the file: a press between undo and
-// redo neither drops the redo nor is taken back by it, nor by the undo after it.
-TEST(UndoOnTheEntryScreen, ThePanelSwitchStaysThroughUndoAndRedo) {
-    InputFixture f;
-    f.builder.Kamoku("現金", kClassAsset);
-    f.builder.Kamoku("売上", kClassRevenue);
-    f.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}, {"3/2"}});
-    f.doc.History().Attach(f.GetBook());
-    f.Open();
-    {
-        EditStep step(f.doc, "記入"_j);
-        f.GetBook().SetAmountAt(2004, 3, 0, 200);
+// The entry screen's own choices kept in the file (the panel's quick dictionary, the book's
+// form, the cash-book modes): a press between undo and redo neither drops the redo nor is taken
+// back by it or by the undo after it, so the window and the stored setting stay alike.
+TEST(UndoOnTheEntryScreen, TheScreensChoicesStayThroughUndoAndRedo) {
+    struct Case {
+        const char* name;
+        Setting setting;
+        std::function<void(InputFixture&)> press;
+    };
+    const Case cases[] = {
+        {"quick dictionary", Setting::DicSwitch,
+         [](InputFixture& f) { PressDicSwitch(f.View(), kDicSwitchUriage); }},
+        {"book form", Setting::SuitotyoForm, [](InputFixture& f) { SwitchBookForm(f.View()); }},
+        {"収支複写", Setting::SyusiFukusya, [](InputFixture& f) { ToggleSyusiFukusya(f.Input()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputFixture f;
+        f.builder.Kamoku("現金", kClassAsset);
+        f.builder.Kamoku("売上", kClassRevenue);
+        f.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}, {"3/2"}});
+        f.doc.History().Attach(f.GetBook());
+        f.Open();
+        {
+            EditStep step(f.doc, "記入"_j);
+            f.GetBook().SetAmountAt(2004, 3, 0, 200);
+        }
+        f.Paint();
+        ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
+        f.Paint();
+        f.State().cursorColumn = 0;
+        auto stored = [&] { return f.GetDic().GetSetting(static_cast<int>(c.setting)); };
+        std::uint32_t before = stored();
+        c.press(f);
+        f.Paint();
+        std::uint32_t chosen = stored();
+        ASSERT_NE(chosen, before);
+        ASSERT_TRUE(f.doc.History().CanRedo());
+        ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditRedo));
+        EXPECT_EQ(f.GetBook().GetAmountAt(2004, 3, 0), 200);
+        EXPECT_EQ(stored(), chosen);
+        ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
+        EXPECT_EQ(stored(), chosen);
     }
-    f.Paint();
-    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
-    f.Paint();
-    f.State().cursorColumn = 0;
-    PressDicSwitch(f.View(), kDicSwitchUriage);
-    f.Paint();
-    auto shownSwitch = [&] { return BookSettings(f.GetDic()).DicSwitch(); };
-    ASSERT_EQ(shownSwitch(), kDicSwitchUriage);
-    ASSERT_TRUE(f.doc.History().CanRedo());
-    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditRedo));
-    EXPECT_EQ(f.GetBook().GetAmountAt(2004, 3, 0), 200);
-    EXPECT_EQ(shownSwitch(), kDicSwitchUriage);
-    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
-    EXPECT_EQ(shownSwitch(), kDicSwitchUriage);
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ std::string Difference(const std::string& got, const std::string& wanted) {
 
 // The bytes of a book without the empty last line a month may end in (the line the entry screen
 // keeps for typing, which it makes again whenever it shows a month, the place an undo command
-// shows among them) and with the panel's quick dictionary cleared (the panel's view, which undo
-// and redo leave as the user last chose it).
+// shows among them) and with the entry screen's own choices cleared (the book's form, the
+// cash-book modes and the panel's quick dictionary, which undo and redo leave as they are).
 std::string ComparableBytes(const std::string& bytes, const std::string& scratch) {
     std::ofstream(scratch, std::ios::binary) << bytes;
     ReadOutcome read = ReadBookFile(scratch);
@@ -77,7 +77,10 @@ std::string ComparableBytes(const std::string& bytes, const std::string& scratch
         return {};
     }
     Book& copy = *read.book;
-    SetSetting(copy.GetDic(), Setting::DicSwitch, 0);
+    for (Setting view :
+         {Setting::SuitotyoForm, Setting::GenkinSyusi, Setting::SyusiFukusya, Setting::DicSwitch}) {
+        SetSetting(copy.GetDic(), view, 0);
+    }
     for (int index = 0; index <= copy.GetYearUpperBound(); ++index) {
         int year = copy.GetYearAt(index);
         for (int month = 1; month <= 12; ++month) {
