@@ -6,6 +6,7 @@
 #include "exchange/clipboard_lines.h"
 #include "exchange/clipboard_transfer.h"
 #include "store/book.h"
+#include "store/ledgora_doc.h"
 #include "view/ledgora_view.h"
 
 namespace ledgora {
@@ -67,9 +68,14 @@ void Paste(CLedgoraView& view) {
     Book& book = view.GetBook();
     state.inputBuffer.clear();
     services.host.SetBusyCursor(true);
-    PasteFromClipboard(book, {state.year, state.month, state.cursorRow}, services.clipboard,
-                       ClipboardSeparator(book.GetDic()), services.prompter);
+    PasteResult pasted =
+        PasteFromClipboard(book, {state.year, state.month, state.cursorRow}, services.clipboard,
+                           ClipboardSeparator(book.GetDic()), services.prompter);
     services.host.SetBusyCursor(false);
+    if (pasted.insertedLines > 0) {
+        // Pasted lines are the user's change even when every one of them is blank.
+        view.Doc().History().MarkUserChange();
+    }
     state.cursorColumn = view.StartColumn();
     view.RequestFullRedraw();
 }

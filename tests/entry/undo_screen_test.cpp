@@ -108,5 +108,36 @@ TEST(UndoOnTheEntryScreen, TheScreensChoicesStayThroughUndoAndRedo) {
     }
 }
 
+// A paste of a blank line after an undo is a step of its own, like an inserted line: it used to
+// join the screen's own lines and vanish at the next undo or redo, though the file kept it.
+TEST(UndoOnTheEntryScreen, APastedBlankLineIsAStepOfItsOwn) {
+    InputFixture f;
+    f.builder.Kamoku("現金", kClassAsset);
+    f.builder.Kamoku("売上", kClassRevenue);
+    f.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}, {"3/2"}});
+    f.doc.History().Attach(f.GetBook());
+    f.Open();
+    {
+        EditStep step(f.doc, "記入"_j);
+        f.GetBook().SetAmountAt(2004, 3, 0, 200);
+    }
+    f.Paint();
+    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
+    f.Paint();
+    int lines = f.GetBook().GetLineUpperBound(2004, 3);
+    f.clipboard.SetText("\n");
+    f.Cursor(0, 3);
+    f.View().OnCommand(ViewCommand::EditPaste);
+    f.Paint();
+    ASSERT_EQ(f.GetBook().GetLineUpperBound(2004, 3), lines + 1);
+    EXPECT_EQ(f.doc.History().UndoCount(), 1);
+    EXPECT_FALSE(f.doc.History().CanRedo());
+    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
+    f.Paint();
+    EXPECT_EQ(f.GetBook().GetLineUpperBound(2004, 3), lines);
+    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditRedo));
+    EXPECT_EQ(f.GetBook().GetLineUpperBound(2004, 3), lines + 1);
+}
+
 }  // namespace
 }  // namespace ledgora
