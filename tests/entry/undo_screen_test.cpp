@@ -38,23 +38,34 @@ TEST(UndoOnTheEntryScreen, UndoOfTheShownGroupsRegistrationLeavesTheGroup) {
     EXPECT_EQ(ToUtf8(f.View().Frame().Cell(kKinyuUpGroup).caption), "科目辞書");
 }
 
-// Showing the undone place, the window re-dates the empty line it keeps for typing; that
-// correction is no step of the user's, so the step undone can still be redone.
-TEST(UndoOnTheEntryScreen, RedoStaysWhenTheTypingLineIsReDated) {
-    InputFixture f;
+// March 2004 with one line of 100 and an empty line dated 3/2, the history starting at it.
+void OpenOneLineMonth(InputFixture& f) {
     f.builder.Kamoku("現金", kClassAsset);
     f.builder.Kamoku("売上", kClassRevenue);
     f.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}, {"3/2"}});
     f.doc.History().Attach(f.GetBook());  // the history starts at the book as read
     f.Open();
-    ASSERT_EQ(f.GetBook().GetAt(2004, 3, 1, kColDate), 3 * 256 + 15);
+}
+
+// The line's amount changed to 200 as one step, then undone, leaving that step to redo.
+bool ChangeTheAmountAndUndo(InputFixture& f) {
     {
         EditStep step(f.doc, "記入"_j);
         f.GetBook().SetAmountAt(2004, 3, 0, 200);
     }
     f.Paint();
-    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
+    bool undone = RunUndoCommand(f.View(), ViewCommand::EditUndo);
     f.Paint();
+    return undone;
+}
+
+// Showing the undone place, the window re-dates the empty line it keeps for typing; that
+// correction is no step of the user's, so the step undone can still be redone.
+TEST(UndoOnTheEntryScreen, RedoStaysWhenTheTypingLineIsReDated) {
+    InputFixture f;
+    OpenOneLineMonth(f);
+    ASSERT_EQ(f.GetBook().GetAt(2004, 3, 1, kColDate), 3 * 256 + 15);
+    ASSERT_TRUE(ChangeTheAmountAndUndo(f));
     EXPECT_EQ(f.GetBook().GetAmountAt(2004, 3, 0), 100);
     EXPECT_EQ(f.doc.History().UndoCount(), 0);
     ASSERT_TRUE(f.doc.History().CanRedo());
@@ -80,18 +91,8 @@ TEST(UndoOnTheEntryScreen, TheScreensChoicesStayThroughUndoAndRedo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InputFixture f;
-        f.builder.Kamoku("現金", kClassAsset);
-        f.builder.Kamoku("売上", kClassRevenue);
-        f.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}, {"3/2"}});
-        f.doc.History().Attach(f.GetBook());
-        f.Open();
-        {
-            EditStep step(f.doc, "記入"_j);
-            f.GetBook().SetAmountAt(2004, 3, 0, 200);
-        }
-        f.Paint();
-        ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
-        f.Paint();
+        OpenOneLineMonth(f);
+        ASSERT_TRUE(ChangeTheAmountAndUndo(f));
         f.State().cursorColumn = 0;
         auto stored = [&] { return f.GetDic().GetSetting(static_cast<int>(c.setting)); };
         std::uint32_t before = stored();
@@ -112,18 +113,8 @@ TEST(UndoOnTheEntryScreen, TheScreensChoicesStayThroughUndoAndRedo) {
 // join the screen's own lines and vanish at the next undo or redo, though the file kept it.
 TEST(UndoOnTheEntryScreen, APastedBlankLineIsAStepOfItsOwn) {
     InputFixture f;
-    f.builder.Kamoku("現金", kClassAsset);
-    f.builder.Kamoku("売上", kClassRevenue);
-    f.builder.Lines(2004, 3, {{"3/1", "現金", "", 100, "売上"}, {"3/2"}});
-    f.doc.History().Attach(f.GetBook());
-    f.Open();
-    {
-        EditStep step(f.doc, "記入"_j);
-        f.GetBook().SetAmountAt(2004, 3, 0, 200);
-    }
-    f.Paint();
-    ASSERT_TRUE(RunUndoCommand(f.View(), ViewCommand::EditUndo));
-    f.Paint();
+    OpenOneLineMonth(f);
+    ASSERT_TRUE(ChangeTheAmountAndUndo(f));
     int lines = f.GetBook().GetLineUpperBound(2004, 3);
     f.clipboard.SetText("\n");
     f.Cursor(0, 3);
