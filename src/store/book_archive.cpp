@@ -2,8 +2,10 @@
 #include "store/book.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "archive/archive_error.h"
 #include "archive/archive_reader.h"
@@ -48,42 +50,87 @@ struct LineCodeRange {
 
 namespace {
 
-template <typename Value>
-Value Load(const std::uint8_t* bytes) {
-    Value value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+// Eight line records are 72 words; the mask keeps the four code words of each and zeroes the
+// amount and date words, so a maximum over whole groups is a maximum over the codes alone.
+constexpr std::size_t kGroupLines = 8;
+constexpr std::size_t kGroupWords = kGroupLines * kLineRecordBytes / 2;
+constexpr std::array<std::uint16_t, kGroupWords> kCodeWordMask = [] {
+    std::array<std::uint16_t, kGroupWords> mask{};
+    for (std::size_t word = 0; word < kGroupWords; ++word) {
+        std::size_t inRecord = word % (kLineRecordBytes / 2);
+        mask[word] = inRecord >= 4 && inRecord < 8 ? 0xFFFF : 0;
+    }
+    return mask;
+}();
+
+std::uint16_t HighestCodeOfGroups(const std::uint8_t* records, std::size_t groups) {
+    std::uint16_t high[kGroupWords] = {};
+    for (std::size_t group = 0; group < groups; ++group) {
+        const std::uint8_t* bytes = records + group * kGroupLines * kLineRecordBytes;
+        for (std::size_t word = 0; word < kGroupWords; ++word) {
+            std::uint16_t value;
+            std::memcpy(&value, bytes + word * 2, sizeof value);
+            high[word] =
+                std::max(high[word], static_cast<std::uint16_t>(value & kCodeWordMask[word]));
+        }
+    }
+    return *std::max_element(high, high + kGroupWords);
 }
 
-std::uint16_t Unsigned(std::int16_t code) {
-    return static_cast<std::uint16_t>(code);
+// The highest of the records' codes, each read as unsigned.
+std::uint16_t HighestCode(const std::uint8_t* records, std::size_t count) {
+    std::size_t grouped = count / kGroupLines * kGroupLines;
+    std::uint16_t high = HighestCodeOfGroups(records, count / kGroupLines);
+    for (std::size_t index = grouped; index < count; ++index) {
+        std::uint16_t code[4];
+        std::memcpy(code, records + index * kLineRecordBytes + 8, sizeof code);
+        high = std::max({high, code[0], code[1], code[2], code[3]});
+    }
+    return high;
 }
 
-// The lines are unpacked straight from the reader's bytes, and their codes noted on the way,
-// so the opened lines are walked once. Every field comes from the stream's bytes, never read
-// back from the line just written, and a running maximum per field keeps the steps apart.
+// Walks a run of records as the lines they hold, so that a month's store is built from them with
+// each line written once, by one 16-byte and one 2-byte copy.
+class RecordLines {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = LineRecord;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const LineRecord*;
+    using reference = LineRecord;
+
+    explicit RecordLines(const std::uint8_t* record) : record_(record) {}
+    LineRecord operator*() const {
+        LineRecord line;
+        std::memcpy(static_cast<void*>(&line), record_, offsetof(LineRecord, date));
+        std::memcpy(&line.date, record_ + offsetof(LineRecord, date), sizeof line.date);
+        return line;
+    }
+    RecordLines& operator++() {
+        record_ += kLineRecordBytes;
+        return *this;
+    }
+    RecordLines operator++(int) {
+        RecordLines before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const RecordLines&) const = default;
+
+private:
+    const std::uint8_t* record_;
+};
+
 void ReadLines(ArchiveReader& in, std::uint64_t count, MonthArray& lines, LineCodeRange& codes) {
-    std::uint16_t high[4] = {codes.highest, 0, 0, 0};
+    lines.reserve(static_cast<std::size_t>(count));
     while (count > 0) {
         std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(count, kLinesPerBatch));
         const std::uint8_t* record = in.View(take * kLineRecordBytes);
-        for (std::size_t index = 0; index < take; ++index, record += kLineRecordBytes) {
-            std::int16_t code[4];
-            std::memcpy(code, record + 8, sizeof code);
-            LineRecord& line = lines.emplace_back();
-            line.amount = Load<double>(record);
-            line.debitKamoku = code[0];
-            line.debitTekiyo = code[1];
-            line.creditKamoku = code[2];
-            line.creditTekiyo = code[3];
-            line.date = Load<std::int16_t>(record + 16);
-            for (int field = 0; field < 4; ++field) {
-                high[field] = std::max(high[field], Unsigned(code[field]));
-            }
-        }
+        codes.highest = std::max(codes.highest, HighestCode(record, take));
+        lines.insert(lines.end(), RecordLines(record),
+                     RecordLines(record + take * kLineRecordBytes));
         count -= take;
     }
-    codes.highest = std::max({high[0], high[1], high[2], high[3]});
 }
 
 void WriteMonth(ArchiveWriter& out, const MonthArray& lines) {
@@ -100,7 +147,6 @@ MonthArray ReadMonth(ArchiveReader& in, LineCodeRange& codes) {
     }
     std::uint64_t count = static_cast<std::uint64_t>(upperBound) + 1;
     in.Require(count * kLineRecordBytes);
-    lines.reserve(count);
     ReadLines(in, count, lines, codes);
     return lines;
 }
