@@ -2,7 +2,6 @@
 #include "store/book.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -21,6 +20,11 @@ constexpr std::uint64_t kSmallestYearBytes = 2 + 12 * 2;
 // not per line or field.
 constexpr std::size_t kLinesPerBatch = 512;
 static_assert(kLinesPerBatch * kLineRecordBytes <= ArchiveReader::kMaxView);
+
+// A batch read is unpacked in short steps, each step's codes checked just before its lines are
+// made: the check then runs while the stores of the step before still go out to memory, so it
+// costs next to nothing, where one walk over the whole batch first costs a tenth of the open.
+constexpr std::size_t kLinesPerStep = 32;
 
 // A line in memory starts with the fields of its record, in the record's order, so a record
 // is the first bytes of its line.
@@ -50,43 +54,45 @@ struct LineCodeRange {
 
 namespace {
 
-// Eight line records are 72 words; the mask keeps the four code words of each and zeroes the
-// amount and date words, so a maximum over whole groups is a maximum over the codes alone.
-constexpr std::size_t kGroupLines = 8;
-constexpr std::size_t kGroupWords = kGroupLines * kLineRecordBytes / 2;
-constexpr std::array<std::uint16_t, kGroupWords> kCodeWordMask = [] {
-    std::array<std::uint16_t, kGroupWords> mask{};
-    for (std::size_t word = 0; word < kGroupWords; ++word) {
-        std::size_t inRecord = word % (kLineRecordBytes / 2);
-        mask[word] = inRecord >= 4 && inRecord < 8 ? 0xFFFF : 0;
-    }
-    return mask;
-}();
+// Eight 16-bit words, which the compiler keeps in one vector register where the machine has them.
+using CodeWords = std::uint16_t __attribute__((vector_size(16)));
 
-std::uint16_t HighestCodeOfGroups(const std::uint8_t* records, std::size_t groups) {
-    std::uint16_t high[kGroupWords] = {};
-    for (std::size_t group = 0; group < groups; ++group) {
-        const std::uint8_t* bytes = records + group * kGroupLines * kLineRecordBytes;
-        for (std::size_t word = 0; word < kGroupWords; ++word) {
-            std::uint16_t value;
-            std::memcpy(&value, bytes + word * 2, sizeof value);
-            high[word] =
-                std::max(high[word], static_cast<std::uint16_t>(value & kCodeWordMask[word]));
-        }
-    }
-    return *std::max_element(high, high + kGroupWords);
+// The codes of two records side by side: the 16 bytes from the first one's codes hold them in
+// their low half, the 16 bytes from the second record's start hold its codes in their high half.
+CodeWords CodesOfPair(const std::uint8_t* record) {
+    CodeWords first;
+    CodeWords second;
+    std::memcpy(&first, record + offsetof(LineRecord, debitKamoku), sizeof first);
+    std::memcpy(&second, record + kLineRecordBytes, sizeof second);
+    return __builtin_shufflevector(first, second, 0, 1, 2, 3, 12, 13, 14, 15);
 }
 
-// The highest of the records' codes, each read as unsigned.
+CodeWords Higher(CodeWords left, CodeWords right) {
+    return left > right ? left : right;
+}
+
+// The highest of the records' codes, each read as unsigned: four records at a time, in two
+// running maxima so that one does not wait on the other.
 std::uint16_t HighestCode(const std::uint8_t* records, std::size_t count) {
-    std::size_t grouped = count / kGroupLines * kGroupLines;
-    std::uint16_t high = HighestCodeOfGroups(records, count / kGroupLines);
-    for (std::size_t index = grouped; index < count; ++index) {
-        std::uint16_t code[4];
-        std::memcpy(code, records + index * kLineRecordBytes + 8, sizeof code);
-        high = std::max({high, code[0], code[1], code[2], code[3]});
+    CodeWords high[2] = {};
+    std::size_t index = 0;
+    for (; index + 4 <= count; index += 4) {
+        const std::uint8_t* record = records + index * kLineRecordBytes;
+        high[0] = Higher(high[0], CodesOfPair(record));
+        high[1] = Higher(high[1], CodesOfPair(record + 2 * kLineRecordBytes));
     }
-    return high;
+    CodeWords both = Higher(high[0], high[1]);
+    std::uint16_t highest = 0;
+    for (int word = 0; word < 8; ++word) {
+        highest = std::max(highest, static_cast<std::uint16_t>(both[word]));
+    }
+    for (; index < count; ++index) {
+        std::uint16_t code[4];
+        std::memcpy(code, records + index * kLineRecordBytes + offsetof(LineRecord, debitKamoku),
+                    sizeof code);
+        highest = std::max({highest, code[0], code[1], code[2], code[3]});
+    }
+    return highest;
 }
 
 // Walks a run of records as the lines they hold, so that a month's store is built from them with
@@ -126,9 +132,13 @@ void ReadLines(ArchiveReader& in, std::uint64_t count, MonthArray& lines, LineCo
     while (count > 0) {
         std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(count, kLinesPerBatch));
         const std::uint8_t* record = in.View(take * kLineRecordBytes);
-        codes.highest = std::max(codes.highest, HighestCode(record, take));
-        lines.insert(lines.end(), RecordLines(record),
-                     RecordLines(record + take * kLineRecordBytes));
+        for (std::size_t first = 0; first < take; first += kLinesPerStep) {
+            std::size_t step = std::min(kLinesPerStep, take - first);
+            const std::uint8_t* from = record + first * kLineRecordBytes;
+            codes.highest = std::max(codes.highest, HighestCode(from, step));
+            lines.insert(lines.end(), RecordLines(from),
+                         RecordLines(from + step * kLineRecordBytes));
+        }
         count -= take;
     }
 }
