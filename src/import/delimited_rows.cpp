@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace ledgora {
 namespace {
@@ -43,10 +45,7 @@ public:
     std::size_t Field(std::size_t pos) {
         std::size_t end = pos;
         if (text_[pos] == '"') {
-            std::size_t close = pos + 1;  // fields are short: a loop beats a library search
-            while (close < text_.size() && text_[close] != '"') {
-                ++close;
-            }
+            std::size_t close = QuoteAt(pos + 1);
             if (close < text_.size() && IsFieldEnd(close + 1)) {
                 rows_.AddField(pos + 1, close);
                 return close + 1;
@@ -64,6 +63,25 @@ public:
     void Finish() { rows_.AppendBytes(resolved_); }
 
 private:
+    // The first quote at or after pos, or the text's size: eight bytes a step, since fields
+    // are too short for a library search to pay its call.
+    std::size_t QuoteAt(std::size_t pos) const {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kQuotes = kOnes * '"';
+        for (std::uint64_t word; pos + 8 <= text_.size(); pos += 8) {
+            std::memcpy(&word, text_.data() + pos, 8);
+            std::uint64_t x = word ^ kQuotes;  // zero bytes where the quotes are
+            std::uint64_t zeros = (x - kOnes) & ~x & (kOnes << 7);
+            if (zeros != 0) {
+                return pos + static_cast<std::size_t>(std::countr_zero(zeros) / 8);
+            }
+        }
+        while (pos < text_.size() && text_[pos] != '"') {
+            ++pos;
+        }
+        return pos;
+    }
+
     bool IsFieldEnd(std::size_t pos) const {
         return pos == text_.size() || text_[pos] == delimiter_ || text_[pos] == '\n' ||
                text_[pos] == '\r';
@@ -121,15 +139,6 @@ private:
 };
 
 }  // namespace
-
-std::string_view DelimitedRows::Field(std::size_t row, std::size_t column) const {
-    if (column >= FieldCount(row)) {
-        return {};
-    }
-    std::size_t index = (rowStarts_[row] + column) * 2;
-    return std::string_view(bytes_).substr(fieldBounds_[index],
-                                           fieldBounds_[index + 1] - fieldBounds_[index]);
-}
 
 void DelimitedRows::AddField(std::size_t begin, std::size_t end) {
     fieldBounds_.push_back(static_cast<std::uint32_t>(begin));

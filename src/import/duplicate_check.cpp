@@ -1,7 +1,10 @@
 // The duplicate check: each imported line against the lines of its book month, as a multiset.
 #include <cmath>
-#include <map>
-#include <tuple>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dic/dic.h"
@@ -11,7 +14,28 @@
 namespace ledgora {
 namespace {
 
-using DayKey = std::tuple<int, int, int, double>;  // year, book month, date, amount
+struct DayKey {
+    int year;
+    int bookMonth;
+    int date;
+    double amount;
+
+    bool operator==(const DayKey&) const = default;
+};
+
+// Looked up once per imported line: hashed, since a year of a book holds thousands of keys.
+struct DayKeyHash {
+    std::size_t operator()(const DayKey& key) const {
+        std::size_t day =
+            (static_cast<std::size_t>(key.year) * 13 + static_cast<std::size_t>(key.bookMonth)) *
+                4096 +
+            static_cast<std::size_t>(key.date);
+        double amount = key.amount == 0 ? 0 : key.amount;  // -0 and 0 are one key
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &amount, sizeof bits);
+        return static_cast<std::size_t>((bits ^ day) * 0x9E3779B97F4A7C15u >> 16);
+    }
+};
 
 struct Candidate {
     const LineRecord* line;
@@ -45,14 +69,18 @@ bool MatchesJournalLine(const LineRecord& existing, const ImportLine& line) {
 }  // namespace
 
 void MarkDuplicates(const Book& book, std::vector<ImportLine>& lines, int kamoku) {
-    std::map<DayKey, std::vector<Candidate>> candidates;
-    std::map<std::pair<int, int>, bool> monthsRead;
+    std::unordered_map<DayKey, std::vector<Candidate>, DayKeyHash> candidates;
+    std::set<std::pair<int, int>> monthsRead;
+    std::pair<int, int> lastMonth{0, 0};  // lines come in date order: most repeat the month
     for (const ImportLine& line : lines) {
-        if (line.state == ImportState::Error || !book.HasYear(line.year) ||
-            monthsRead[{line.year, line.bookMonth}]) {
+        std::pair<int, int> month{line.year, line.bookMonth};
+        if (line.state == ImportState::Error || month == lastMonth) {
             continue;
         }
-        monthsRead[{line.year, line.bookMonth}] = true;
+        lastMonth = month;
+        if (!book.HasYear(line.year) || !monthsRead.insert(month).second) {
+            continue;
+        }
         for (const LineRecord& existing : book.MonthLines(line.year, line.bookMonth)) {
             if (std::isnan(existing.amount)) {
                 continue;  // no imported amount equals it, and it would break the order
@@ -60,6 +88,9 @@ void MarkDuplicates(const Book& book, std::vector<ImportLine>& lines, int kamoku
             candidates[{line.year, line.bookMonth, existing.date, existing.amount}].push_back(
                 {&existing});
         }
+    }
+    if (candidates.empty()) {
+        return;
     }
     for (ImportLine& line : lines) {
         // A line naming an item still to be registered cannot be in the book yet.

@@ -154,6 +154,7 @@ bool ListsNewestFirst(const std::vector<ImportRow>& rows) {
 
 ImportRows ReadStatementRows(const DelimitedRows& table, const StatementFormat& format) {
     ImportRows result;
+    result.text = table.SharedText();
     RowReader reader(table, format);
     std::size_t first = static_cast<std::size_t>(std::max(format.skipRows, 0));
     result.rows.reserve(table.RowCount() - std::min(first, table.RowCount()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,8 @@ struct ImportRow {
     bool hasBalance = false;  // balance holds the statement's balance after the row
     // The program's own journal export joins both descriptions with one blank in one field.
     bool tekiyoJoined = false;
-    // Code page 932 texts, trimmed: views into the table the rows were read from, which
-    // StatementSource keeps beside them.
+    // Code page 932 texts, trimmed: views into the text of the table the rows were read
+    // from, which ImportRows keeps.
     std::string_view text;
     std::string_view memo;
     // The journal form: names of the four columns.
@@ -40,9 +41,10 @@ struct ImportRow {
 };
 
 struct ImportRows {
-    std::vector<ImportRow> rows;  // in date order, oldest first
-    std::size_t skippedRows = 0;  // rows that are not transactions (totals, notes)
-    bool newestFirst = false;     // the file listed the newest row first
+    std::shared_ptr<const std::string> text;  // what the rows' texts are views into
+    std::vector<ImportRow> rows;              // in date order, oldest first
+    std::size_t skippedRows = 0;              // rows that are not transactions (totals, notes)
+    bool newestFirst = false;                 // the file listed the newest row first
 };
 
 // The transaction rows of the table under the format's roles and skipped rows (both resolved:
