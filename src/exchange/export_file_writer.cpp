@@ -12,13 +12,6 @@
 #include "text/text_writer.h"
 
 namespace ledgora {
-namespace {
-
-// Blocks handed to the file: large, as each write into a new file has its own cost in the
-// system beside the bytes it copies.
-constexpr std::size_t kFileBlockSize = 1024 * 1024;
-
-}  // namespace
 
 ExportFileWriter::~ExportFileWriter() {
     if (fd_ >= 0) {

@@ -1,6 +1,7 @@
 // Writes the bytes of a text export to the file the user chose.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ class TextWriter;
 // Opening and writing are two steps, so the folder question comes between them.
 class ExportFileWriter {
 public:
+    // Blocks handed to the file: large, as each write into a new file has its own cost in the
+    // system beside the bytes it copies.
+    static constexpr std::size_t kFileBlockSize = 1024 * 1024;
+
     ExportFileWriter() = default;
     ~ExportFileWriter();
     ExportFileWriter(const ExportFileWriter&) = delete;

@@ -11,6 +11,7 @@
 #include "support/bytes.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
+#include "text/amount_text.h"
 #include "text/cp932.h"
 #include "text/text_writer.h"
 
@@ -119,6 +120,78 @@ TEST_F(TextExport, RowsOfBothForms) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToUtf8(OneLine(c.row, c.form)), c.utf8) << c.name;
+    }
+}
+
+// A name's field as the export writes it: quoted, a quote inside doubled.
+std::string Quoted(const std::string& name) {
+    std::string field = "\"";
+    for (char c : name) {
+        field += c == '"' ? "\"\"" : std::string(1, c);
+    }
+    return field + "\"";
+}
+
+// Rows are put together from slots of a fixed size, on a path without checks when every name
+// fits its slot and every date of the month is a plain one, else on a checked path; both must
+// give the same text for names of every width, amounts of every length and sign, the previous
+// December of a January book, and (checked) a damaged date.
+TEST(TextExportRows, EveryNameWidthAndAmountLengthGivesTheSameTextOnBothPaths) {
+    std::vector<double> amounts;
+    for (double power = 1; power <= 1e9; power *= 10) {
+        for (double amount : {power - 1, power, power + 1}) {
+            amounts.insert(amounts.end(), {amount, -amount});
+        }
+    }
+    amounts.insert(amounts.end(), {1e7 - 1, -1e7 + 1, -1e7, 1e8 - 1, 1e8, 0.5, -2.5});
+    for (std::size_t longest : {32, 40}) {
+        for (bool damaged : {false, true}) {
+            Book book;
+            BookBuilder builder(book);
+            builder.Kamoku("現金", kClassAsset);
+            std::vector<std::string> names = {"x\"y"};  // doubled, three bytes in the file
+            for (std::size_t width = 1; width <= longest; ++width) {
+                names.push_back(std::string(width, 'a' + static_cast<char>(width % 26)));
+            }
+            for (const std::string& name : names) {
+                builder.Kamoku(name, kClassExpense);
+                builder.Tekiyo(name);
+            }
+            std::string journal;
+            std::string cashBook;
+            for (std::size_t row = 0; row < amounts.size(); ++row) {
+                const std::string& name = names[row % names.size()];
+                const std::string& tekiyo = names[(row + 3) % names.size()];
+                int month = row % 4 == 0 ? 12 : 1;
+                int day = static_cast<int>(row % 32);
+                std::string date = std::to_string(month) + "/" + std::to_string(day);
+                builder.Lines(2004, 1, {{date, name, tekiyo, amounts[row], "現金", ""}});
+                std::string field = Quoted(name);
+                std::string tekiyoField = Quoted(tekiyo);
+                std::string prefix = (month == 12 ? "2003/12/" : "2004/1/") + std::to_string(day);
+                std::string amount = AmountText(amounts[row]);
+                journal += prefix + "," + amount + "," + field + "," + tekiyoField + ",\"現金\"," +
+                           amount + "\n";
+                cashBook +=
+                    prefix + "," + field + "," + tekiyoField + ",0," + amount + ",\"現金\"\n";
+            }
+            if (damaged) {
+                builder.Lines(2004, 1, {{"13/40", names[1], "", 7, "現金", ""}});
+                journal += "2004/13/40,7," + Quoted(names[1]) + ",\"\",\"現金\",7\n";
+                cashBook += "2004/13/40," + Quoted(names[1]) + ",\"\",0,7,\"現金\"\n";
+            }
+            std::string what =
+                "longest name " + std::to_string(longest) + (damaged ? ", damaged date" : "");
+            EXPECT_EQ(
+                ToUtf8(
+                    BuildExport(book, {ExportKind::Month, 2004, 1, ExportForm::Siwaketyo}).bytes),
+                journal)
+                << what;
+            EXPECT_EQ(
+                ToUtf8(BuildExport(book, {ExportKind::Month, 2004, 1, ExportForm::Suitotyo}).bytes),
+                cashBook)
+                << what;
+        }
     }
 }
 
