@@ -10,6 +10,7 @@ namespace ledgora {
 namespace {
 
 constexpr std::size_t kProgressStep = 1 << 20;
+constexpr std::size_t kSampleBytes = 64 << 10;
 constexpr std::size_t kDetectLines = 20;
 constexpr std::array<char, 3> kDelimiters = {',', '\t', ';'};
 
@@ -138,6 +139,17 @@ private:
     std::string resolved_;
 };
 
+// Reserves the table's lists by the delimiters and line ends of the text's first bytes.
+void ReserveByTheStart(std::string_view text, char delimiter, DelimitedRows& rows) {
+    std::string_view sample = text.substr(0, kSampleBytes);
+    std::size_t lines = static_cast<std::size_t>(std::count(sample.begin(), sample.end(), '\n'));
+    std::size_t fields =
+        lines + static_cast<std::size_t>(std::count(sample.begin(), sample.end(), delimiter));
+    double scale = sample.empty() ? 0 : static_cast<double>(text.size()) / sample.size() * 1.05;
+    rows.Reserve(static_cast<std::size_t>(fields * scale) + 16,
+                 static_cast<std::size_t>(lines * scale) + 16);
+}
+
 }  // namespace
 
 void DelimitedRows::AddField(std::size_t begin, std::size_t end) {
@@ -186,6 +198,7 @@ SplitOutcome SplitDelimited(std::string text, char delimiter, const ReadProgress
     SplitOutcome outcome;
     outcome.rows = DelimitedRows(std::move(text));
     std::string_view bytes = outcome.rows.Text();
+    ReserveByTheStart(bytes, delimiter, outcome.rows);
     Splitter splitter(bytes, delimiter, outcome.rows);
     std::size_t nextReport = kProgressStep;
     bool rowOpen = false;  // a field of the row was read; a line end closes the row

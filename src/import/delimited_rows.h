@@ -38,6 +38,11 @@ public:
     // The largest field count of any row.
     std::size_t ColumnCount() const { return columns_; }
 
+    // Room for about this many fields and rows, so that a long file's lists grow once.
+    void Reserve(std::size_t fields, std::size_t rows) {
+        fieldBounds_.reserve(fields * 2);
+        rowStarts_.reserve(rows + 1);
+    }
     // The field [begin, end) of the text, or of the bytes appended after it.
     void AddField(std::size_t begin, std::size_t end);
     void EndRow();

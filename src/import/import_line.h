@@ -27,6 +27,10 @@ struct NewName {
 };
 
 struct ImportLine {
+    // The members by their initializers, without clearing the whole record first as a
+    // value-initialised line would: a plan makes one per row of the file.
+    ImportLine() noexcept {}  // NOLINT(modernize-use-equals-default)
+
     std::size_t rowNumber = 0;  // the file's row
     int year = 0;               // the book year and month the line goes into
     int bookMonth = 0;

@@ -2,7 +2,10 @@
 #include "import/import_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -76,11 +79,32 @@ private:
     std::unordered_map<int, std::unordered_map<int, int>> counts_;
 };
 
-// Looked up by the row's view without making a string of it.
+// Looked up by the row's view without making a string of it, once per row: statement texts
+// are short, so eight bytes a step with a multiply beats the library's general hash.
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>()(text);
+        constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDu;
+        std::uint64_t hash = text.size() * 0x9E3779B97F4A7C15u;
+        auto add = [&](std::uint64_t word) {
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> 32;
+        };
+        std::uint64_t word = 0;
+        if (text.size() < 8) {
+            for (char c : text) {
+                word = word << 8 | static_cast<unsigned char>(c);
+            }
+            add(word);
+            return static_cast<std::size_t>(hash);
+        }
+        for (std::size_t pos = 0; pos + 8 < text.size(); pos += 8) {
+            std::memcpy(&word, text.data() + pos, 8);
+            add(word);
+        }
+        std::memcpy(&word, text.data() + text.size() - 8, 8);  // the last eight, overlapping
+        add(word);
+        return static_cast<std::size_t>(hash);
     }
 };
 
@@ -100,8 +124,14 @@ public:
           partners_(book, ownKamoku),
           texts_(std::move(texts)) {}
 
-    // The choice for a text, found once: statements repeat their texts row after row.
+    // The choice for a text, found once: statements repeat their texts row after row. The
+    // recent texts are looked up in a small table first, which spares the map's division.
     const CounterChoice& Choose(std::string_view text) const {
+        std::size_t hash = TextHash()(text);
+        Recent& recent = recent_[hash % kRecent];
+        if (recent.choice != nullptr && recent.hash == hash && *recent.text == text) {
+            return *recent.choice;
+        }
         auto& chosen = texts_->chosen;
         auto found = chosen.find(text);
         if (found == chosen.end()) {
@@ -109,6 +139,7 @@ public:
             CounterChoice choice = ChooseAnew(key);
             found = chosen.emplace(std::move(key), std::move(choice)).first;
         }
+        recent = {hash, &found->first, &found->second};
         return found->second;
     }
 
@@ -152,6 +183,13 @@ private:
     std::vector<LearnedPair> learned_;
     TekiyoPartners partners_;
     std::shared_ptr<PlanTexts> texts_;
+    struct Recent {
+        std::size_t hash = 0;
+        const std::string* text = nullptr;
+        const CounterChoice* choice = nullptr;
+    };
+    static constexpr std::size_t kRecent = 64;
+    mutable std::array<Recent, kRecent> recent_{};
 };
 
 // Date, book month and source fields common to both forms; false with the reason set when the
@@ -163,7 +201,7 @@ bool PlaceLine(int settlementDay, const ImportRow& row, ImportLine& line) {
     line.balance = row.balance;
     if (!row.error.empty()) {
         line.state = ImportState::Error;
-        line.reason = row.error;
+        line.reason = LineText::Kept(row.error);
         return false;
     }
     BookMonthOfDate(settlementDay, row.year, row.month, row.day, line.year, line.bookMonth);

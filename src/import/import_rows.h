@@ -15,6 +15,10 @@ namespace ledgora {
 class DelimitedRows;
 
 struct ImportRow {
+    // The members by their initializers, without clearing the whole record first as a
+    // value-initialised row would: the reading makes one per row of the file.
+    ImportRow() noexcept {}  // NOLINT(modernize-use-equals-default)
+
     std::size_t rowNumber = 0;  // 1-based row of the file's table
     int year = 0;
     int month = 0;
@@ -37,7 +41,9 @@ struct ImportRow {
     std::string_view debitTekiyo;
     std::string_view creditKamoku;
     std::string_view creditTekiyo;
-    std::string error;  // code page 932 reason; empty for a row that was read
+    // A fixed code page 932 text: why the row cannot be read; empty for a row that was read.
+    // With it the record holds no text of its own, so a list of rows is freed at once.
+    std::string_view error;
 };
 
 struct ImportRows {

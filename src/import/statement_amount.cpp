@@ -67,7 +67,7 @@ bool TakeSign(std::string_view& text) {
     return negative;
 }
 
-StatementAmount Bad(const std::string& reason) {
+StatementAmount Bad(std::string_view reason) {
     StatementAmount amount;
     amount.state = StatementAmount::State::Bad;
     amount.reason = reason;

@@ -116,7 +116,7 @@ int Number(std::string_view digits) {
     return value;
 }
 
-StatementDate Bad(const std::string& reason) {
+StatementDate Bad(std::string_view reason) {
     StatementDate date;
     date.state = StatementDate::State::Bad;
     date.reason = reason;
