@@ -321,7 +321,7 @@ void ImportWindow::Replan() {
     unknown_->ShowNames(plan);
     kamoku_ = plan.kamoku;
     message_->setText(Text(!source_.error.empty() ? source_.error : plan.error));
-    lines_->SetLines(std::move(plan.lines), plan.kamoku);
+    lines_->SetLines(std::move(plan.lines), plan.kamoku, std::move(plan.texts));
     ShowSummary();
 }
 
