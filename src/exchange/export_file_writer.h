@@ -34,11 +34,16 @@ public:
 
 private:
     bool WriteBlock(std::string_view bytes);
+    void Reserve(std::size_t end);
     bool Close(Prompter& prompter);
 
     int fd_ = -1;
     int error_ = 0;
     std::string path_;
+    bool reserving_ = false;    // a regular file whose blocks are set aside ahead of the bytes
+    std::size_t reserved_ = 0;  // the bytes set aside so far, from the start of the file
+    std::size_t written_ = 0;
+    bool trimAtClose_ = false;  // blocks may stand past the end, to be given back
 };
 
 }  // namespace ledgora

@@ -1,5 +1,6 @@
 // Text export: rows of both forms, periods of each kind, proposed names and the file written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -343,6 +344,35 @@ TEST(ExportFileWriter, RowsWrittenAsTheyAreMadeReachTheFileWhole) {
     EXPECT_FALSE(writer.Write([&expected](TextWriter& rows) { rows.Append(expected); }, prompter));
     EXPECT_EQ(prompter.Texts(),
               std::vector<std::string>{"/dev/full へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"});
+}
+
+// A file of many blocks, over an older and longer one: its blocks are set aside ahead of the
+// bytes in steps, and those past the end are given back at the close, so the file holds its
+// own bytes and takes no more room than they need.
+TEST(ExportFileWriter, AFileOfManyBlocksKeepsOnlyTheRoomItsBytesNeed) {
+    testing::TempDir dir;
+    std::string path = dir.File("out.csv");
+    testing::WriteFileBytes(path, std::string(20 << 20, 'x'));
+    std::string expected;
+    for (int row = 0; expected.size() < (10u << 20) + 12345; ++row) {
+        expected += std::to_string(row) + ",\"現金\",1200\n"_j;
+    }
+    testing::RecordingPrompter prompter;
+    ExportFileWriter writer;
+    ASSERT_TRUE(writer.Open(path, prompter));
+    ASSERT_TRUE(writer.Write(
+        [&expected](TextWriter& rows) {
+            for (std::size_t at = 0; at < expected.size(); at += 4000) {
+                rows.Append(std::string_view(expected).substr(at, 4000));
+                rows.Next();
+            }
+        },
+        prompter));
+    EXPECT_EQ(testing::ReadFileBytes(path), expected);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_LE(static_cast<std::size_t>(info.st_blocks) * 512, expected.size() + (1 << 20));
+    EXPECT_TRUE(prompter.Texts().empty());
 }
 
 }  // namespace
