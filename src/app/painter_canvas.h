@@ -5,17 +5,28 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "app/shaped_line.h"
 #include "platform/canvas.h"
 
 namespace ledgora {
 
 class PainterCanvas : public Canvas {
 public:
+    // How texts reach the painter: laid out by the painter at every call, or shaped once per
+    // job and drawn as glyph runs at the same places.
+    enum class TextDrawing { LaidOut, GlyphRuns };
+    // Glyph runs on a PDF engine, which writes them as the glyphs and positions drawText gives
+    // it; a laid out text elsewhere (the preview's pictures keep the characters of a text).
+    static TextDrawing TextDrawingFor(const QPainter& painter);
+
     // Text is measured with the painter's font on the painter's device.
     explicit PainterCanvas(QPainter& painter);
+    PainterCanvas(QPainter& painter, TextDrawing textDrawing);
 
     void FillRect(const Rect& rect, Rgb color) override;
     void DrawLine(int x1, int y1, int x2, int y2, Rgb color) override;
@@ -34,10 +45,15 @@ private:
     struct KnownText {
         QString text;
         int width = -1;
+        bool shapeTried = false;
+        std::optional<ShapedLine> shaped;
     };
     KnownText& Known(const std::string& text) const;
+    const ShapedLine* Shaped(KnownText& known);
+    void DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::Alignment alignment);
 
     QPainter& painter_;
+    TextDrawing textDrawing_;
     QFontMetrics metrics_;
     mutable std::unordered_map<std::string, KnownText> known_;
 };
