@@ -1,24 +1,13 @@
 // Page drawing: one device unit pens, hatches over a white ground, text in one line.
 #include "app/painter_canvas.h"
 
-#include <QPaintEngine>
-
 #include "app/qt_paint.h"
 #include "app/qt_text.h"
 
 namespace ledgora {
 
-PainterCanvas::TextDrawing PainterCanvas::TextDrawingFor(const QPainter& painter) {
-    bool pdf =
-        painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf;
-    return pdf && painter.layoutDirection() != Qt::RightToLeft ? TextDrawing::GlyphRuns
-                                                               : TextDrawing::LaidOut;
-}
-
-PainterCanvas::PainterCanvas(QPainter& painter) : PainterCanvas(painter, TextDrawingFor(painter)) {}
-
-PainterCanvas::PainterCanvas(QPainter& painter, TextDrawing textDrawing)
-    : painter_(painter), textDrawing_(textDrawing), metrics_(painter.font(), painter.device()) {}
+PainterCanvas::PainterCanvas(QPainter& painter)
+    : painter_(painter), metrics_(painter.font(), painter.device()) {}
 
 void PainterCanvas::FillRect(const Rect& rect, Rgb color) {
     painter_.fillRect(ToQRect(rect), ToQColor(color));
@@ -34,43 +23,7 @@ void PainterCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb color) {
 void PainterCanvas::DrawText(const Rect& rect, const std::string& text, TextAlign align,
                              Rgb color) {
     painter_.setPen(ToQColor(color));
-    KnownText& known = Known(text);
-    const ShapedLine* shaped = Shaped(known);
-    if (shaped != nullptr) {
-        DrawShaped(*shaped, ToQRect(rect), AlignmentOf(align));
-        return;
-    }
-    painter_.drawText(ToQRect(rect), AlignmentOf(align) | Qt::TextSingleLine, known.text);
-}
-
-const ShapedLine* PainterCanvas::Shaped(KnownText& known) {
-    if (textDrawing_ != TextDrawing::GlyphRuns) {
-        return nullptr;
-    }
-    if (!known.shapeTried) {
-        known.shaped = ShapeLine(known.text, painter_.font(), painter_.layoutDirection());
-        known.shapeTried = true;
-    }
-    return known.shaped ? &*known.shaped : nullptr;
-}
-
-// An empty rectangle draws nothing, as with drawText; a text that does not fit is clipped.
-void PainterCanvas::DrawShaped(const ShapedLine& shaped, const QRect& rect,
-                               Qt::Alignment alignment) {
-    if (rect.isEmpty()) {
-        return;
-    }
-    LinePlacement place = PlaceLine(shaped, QRectF(rect), alignment);
-    if (place.clipped) {
-        painter_.save();
-        painter_.setClipRect(QRectF(rect), Qt::IntersectClip);
-    }
-    for (const QGlyphRun& run : shaped.runs) {
-        painter_.drawGlyphRun(place.origin, run);
-    }
-    if (place.clipped) {
-        painter_.restore();
-    }
+    painter_.drawText(ToQRect(rect), AlignmentOf(align) | Qt::TextSingleLine, Known(text).text);
 }
 
 void PainterCanvas::InvertRect(const Rect& rect) {

@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
-#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -17,16 +16,10 @@ namespace ledgora {
 
 class PainterCanvas : public Canvas {
 public:
-    // How texts reach the painter: laid out by the painter at every call, or shaped once per
-    // job and drawn as glyph runs at the same places.
-    enum class TextDrawing { LaidOut, GlyphRuns };
-    // Glyph runs on a PDF engine, which writes them as the glyphs and positions drawText gives
-    // it; a laid out text elsewhere (the preview's pictures keep the characters of a text).
-    static TextDrawing TextDrawingFor(const QPainter& painter);
-
     // Text is measured with the painter's font on the painter's device.
     explicit PainterCanvas(QPainter& painter);
-    PainterCanvas(QPainter& painter, TextDrawing textDrawing);
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
 
     void FillRect(const Rect& rect, Rgb color) override;
     void DrawLine(int x1, int y1, int x2, int y2, Rgb color) override;
@@ -38,10 +31,12 @@ public:
     void DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fill& fill) override;
     // A page cannot scroll; nothing happens.
     void ScrollArea(const Rect& area, int dy) override;
+    // Draws what still waits to be drawn; the page loop calls it before each new page.
+    virtual void Flush() {}
 
-private:
-    // A text converted once and measured at most once: a long print repeats its dates, names
-    // and amounts on every page.
+protected:
+    // A text converted once, measured at most once and shaped at most once: a long print
+    // repeats its dates, names and amounts on every page.
     struct KnownText {
         QString text;
         int width = -1;
@@ -49,11 +44,10 @@ private:
         std::optional<ShapedLine> shaped;
     };
     KnownText& Known(const std::string& text) const;
-    const ShapedLine* Shaped(KnownText& known);
-    void DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::Alignment alignment);
 
     QPainter& painter_;
-    TextDrawing textDrawing_;
+
+private:
     QFontMetrics metrics_;
     mutable std::unordered_map<std::string, KnownText> known_;
 };

@@ -1,0 +1,38 @@
+// The painter canvas of a PDF engine, a PDF file or a printer: each text shaped once per job
+// and drawn as glyph runs where drawText puts it, a frame as one rectangle, and the pen and the
+// brush changed only when they change, since the engine writes out every change.
+#pragma once
+
+#include <QBrush>
+#include <QPen>
+#include <memory>
+
+#include "app/painter_canvas.h"
+
+namespace ledgora {
+
+class PdfPageCanvas : public PainterCanvas {
+public:
+    explicit PdfPageCanvas(QPainter& painter);
+
+    // Whether the painter draws through a PDF engine and not right to left.
+    static bool Suits(const QPainter& painter);
+
+    void FillRect(const Rect& rect, Rgb color) override;
+    void DrawLine(int x1, int y1, int x2, int y2, Rgb color) override;
+    void DrawText(const Rect& rect, const std::string& text, TextAlign align, Rgb color) override;
+    void DrawFramedRect(const Rect& rect, Rgb border, const Fill& fill) override;
+    void DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fill& fill) override;
+
+private:
+    const ShapedLine* Shaped(KnownText& known);
+    void DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::Alignment alignment);
+    void FillArea(const QRect& area, const QBrush& brush);
+    void UseBrush(const QBrush& brush);
+};
+
+// The canvas for the painter's engine: the PDF canvas where it suits, the plain one elsewhere
+// (the preview's pictures, an image).
+std::unique_ptr<PainterCanvas> PageCanvasFor(QPainter& painter);
+
+}  // namespace ledgora
