@@ -3,19 +3,53 @@
 #include "app/pdf_page_canvas.h"
 
 #include <QPaintEngine>
+#include <cmath>
 
 #include "app/qt_paint.h"
 
 namespace ledgora {
 namespace {
 
+QPen PenOf(const QColor& color) {
+    return QPen(color, 0);
+}
+
 QPen PenOf(Rgb color) {
-    return QPen(ToQColor(color), 0);
+    return PenOf(ToQColor(color));
+}
+
+// A pixel and a half at 72 dots per inch, in device units: drawing that keeps this far from a
+// glyph shares no pixel with it when the page is seen at that resolution or finer, so the
+// order of the two cannot show.
+qreal InkMargin(const QPainter& painter) {
+    return std::ceil(painter.device()->logicalDpiX() / 48.0);
 }
 
 }  // namespace
 
-PdfPageCanvas::PdfPageCanvas(QPainter& painter) : PainterCanvas(painter) {}
+PdfPageCanvas::PdfPageCanvas(QPainter& painter)
+    : PainterCanvas(painter), batch_(InkMargin(painter)) {}
+
+PdfPageCanvas::~PdfPageCanvas() {
+    if (painter_.isActive()) {
+        Flush();
+    }
+}
+
+void PdfPageCanvas::Flush() {
+    if (batch_.Empty()) {
+        return;
+    }
+    painter_.setPen(PenOf(batch_.Color()));
+    batch_.Flush(painter_);
+}
+
+// What drawing over the area reaches, its one device unit outline included.
+void PdfPageCanvas::BeforeDrawingOver(const QRect& area) {
+    if (batch_.Touches(QRectF(area).adjusted(-1, -1, 1, 1))) {
+        Flush();
+    }
+}
 
 bool PdfPageCanvas::Suits(const QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
@@ -35,6 +69,7 @@ void PdfPageCanvas::FillRect(const Rect& rect, Rgb color) {
 }
 
 void PdfPageCanvas::FillArea(const QRect& area, const QBrush& brush) {
+    BeforeDrawingOver(area);
     painter_.setPen(Qt::NoPen);
     UseBrush(brush);
     painter_.drawRect(area);
@@ -50,20 +85,27 @@ void PdfPageCanvas::UseBrush(const QBrush& brush) {
 void PdfPageCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb color) {
     Rect pixels = LinePixels(x1, y1, x2, y2);
     if (!pixels.IsEmpty()) {
+        BeforeDrawingOver(ToQRect(pixels));
         DrawPixelLine(painter_, pixels, color);
     }
 }
 
+void PdfPageCanvas::InvertRect(const Rect& rect) {
+    BeforeDrawingOver(ToQRect(rect));
+    PainterCanvas::InvertRect(rect);
+}
+
 void PdfPageCanvas::DrawText(const Rect& rect, const std::string& text, TextAlign align,
                              Rgb color) {
-    painter_.setPen(PenOf(color));
     KnownText& known = Known(text);
     const ShapedLine* shaped = Shaped(known);
-    if (shaped == nullptr) {
-        painter_.drawText(ToQRect(rect), AlignmentOf(align) | Qt::TextSingleLine, known.text);
+    if (shaped != nullptr) {
+        DrawShaped(*shaped, ToQRect(rect), AlignmentOf(align), ToQColor(color));
         return;
     }
-    DrawShaped(*shaped, ToQRect(rect), AlignmentOf(align));
+    Flush();
+    painter_.setPen(PenOf(color));
+    painter_.drawText(ToQRect(rect), AlignmentOf(align) | Qt::TextSingleLine, known.text);
 }
 
 const ShapedLine* PdfPageCanvas::Shaped(KnownText& known) {
@@ -74,24 +116,34 @@ const ShapedLine* PdfPageCanvas::Shaped(KnownText& known) {
     return known.shaped ? &*known.shaped : nullptr;
 }
 
-// An empty rectangle draws nothing, as with drawText; a text that does not fit is clipped to
-// the rectangle as given, as drawText clips it.
-void PdfPageCanvas::DrawShaped(const ShapedLine& shaped, const QRect& rect,
-                               Qt::Alignment alignment) {
+// An empty rectangle draws nothing, as with drawText. Texts of one colour wait in the batch;
+// one that does not fit is drawn at once, after the texts before it.
+void PdfPageCanvas::DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::Alignment alignment,
+                               const QColor& color) {
     if (rect.isEmpty()) {
         return;
     }
     LinePlacement place = PlaceLine(shaped, QRectF(rect), alignment);
-    if (place.clipped) {
-        painter_.save();
-        painter_.setClipRect(QRectF(rect), Qt::IntersectClip);
+    bool gatherable = !place.clipped && GlyphBatch::Gatherable(shaped.runs);
+    if (!batch_.Empty() && (!gatherable || batch_.Color() != color)) {
+        Flush();
     }
+    if (gatherable) {
+        batch_.Add(shaped.runs, place.origin, shaped.ink, color);
+        return;
+    }
+    painter_.setPen(PenOf(color));
+    DrawClipped(shaped, rect, place.origin);
+}
+
+// Clipped as drawText clips, to the rectangle as given.
+void PdfPageCanvas::DrawClipped(const ShapedLine& shaped, const QRect& rect, QPointF origin) {
+    painter_.save();
+    painter_.setClipRect(QRectF(rect), Qt::IntersectClip);
     for (const QGlyphRun& run : shaped.runs) {
-        painter_.drawGlyphRun(place.origin, run);
+        painter_.drawGlyphRun(origin, run);
     }
-    if (place.clipped) {
-        painter_.restore();
-    }
+    painter_.restore();
 }
 
 void PdfPageCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fill) {
@@ -102,6 +154,7 @@ void PdfPageCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fil
     QRect outline = area.adjusted(0, 0, -1, -1);
     if (fill.hatch == Hatch::Solid) {
         // One rectangle filled and outlined: the outline covers the edge the fill leaves out.
+        BeforeDrawingOver(area);
         painter_.setPen(PenOf(border));
         UseBrush(QBrush(ToQColor(fill.color)));
         painter_.drawRect(outline);
@@ -118,6 +171,7 @@ void PdfPageCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, cons
     if (rect.IsEmpty()) {
         return;
     }
+    BeforeDrawingOver(ToQRect(rect));
     painter_.setPen(PenOf(border));
     UseBrush(QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
     painter_.drawRoundedRect(ToQRect(rect).adjusted(0, 0, -1, -1), radius, radius);

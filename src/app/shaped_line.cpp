@@ -21,34 +21,6 @@ bool DrawTextRewrites(const QString& text) {
     return false;
 }
 
-QRawFont FontAt(const QTextLayout& layout, int at) {
-    QList<QGlyphRun> runs = layout.glyphRuns(at, 1);
-    return runs.isEmpty() ? QRawFont() : runs.first().rawFont();
-}
-
-// One run for each stretch of characters in one font, in the text's order: the layout gathers
-// the glyphs of a font from all over the text, and a PDF reader takes the order of its text
-// objects for the order of the text where glyphs of two texts meet.
-QList<QGlyphRun> RunsInTextOrder(const QTextLayout& layout) {
-    QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() <= 1) {
-        return runs;
-    }
-    runs.clear();
-    int length = static_cast<int>(layout.text().size());
-    int start = 0;
-    QRawFont font = FontAt(layout, 0);
-    for (int at = 1; at <= length; ++at) {
-        QRawFont next = at < length ? FontAt(layout, at) : QRawFont();
-        if (at == length || !(next == font)) {
-            runs += layout.glyphRuns(start, at - start);
-            start = at;
-            font = next;
-        }
-    }
-    return runs;
-}
-
 QRectF InkOf(const QList<QGlyphRun>& runs) {
     QRectF ink;
     for (const QGlyphRun& run : runs) {
@@ -84,7 +56,7 @@ std::optional<ShapedLine> ShapeLine(const QString& text, const QFont& font,
         return std::nullopt;
     }
     ShapedLine shaped;
-    shaped.runs = RunsInTextOrder(layout);
+    shaped.runs = line.glyphRuns();
     // The box drawText itself computes for the text.
     QRectF box = QFontMetricsF(font).boundingRect(
         QRectF(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);

@@ -13,7 +13,8 @@
 namespace ledgora {
 
 struct ShapedLine {
-    // One run per font of the text, placed from the top-left of the line's box.
+    // One run for each piece drawText draws apart (a stretch of one script in one font), in its
+    // order, placed from the top-left of the line's box.
     QList<QGlyphRun> runs;
     // drawText decides on clipping by the natural width and aligns the glyphs by the advance.
     qreal width = 0;
