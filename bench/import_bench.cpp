@@ -1,5 +1,6 @@
 // Reading and mapping a 100,000-row bank statement beside a plain split of the same bytes.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 #include <string>
@@ -14,6 +15,16 @@
 namespace {
 
 constexpr int kRows = 100000;
+
+// The allocator keeps the memory freed at the end of one iteration for the next, as it does
+// for the plain split's one vector: otherwise whether an iteration pays the system's zeroing
+// of fresh pages depends on how the heap's top happens to fall under the allocator's trim
+// threshold, and the ratios follow that instead of the work.
+const bool kHeapKept = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return true;
+}();
 
 const std::string& StatementBytes() {
     static const std::string bytes = ledgora::bench::BankStatementBytes(kRows);

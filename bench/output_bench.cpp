@@ -70,6 +70,29 @@ void BM_PlainExportWrite(benchmark::State& state) {
     std::remove(target.c_str());
 }
 
+// The formatting alone: the export's rows made into blocks of the file writer's size that go
+// nowhere, so that the export's own part can be told from the file system's.
+// Arg 0: the journal form, 1: the cash-book form.
+void BM_ExportFormatOnly(benchmark::State& state) {
+    const Book& book = bench::OpenedLargeBook();
+    ExportForm form = state.range(0) == 0 ? ExportForm::Siwaketyo : ExportForm::Suitotyo;
+    ExportRequest request{ExportKind::All, bench::kLastYear, 12, form};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        TextWriter rows(
+            [&bytes](std::string_view block) {
+                bytes += block.size();
+                return true;
+            },
+            ExportFileWriter::kFileBlockSize);
+        WriteExport(book, request, rows);
+        rows.Finish();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["export_bytes"] = static_cast<double>(bytes);
+}
+
 void BM_Dump(benchmark::State& state) {
     const Book& book = bench::OpenedLargeBook();
     std::ofstream null("/dev/null", std::ios::binary);
@@ -82,6 +105,7 @@ void BM_Dump(benchmark::State& state) {
 
 BENCHMARK(BM_ExportAllYears)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainExportWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportFormatOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dump)->Unit(benchmark::kMillisecond);
 
 }  // namespace

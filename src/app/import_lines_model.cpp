@@ -27,7 +27,7 @@ int BookColumnOf(int column) {
     }
 }
 
-QString Text(const std::string& cp932) {
+QString Text(std::string_view cp932) {
     return QString::fromStdString(ToUtf8(cp932));
 }
 
@@ -39,9 +39,11 @@ const char* const kHeaders[] = {"取込",     "状態", "行",       "日付",  
 ImportLinesModel::ImportLinesModel(const Book& book, QObject* parent)
     : QAbstractTableModel(parent), book_(book) {}
 
-void ImportLinesModel::SetLines(std::vector<ImportLine> lines, int kamoku) {
+void ImportLinesModel::SetLines(std::vector<ImportLine> lines, int kamoku,
+                                std::shared_ptr<const void> texts) {
     beginResetModel();
     lines_ = std::move(lines);
+    texts_ = std::move(texts);
     kamoku_ = kamoku;
     for (ImportLine& line : lines_) {
         line.excluded = line.state == ImportState::Duplicate;
@@ -176,7 +178,8 @@ bool ImportLinesModel::SetCounter(ImportLine& line, int column, const std::strin
     }
     if (counter) {
         RestateLine(line);
-    } else if (line.state == ImportState::Check && line.reason.find(name) != std::string::npos) {
+    } else if (line.state == ImportState::Check &&
+               line.reason.View().find(name) != std::string_view::npos) {
         line.state = ImportState::New;
         line.reason.clear();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <memory>
 #include <vector>
 
 #include "import/import_line.h"
@@ -30,8 +31,9 @@ public:
 
     explicit ImportLinesModel(const Book& book, QObject* parent = nullptr);
 
-    // Shows these lines (of the statement's account, 0 for a journal).
-    void SetLines(std::vector<ImportLine> lines, int kamoku);
+    // Shows these lines (of the statement's account, 0 for a journal), keeping what their
+    // texts are views into (the plan's texts) for as long as it keeps them.
+    void SetLines(std::vector<ImportLine> lines, int kamoku, std::shared_ptr<const void> texts);
     std::vector<ImportLine>& Lines() { return lines_; }
     // Leaves out every line in エラー.
     void ExcludeErrors();
@@ -56,6 +58,7 @@ private:
 
     const Book& book_;
     std::vector<ImportLine> lines_;
+    std::shared_ptr<const void> texts_;
     int kamoku_ = 0;
 };
 

@@ -2,8 +2,10 @@
 #include "exchange/export_file_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/prompter.h"
@@ -14,9 +16,9 @@
 namespace ledgora {
 namespace {
 
-// Blocks handed to the file: large, as each write into a new file has its own cost in the
-// system beside the bytes it copies.
-constexpr std::size_t kFileBlockSize = 1024 * 1024;
+// The most bytes set aside at once past those written: a file of any size needs a handful of
+// steps, and the blocks not used are given back when the file is closed.
+constexpr std::size_t kReserveStep = 8 * 1024 * 1024;
 
 }  // namespace
 
@@ -34,6 +36,11 @@ bool ExportFileWriter::Open(const std::string& path, Prompter& prompter) {
     }
     path_ = path;
     error_ = 0;
+    struct stat info {};
+    reserving_ = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+    reserved_ = 0;
+    written_ = 0;
+    trimAtClose_ = false;
     return true;
 }
 
@@ -50,6 +57,7 @@ bool ExportFileWriter::Write(const std::function<void(TextWriter&)>& make, Promp
 }
 
 bool ExportFileWriter::WriteBlock(std::string_view bytes) {
+    Reserve(written_ + bytes.size());
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -61,14 +69,40 @@ bool ExportFileWriter::WriteBlock(std::string_view bytes) {
             return false;
         }
         done += static_cast<std::size_t>(n);
+        written_ += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Sets aside the file's blocks up to end and a step beyond (no more than was written so far),
+// without changing its size: a file system that otherwise books each page as it is written
+// does it once per step, which makes the writing markedly cheaper. Where that is not offered
+// (some file systems), the bytes are written as before.
+void ExportFileWriter::Reserve(std::size_t end) {
+    if (!reserving_ || end <= reserved_) {
+        return;
+    }
+    std::size_t length = std::max(end - reserved_, std::min(kReserveStep, written_));
+    // Even a refused step may have set some blocks aside.
+    trimAtClose_ = true;
+    if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(reserved_),
+                    static_cast<off_t>(length)) != 0) {
+        reserving_ = false;
+        return;
+    }
+    reserved_ += length;
 }
 
 // Closes the file and reports the first failure of the writing or of the close.
 bool ExportFileWriter::Close(Prompter& prompter) {
     int fd = fd_;
     fd_ = -1;
+    // The blocks set aside past the end go back; the file's bytes and size are whole already,
+    // so a failure here changes nothing the user sees.
+    if (trimAtClose_) {
+        int trimmed = ::ftruncate(fd, static_cast<off_t>(written_));
+        static_cast<void>(trimmed);
+    }
     if (::close(fd) != 0 && error_ == 0) {
         error_ = errno;
     }

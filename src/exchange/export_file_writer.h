@@ -1,6 +1,7 @@
 // Writes the bytes of a text export to the file the user chose.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ class TextWriter;
 // Opening and writing are two steps, so the folder question comes between them.
 class ExportFileWriter {
 public:
+    // Blocks handed to the file: large, as each write into a new file has its own cost in the
+    // system beside the bytes it copies.
+    static constexpr std::size_t kFileBlockSize = 1024 * 1024;
+
     ExportFileWriter() = default;
     ~ExportFileWriter();
     ExportFileWriter(const ExportFileWriter&) = delete;
@@ -29,11 +34,16 @@ public:
 
 private:
     bool WriteBlock(std::string_view bytes);
+    void Reserve(std::size_t end);
     bool Close(Prompter& prompter);
 
     int fd_ = -1;
     int error_ = 0;
     std::string path_;
+    bool reserving_ = false;    // a regular file whose blocks are set aside ahead of the bytes
+    std::size_t reserved_ = 0;  // the bytes set aside so far, from the start of the file
+    std::size_t written_ = 0;
+    bool trimAtClose_ = false;  // blocks may stand past the end, to be given back
 };
 
 }  // namespace ledgora

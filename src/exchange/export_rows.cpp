@@ -2,14 +2,14 @@
 #include "exchange/export_rows.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "exchange/export_row_texts.h"
 #include "store/book.h"
 #include "text/amount_text.h"
 #include "text/text_writer.h"
@@ -17,158 +17,61 @@
 namespace ledgora {
 namespace {
 
-// Room for the date, the separators, the quotes and the blank of a row.
-constexpr std::size_t kRowFrame = 64;
-// The amount texts copied whole from one side of a row to the other: up to eight bytes.
-constexpr std::size_t kAmountWord = 8;
-
 char* Put(char* out, std::string_view text) {
     return std::copy(text.begin(), text.end(), out);
 }
 
-// A quote inside a name is doubled, so spreadsheets and CSV readers keep the row's columns.
-std::string QuotesDoubled(const std::string& name) {
-    std::string doubled;
-    for (char c : name) {
-        doubled += c;
-        if (c == '"') {
-            doubled += '"';
+// What a row needs of the names, copied out for each month so that it stays in registers while
+// the row's bytes are stored (a store through char* could otherwise change any member). With
+// kChecked every code is checked against the dictionary and every name's size against its
+// slot; without, the month and the dictionary were checked beforehand.
+template <bool kChecked>
+struct RowNames {
+    const ExportNames* names;
+    const NameSlot* kamoku;
+    const NameSlot* tekiyo;
+    unsigned count;
+
+    explicit RowNames(const ExportNames& all)
+        : names(&all), kamoku(all.KamokuSlots()), tekiyo(all.TekiyoSlots()), count(all.Count()) {}
+
+    const NameSlot& Kamoku(int code) const {
+        if (kChecked && static_cast<unsigned>(code) >= count) {
+            names->RefuseCode(code);
         }
+        return kamoku[code];
     }
-    return doubled;
-}
-
-// The field texts of the dictionary's names, made once per export rather than per field and
-// kept in slots of a fixed size, which copy faster than texts of any length; the placeholder
-// description "※" stands for no description, so its field is written empty.
-class ExportNames {
-public:
-    static constexpr std::size_t kSlot = 32;
-
-    explicit ExportNames(const Dic& dic) : dic_(dic) {
-        for (int code = 0; code <= dic.GetUpperBound(); ++code) {
-            std::string name = QuotesDoubled(dic.GetAtStringByCode(code));
-            Slot& slot = slots_.emplace_back();
-            slot.size = name.size();
-            std::copy_n(name.begin(), std::min(name.size(), kSlot), slot.bytes.begin());
-            longest_ = std::max(longest_, name.size());
-            longNames_.push_back(name.size() > kSlot ? std::move(name) : std::string());
+    const NameSlot& Tekiyo(int code) const {
+        if (kChecked && code != kCodeKome && static_cast<unsigned>(code) >= count) {
+            names->RefuseCode(code);
         }
+        return tekiyo[code];
     }
-
-    // The most bytes any row takes: four names, two amounts, the date and the separators.
-    std::size_t RowBound() const {
-        return kRowFrame + 2 * kAmountTextCapacity + 4 * std::max(longest_, kSlot);
-    }
-
-    char* PutKamoku(char* out, int code) const { return PutSlot(out, code, KamokuSlot(code)); }
-    char* PutTekiyo(char* out, int code) const { return PutSlot(out, code, TekiyoSlot(code)); }
-    bool IsTekiyoEmpty(int code) const { return TekiyoSlot(code).size == 0; }
-
-private:
-    struct Slot {
-        std::array<char, kSlot> bytes{};
-        std::size_t size = 0;
-    };
-
-    const Slot& KamokuSlot(int code) const {
-        if (static_cast<unsigned>(code) >= slots_.size()) {
-            // A code outside the dictionary goes to the guarded read, which ends the program.
-            dic_.GetAtStringByCode(code);
+    char* Put(char* out, int code, const NameSlot& slot) const {
+        std::uint32_t size = slot.size;
+        if (kChecked && size > kNameSlot) {
+            return names->PutLong(out, code);
         }
-        return slots_[code];
-    }
-    const Slot& TekiyoSlot(int code) const {
-        return code == kCodeKome ? tekiyoKome_ : KamokuSlot(code);
-    }
-    char* PutSlot(char* out, int code, const Slot& slot) const {
-        if (slot.size > kSlot) {
-            return Put(out, longNames_[code]);
-        }
-        std::memcpy(out, slot.bytes.data(), kSlot);
-        return out + slot.size;
-    }
-
-    const Dic& dic_;
-    std::vector<Slot> slots_;
-    std::vector<std::string> longNames_;  // by code, the texts too long for their slot
-    Slot tekiyoKome_;                     // the empty field of "※"
-    std::size_t longest_ = 0;
-};
-
-char* PutQuotedKamoku(char* out, const ExportNames& names, int code) {
-    *out++ = '"';
-    out = names.PutKamoku(out, code);
-    *out++ = '"';
-    return out;
-}
-
-// A short text in a slot of a fixed size, copied whole and then cut to its size.
-template <std::size_t Size>
-struct ShortText {
-    std::array<char, Size> bytes{};
-    std::size_t size = 0;
-
-    static ShortText Of(std::string_view text) {
-        ShortText slot;
-        slot.size = std::min(text.size(), Size);
-        std::copy_n(text.begin(), slot.size, slot.bytes.begin());
-        return slot;
-    }
-    char* PutAt(char* out) const {
-        std::memcpy(out, bytes.data(), Size);
+        std::memcpy(out, slot.bytes.data(), kNameSlot);
         return out + size;
     }
+    char* PutQuotedKamoku(char* out, int code) const {
+        *out++ = '"';
+        out = Put(out, code, Kamoku(code));
+        *out++ = '"';
+        return out;
+    }
+    char* PutDate(char* out, const DateYears& years, const LineRecord& line) const {
+        return kChecked ? years.PutDate(out, line) : years.PutPlainDate(out, line);
+    }
 };
 
-// "d," for every day byte 0..255, made once.
-const std::array<ShortText<4>, 256>& DayTexts() {
-    static const std::array<ShortText<4>, 256> days = [] {
-        std::array<ShortText<4>, 256> texts;
-        for (int day = 0; day < 256; ++day) {
-            texts[day] = ShortText<4>::Of(std::to_string(day) + ",");
-        }
-        return texts;
-    }();
-    return days;
+// The amount text of one side: the line's, or "0" when that side has no account.
+inline TextWord SideWord(const TextWord& amount, int kamoku) {
+    return {kamoku != 0 ? amount.bytes : std::uint64_t{'0'}, kamoku != 0 ? amount.size : 1};
 }
 
-// The dates of a month book with their commas. Its lines' months are written with its own
-// year, and the December lines of the January book with the previous one, the calendar year
-// they belong to. The "year/month/" of months 1..12 and the "day," texts are made once; a
-// damaged month byte outside them is written as it is.
-class DateYears {
-public:
-    DateYears(int year, int bookMonth) : own_(year), previous_(bookMonth == 1 ? year - 1 : year) {
-        for (int month = 1; month <= 12; ++month) {
-            prefixes_[month] = Prefix::Of(PrefixText(month));
-        }
-    }
-
-    char* PutDate(char* out, const LineRecord& line) const {
-        int month = line.Month();
-        if (month >= 1 && month <= 12) {
-            out = prefixes_[month].PutAt(out);
-        } else {
-            out = Put(out, PrefixText(month));
-        }
-        return DayTexts()[line.Day()].PutAt(out);
-    }
-
-private:
-    // "9999/12/" is the longest prefix of months 1..12.
-    using Prefix = ShortText<16>;
-
-    std::string PrefixText(int month) const {
-        return std::to_string(month == 12 ? previous_ : own_) + "/" + std::to_string(month) + "/";
-    }
-
-    int own_;
-    int previous_;
-    std::array<Prefix, 13> prefixes_{};
-};
-
-// The amount on a side, "0" when that side has no account.
+// The same for an amount too long for a word, written in place.
 char* PutSideAmount(char* out, const LineRecord& line, int kamoku) {
     if (kamoku == 0) {
         *out = '0';
@@ -177,37 +80,45 @@ char* PutSideAmount(char* out, const LineRecord& line, int kamoku) {
     return WriteAmountText(out, line.amount);
 }
 
-char* PutJoinedTekiyo(char* out, const ExportNames& names, const LineRecord& line) {
+template <bool kChecked>
+inline char* PutJoinedTekiyo(char* out, const RowNames<kChecked>& names, const LineRecord& line) {
+    const NameSlot& debit = names.Tekiyo(line.debitTekiyo);
+    const NameSlot& credit = names.Tekiyo(line.creditTekiyo);
+    bool both = debit.size != 0 && credit.size != 0;
     *out++ = '"';
-    out = names.PutTekiyo(out, line.debitTekiyo);
-    if (!names.IsTekiyoEmpty(line.debitTekiyo) && !names.IsTekiyoEmpty(line.creditTekiyo)) {
-        *out++ = ' ';
-    }
-    out = names.PutTekiyo(out, line.creditTekiyo);
+    out = names.Put(out, line.debitTekiyo, debit);
+    *out = ' ';
+    out += both ? 1 : 0;
+    out = names.Put(out, line.creditTekiyo, credit);
     *out++ = '"';
     return out;
 }
 
-char* PutSiwaketyoFields(char* out, const ExportNames& names, const LineRecord& line) {
-    const char* debitAmount = out;
-    out = PutSideAmount(out, line, line.debitKamoku);
-    auto amountSize = static_cast<std::size_t>(out - debitAmount);
+template <bool kChecked>
+inline char* PutSiwaketyoNames(char* out, const RowNames<kChecked>& names, const LineRecord& line) {
     *out++ = ',';
-    out = PutQuotedKamoku(out, names, line.debitKamoku);
+    out = names.PutQuotedKamoku(out, line.debitKamoku);
     *out++ = ',';
     out = PutJoinedTekiyo(out, names, line);
     *out++ = ',';
-    out = PutQuotedKamoku(out, names, line.creditKamoku);
+    out = names.PutQuotedKamoku(out, line.creditKamoku);
     *out++ = ',';
-    // Both sides of a complete entry show the same amount text. A short one was stored as one
-    // word, which one word's read takes back at once; a copy of a fixed size is faster than
-    // making the text again.
-    if (line.debitKamoku != 0 && line.creditKamoku != 0 && amountSize <= kAmountWord) {
-        char word[kAmountWord];
-        std::memcpy(word, debitAmount, kAmountWord);
-        std::memcpy(out, word, kAmountWord);
-        return out + amountSize;
+    return out;
+}
+
+// 日付, 借方金額, 借方科目, 摘要, 貸方科目, 貸方金額: both sides show the same amount text, kept
+// in a register and stored twice.
+template <bool kChecked>
+inline char* PutSiwaketyoFields(char* out, const RowNames<kChecked>& names,
+                                const LineRecord& line) {
+    TextWord amount;
+    if (ShortAmountWord(line.amount, amount)) {
+        out = PutWord(out, SideWord(amount, line.debitKamoku));
+        out = PutSiwaketyoNames(out, names, line);
+        return PutWord(out, SideWord(amount, line.creditKamoku));
     }
+    out = PutSideAmount(out, line, line.debitKamoku);
+    out = PutSiwaketyoNames(out, names, line);
     return PutSideAmount(out, line, line.creditKamoku);
 }
 
@@ -241,25 +152,32 @@ private:
     std::vector<Entry> entries_;
 };
 
-// 科目, 摘要, 収入, 支出, 収支科目: an income line's account is its credit side.
-char* PutSuitotyoFields(char* out, IncomeSides& sides, const ExportNames& names,
-                        const LineRecord& line) {
+// 日付, 科目, 摘要, 収入, 支出, 収支科目: an income line's account is its credit side.
+template <bool kChecked>
+inline char* PutSuitotyoFields(char* out, IncomeSides& sides, const RowNames<kChecked>& names,
+                               const LineRecord& line) {
     bool income = sides.IsIncome(line.debitKamoku, line.creditKamoku);
     int kamoku = income ? line.creditKamoku : line.debitKamoku;
     int tekiyo = income ? line.creditTekiyo : line.debitTekiyo;
     int syusi = income ? line.debitKamoku : line.creditKamoku;
-    out = PutQuotedKamoku(out, names, kamoku);
+    out = names.PutQuotedKamoku(out, kamoku);
     *out++ = ',';
     *out++ = '"';
-    out = names.PutTekiyo(out, tekiyo);
+    out = names.Put(out, tekiyo, names.Tekiyo(tekiyo));
     *out++ = '"';
     *out++ = ',';
-    if (income) {
-        out = Put(WriteAmountText(out, line.amount), ",0,");
+    TextWord amount;
+    if (ShortAmountWord(line.amount, amount)) {
+        out = PutWord(out, SideWord(amount, income ? 1 : 0));
+        *out++ = ',';
+        out = PutWord(out, SideWord(amount, income ? 0 : 1));
+    } else if (income) {
+        out = Put(WriteAmountText(out, line.amount), ",0");
     } else {
-        out = Put(WriteAmountText(Put(out, "0,"), line.amount), ",");
+        out = WriteAmountText(Put(out, "0,"), line.amount);
     }
-    return PutQuotedKamoku(out, names, syusi);
+    *out++ = ',';
+    return names.PutQuotedKamoku(out, syusi);
 }
 
 class ExportRowWriter {
@@ -267,23 +185,74 @@ public:
     ExportRowWriter(const Book& book, ExportForm form, TextWriter& writer)
         : book_(book), form_(form), writer_(writer), names_(book.GetDic()), sides_(book) {}
 
+    // A month whose codes and dates were found sound, in a dictionary whose names all fit their
+    // slots, takes the rows without checks.
     void WriteMonth(int year, int month) {
+        const MonthArray& lines = book_.MonthLines(year, month);
+        if (lines.empty()) {
+            return;
+        }
         DateYears years(year, month);
-        for (const LineRecord& line : book_.MonthLines(year, month)) {
-            if (!line.IsEmpty()) {
-                WriteRow(years, line);
-            }
+        bool plain = !names_.AnyLongName() && IsPlainMonth(lines, names_.Count());
+        if (form_ == ExportForm::Siwaketyo) {
+            plain ? WriteRows<ExportForm::Siwaketyo, false>(years, lines)
+                  : WriteRows<ExportForm::Siwaketyo, true>(years, lines);
+        } else {
+            plain ? WriteRows<ExportForm::Suitotyo, false>(years, lines)
+                  : WriteRows<ExportForm::Suitotyo, true>(years, lines);
         }
     }
 
     void WriteLine(const FoundLine& found) {
         const MonthArray& lines = book_.MonthLines(found.year, found.month);
         if (found.line >= 0 && static_cast<std::size_t>(found.line) < lines.size()) {
-            WriteRow(FoundDates(found), lines[found.line]);
+            RowNames<true> names(names_);
+            char* out = writer_.Room(names_.RowBound());
+            const LineRecord& line = lines[found.line];
+            const DateYears& years = FoundDates(found);
+            writer_.Used(form_ == ExportForm::Siwaketyo
+                             ? PutRow<ExportForm::Siwaketyo>(out, years, names, line)
+                             : PutRow<ExportForm::Suitotyo>(out, years, names, line));
+            writer_.Next();
         }
     }
 
 private:
+    // The month's rows go straight into the writer's room, which is asked for again only when
+    // the block is full, so a row costs no more than its own bytes.
+    template <ExportForm kForm, bool kChecked>
+    void WriteRows(const DateYears& years, const MonthArray& lines) {
+        RowNames<kChecked> names(names_);
+        std::size_t bound = names_.RowBound();
+        TextWriter& writer = writer_;
+        char* out = writer.Room(bound);
+        const char* stop = writer.RowsStop(bound);
+        for (const LineRecord& line : lines) {
+            if (line.IsEmpty()) {
+                continue;
+            }
+            if (out >= stop) {
+                writer.Used(out);
+                writer.Next();
+                out = writer.Room(bound);
+                stop = writer.RowsStop(bound);
+            }
+            out = PutRow<kForm>(out, years, names, line);
+        }
+        writer.Used(out);
+        writer.Next();
+    }
+
+    template <ExportForm kForm, bool kChecked>
+    char* PutRow(char* out, const DateYears& years, const RowNames<kChecked>& names,
+                 const LineRecord& line) {
+        out = names.PutDate(out, years, line);
+        out = kForm == ExportForm::Siwaketyo ? PutSiwaketyoFields(out, names, line)
+                                             : PutSuitotyoFields(out, sides_, names, line);
+        *out++ = '\n';
+        return out;
+    }
+
     // The dates of a found line's month book; kept while the lines found come from books of the
     // same year and the same January or other month, as they do in book order.
     const DateYears& FoundDates(const FoundLine& found) {
@@ -293,16 +262,6 @@ private:
             foundKey_ = key;
         }
         return *foundDates_;
-    }
-
-    void WriteRow(const DateYears& years, const LineRecord& line) {
-        char* out = writer_.Room(names_.RowBound());
-        out = years.PutDate(out, line);
-        out = form_ == ExportForm::Siwaketyo ? PutSiwaketyoFields(out, names_, line)
-                                             : PutSuitotyoFields(out, sides_, names_, line);
-        *out++ = '\n';
-        writer_.Used(out);
-        writer_.Next();
     }
 
     const Book& book_;

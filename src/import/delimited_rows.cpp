@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace ledgora {
 namespace {
 
 constexpr std::size_t kProgressStep = 1 << 20;
+constexpr std::size_t kSampleBytes = 64 << 10;
 constexpr std::size_t kDetectLines = 20;
 constexpr std::array<char, 3> kDelimiters = {',', '\t', ';'};
 
@@ -43,10 +46,7 @@ public:
     std::size_t Field(std::size_t pos) {
         std::size_t end = pos;
         if (text_[pos] == '"') {
-            std::size_t close = pos + 1;  // fields are short: a loop beats a library search
-            while (close < text_.size() && text_[close] != '"') {
-                ++close;
-            }
+            std::size_t close = QuoteAt(pos + 1);
             if (close < text_.size() && IsFieldEnd(close + 1)) {
                 rows_.AddField(pos + 1, close);
                 return close + 1;
@@ -64,6 +64,25 @@ public:
     void Finish() { rows_.AppendBytes(resolved_); }
 
 private:
+    // The first quote at or after pos, or the text's size: eight bytes a step, since fields
+    // are too short for a library search to pay its call.
+    std::size_t QuoteAt(std::size_t pos) const {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kQuotes = kOnes * '"';
+        for (std::uint64_t word; pos + 8 <= text_.size(); pos += 8) {
+            std::memcpy(&word, text_.data() + pos, 8);
+            std::uint64_t x = word ^ kQuotes;  // zero bytes where the quotes are
+            std::uint64_t zeros = (x - kOnes) & ~x & (kOnes << 7);
+            if (zeros != 0) {
+                return pos + static_cast<std::size_t>(std::countr_zero(zeros) / 8);
+            }
+        }
+        while (pos < text_.size() && text_[pos] != '"') {
+            ++pos;
+        }
+        return pos;
+    }
+
     bool IsFieldEnd(std::size_t pos) const {
         return pos == text_.size() || text_[pos] == delimiter_ || text_[pos] == '\n' ||
                text_[pos] == '\r';
@@ -120,16 +139,18 @@ private:
     std::string resolved_;
 };
 
-}  // namespace
-
-std::string_view DelimitedRows::Field(std::size_t row, std::size_t column) const {
-    if (column >= FieldCount(row)) {
-        return {};
-    }
-    std::size_t index = (rowStarts_[row] + column) * 2;
-    return std::string_view(bytes_).substr(fieldBounds_[index],
-                                           fieldBounds_[index + 1] - fieldBounds_[index]);
+// Reserves the table's lists by the delimiters and line ends of the text's first bytes.
+void ReserveByTheStart(std::string_view text, char delimiter, DelimitedRows& rows) {
+    std::string_view sample = text.substr(0, kSampleBytes);
+    std::size_t lines = static_cast<std::size_t>(std::count(sample.begin(), sample.end(), '\n'));
+    std::size_t fields =
+        lines + static_cast<std::size_t>(std::count(sample.begin(), sample.end(), delimiter));
+    double scale = sample.empty() ? 0 : static_cast<double>(text.size()) / sample.size() * 1.05;
+    rows.Reserve(static_cast<std::size_t>(fields * scale) + 16,
+                 static_cast<std::size_t>(lines * scale) + 16);
 }
+
+}  // namespace
 
 void DelimitedRows::AddField(std::size_t begin, std::size_t end) {
     fieldBounds_.push_back(static_cast<std::uint32_t>(begin));
@@ -177,6 +198,7 @@ SplitOutcome SplitDelimited(std::string text, char delimiter, const ReadProgress
     SplitOutcome outcome;
     outcome.rows = DelimitedRows(std::move(text));
     std::string_view bytes = outcome.rows.Text();
+    ReserveByTheStart(bytes, delimiter, outcome.rows);
     Splitter splitter(bytes, delimiter, outcome.rows);
     std::size_t nextReport = kProgressStep;
     bool rowOpen = false;  // a field of the row was read; a line end closes the row

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,27 +18,44 @@ class DelimitedRows {
 public:
     DelimitedRows() = default;
     // The text is kept on the heap even when short, so that views into it stay valid when
-    // the table is moved.
-    explicit DelimitedRows(std::string text) : bytes_(std::move(text)) {
-        bytes_.reserve(std::max(bytes_.size(), sizeof(std::string) * 2));
+    // the table is moved, and shared, so that rows and lines read from it can keep it.
+    explicit DelimitedRows(std::string text)
+        : bytes_(std::make_shared<std::string>(std::move(text))) {
+        bytes_->reserve(std::max(bytes_->size(), sizeof(std::string) * 2));
     }
 
     std::size_t RowCount() const { return rowStarts_.size() - 1; }
     std::size_t FieldCount(std::size_t row) const { return rowStarts_[row + 1] - rowStarts_[row]; }
     // The field's text, empty for a column the row lacks.
-    std::string_view Field(std::size_t row, std::size_t column) const;
+    std::string_view Field(std::size_t row, std::size_t column) const {
+        if (column >= FieldCount(row)) {
+            return {};
+        }
+        std::size_t index = (rowStarts_[row] + column) * 2;
+        return {bytes_->data() + fieldBounds_[index],
+                fieldBounds_[index + 1] - fieldBounds_[index]};
+    }
     // The largest field count of any row.
     std::size_t ColumnCount() const { return columns_; }
 
+    // Room for about this many fields and rows, so that a long file's lists grow once.
+    void Reserve(std::size_t fields, std::size_t rows) {
+        fieldBounds_.reserve(fields * 2);
+        rowStarts_.reserve(rows + 1);
+    }
     // The field [begin, end) of the text, or of the bytes appended after it.
     void AddField(std::size_t begin, std::size_t end);
     void EndRow();
     // Bytes after the text, for fields whose quotes had to be resolved.
-    void AppendBytes(std::string_view bytes) { bytes_.append(bytes); }
-    std::string_view Text() const { return bytes_; }
+    void AppendBytes(std::string_view bytes) { bytes_->append(bytes); }
+    std::string_view Text() const {
+        return bytes_ ? std::string_view(*bytes_) : std::string_view();
+    }
+    // The text every field is a view into, for whoever keeps views beyond the table's life.
+    std::shared_ptr<const std::string> SharedText() const { return bytes_; }
 
 private:
-    std::string bytes_;
+    std::shared_ptr<std::string> bytes_;
     std::vector<std::uint32_t> fieldBounds_;   // begin and end of each field in bytes_
     std::vector<std::uint32_t> rowStarts_{0};  // first field of each row, then the end
     std::size_t columns_ = 0;

@@ -1,7 +1,11 @@
 // The duplicate check: each imported line against the lines of its book month, as a multiset.
+#include <bitset>
 #include <cmath>
-#include <map>
-#include <tuple>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dic/dic.h"
@@ -11,11 +15,78 @@
 namespace ledgora {
 namespace {
 
-using DayKey = std::tuple<int, int, int, double>;  // year, book month, date, amount
+struct DayKey {
+    int year;
+    int bookMonth;
+    int date;
+    double amount;
+
+    bool operator==(const DayKey&) const = default;
+};
+
+// Looked up once per imported line: hashed, since a year of a book holds thousands of keys.
+struct DayKeyHash {
+    std::size_t operator()(const DayKey& key) const {
+        std::size_t day =
+            (static_cast<std::size_t>(key.year) * 13 + static_cast<std::size_t>(key.bookMonth)) *
+                4096 +
+            static_cast<std::size_t>(key.date);
+        double amount = key.amount == 0 ? 0 : key.amount;  // -0 and 0 are one key
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &amount, sizeof bits);
+        return static_cast<std::size_t>((bits ^ day) * 0x9E3779B97F4A7C15u >> 16);
+    }
+};
 
 struct Candidate {
     const LineRecord* line;
     bool used = false;
+};
+
+// The book's lines by day and amount, each book month read when a line first asks for it.
+class BookCandidates {
+public:
+    explicit BookCandidates(const Book& book) : book_(book) {}
+
+    // The book's lines of the key's day and amount, in book order, or null.
+    std::vector<Candidate>* Find(const DayKey& key) {
+        std::pair<int, int> month{key.year, key.bookMonth};
+        if (month != lastMonth_) {  // lines come in date order: most repeat the month
+            lastMonth_ = month;
+            if (monthsRead_.insert(month).second) {
+                Read(key.year, key.bookMonth);
+            }
+        }
+        std::size_t hash = DayKeyHash()(key);
+        if (!seen_[hash % kSeenBits]) {
+            return nullptr;  // most imported lines are new: no look-up for them
+        }
+        auto found = candidates_.find(key);
+        return found == candidates_.end() ? nullptr : &found->second;
+    }
+
+private:
+    static constexpr std::size_t kSeenBits = 1 << 16;
+
+    void Read(int year, int bookMonth) {
+        if (!book_.HasYear(year)) {
+            return;
+        }
+        for (const LineRecord& existing : book_.MonthLines(year, bookMonth)) {
+            if (std::isnan(existing.amount)) {
+                continue;  // no imported amount equals it
+            }
+            DayKey key{year, bookMonth, existing.date, existing.amount};
+            seen_[DayKeyHash()(key) % kSeenBits] = true;
+            candidates_[key].push_back({&existing});
+        }
+    }
+
+    const Book& book_;
+    std::unordered_map<DayKey, std::vector<Candidate>, DayKeyHash> candidates_;
+    std::set<std::pair<int, int>> monthsRead_;
+    std::pair<int, int> lastMonth_{0, 0};
+    std::bitset<kSeenBits> seen_;
 };
 
 bool MatchesStatementLine(const LineRecord& existing, ImportLine& line, int kamoku) {
@@ -45,33 +116,19 @@ bool MatchesJournalLine(const LineRecord& existing, const ImportLine& line) {
 }  // namespace
 
 void MarkDuplicates(const Book& book, std::vector<ImportLine>& lines, int kamoku) {
-    std::map<DayKey, std::vector<Candidate>> candidates;
-    std::map<std::pair<int, int>, bool> monthsRead;
-    for (const ImportLine& line : lines) {
-        if (line.state == ImportState::Error || !book.HasYear(line.year) ||
-            monthsRead[{line.year, line.bookMonth}]) {
-            continue;
-        }
-        monthsRead[{line.year, line.bookMonth}] = true;
-        for (const LineRecord& existing : book.MonthLines(line.year, line.bookMonth)) {
-            if (std::isnan(existing.amount)) {
-                continue;  // no imported amount equals it, and it would break the order
-            }
-            candidates[{line.year, line.bookMonth, existing.date, existing.amount}].push_back(
-                {&existing});
-        }
-    }
+    BookCandidates candidates(book);
     for (ImportLine& line : lines) {
         // A line naming an item still to be registered cannot be in the book yet.
         if ((line.state != ImportState::New && line.state != ImportState::Check) ||
             !line.newNames.empty()) {
             continue;
         }
-        auto found = candidates.find({line.year, line.bookMonth, line.date, line.amount});
-        if (found == candidates.end()) {
+        std::vector<Candidate>* found =
+            candidates.Find({line.year, line.bookMonth, line.date, line.amount});
+        if (found == nullptr) {
             continue;
         }
-        for (Candidate& candidate : found->second) {
+        for (Candidate& candidate : *found) {
             bool matches = kamoku != 0 ? MatchesStatementLine(*candidate.line, line, kamoku)
                                        : MatchesJournalLine(*candidate.line, line);
             if (!candidate.used && matches) {

@@ -87,6 +87,7 @@ ExportReadback DetectExportForm(const DelimitedRows& table) {
 
 ImportRows ReadExportRows(const DelimitedRows& table, ExportReadback form) {
     ImportRows rows;
+    rows.text = table.SharedText();
     for (std::size_t row = 0; row < table.RowCount(); ++row) {
         rows.rows.push_back(ExportRow(table, row, form));
     }

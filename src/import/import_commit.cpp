@@ -157,10 +157,10 @@ std::string CommitRefusal(const Book& book, const std::vector<ImportLine>& lines
             continue;
         }
         if (line.state == ImportState::Error) {
-            return std::to_string(line.rowNumber) + "行目: "_j + line.reason;
+            return std::to_string(line.rowNumber) + "行目: "_j + line.reason.Str();
         }
         if (line.state == ImportState::Check && unassignedKamoku == 0) {
-            return std::to_string(line.rowNumber) + "行目: "_j + line.reason;
+            return std::to_string(line.rowNumber) + "行目: "_j + line.reason.Str();
         }
         if (IsAdded(line, unassignedKamoku)) {
             ++added[{line.year, line.bookMonth}];
@@ -195,16 +195,16 @@ ImportSummary CommitImport(Book& book, std::vector<ImportLine>& lines, int unass
             ++summary.unassigned;
         } else if (!line.text.empty() && line.newTekiyo.empty()) {
             int tekiyo = line.CounterTekiyo();
-            learned.push_back({line.text, dic.GetAtStringByCode(line.CounterKamoku()),
+            learned.push_back({line.text.Str(), dic.GetAtStringByCode(line.CounterKamoku()),
                                tekiyo == 0 ? "" : dic.GetAtStringByCode(tekiyo), 1});
         }
         RegisterNewNames(dic, line, prompter, summary.registered);
         if (!line.newTekiyo.empty()) {
-            line.CounterTekiyo() = RegisterTekiyo(book, line.newTekiyo, line.CounterKamoku(),
+            line.CounterTekiyo() = RegisterTekiyo(book, line.newTekiyo.Str(), line.CounterKamoku(),
                                                   prompter, summary.registered);
             if (line.state != ImportState::Check && !line.text.empty()) {
-                learned.push_back(
-                    {line.text, dic.GetAtStringByCode(line.CounterKamoku()), line.newTekiyo, 1});
+                learned.push_back({line.text.Str(), dic.GetAtStringByCode(line.CounterKamoku()),
+                                   line.newTekiyo.Str(), 1});
             }
             line.newTekiyo.clear();
         }

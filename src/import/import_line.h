@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "import/line_text.h"
+
 namespace ledgora {
 
 enum class ImportState {
@@ -25,6 +27,10 @@ struct NewName {
 };
 
 struct ImportLine {
+    // The members by their initializers, without clearing the whole record first as a
+    // value-initialised line would: a plan makes one per row of the file.
+    ImportLine() noexcept {}  // NOLINT(modernize-use-equals-default)
+
     std::size_t rowNumber = 0;  // the file's row
     int year = 0;               // the book year and month the line goes into
     int bookMonth = 0;
@@ -33,17 +39,17 @@ struct ImportLine {
     int debitTekiyo = 0;
     int creditKamoku = 0;
     int creditTekiyo = 0;
-    double amount = 0;
     ImportState state = ImportState::New;
-    std::string reason;             // code page 932, for Error and Check
-    std::string text;               // the statement's text
-    std::string newTekiyo;          // a description to register for the counter side, or empty
-    std::vector<NewName> newNames;  // journal lines: names registered at the import
-    bool counterOnDebit = false;    // which side the user chooses (statement lines)
+    bool counterOnDebit = false;  // which side the user chooses (statement lines)
     bool excluded = false;
     // For the balance check: the statement's balance after the row.
     bool hasBalance = false;
     double balance = 0;
+    double amount = 0;
+    LineText reason;                // code page 932, for Error and Check
+    LineText text;                  // the statement's text
+    LineText newTekiyo;             // a description to register for the counter side, or empty
+    std::vector<NewName> newNames;  // journal lines: names registered at the import
 
     int& CounterKamoku() { return counterOnDebit ? debitKamoku : creditKamoku; }
     int& CounterTekiyo() { return counterOnDebit ? debitTekiyo : creditTekiyo; }

@@ -2,7 +2,11 @@
 #include "import/import_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "dic/dic.h"
@@ -75,26 +79,69 @@ private:
     std::unordered_map<int, std::unordered_map<int, int>> counts_;
 };
 
+// Looked up by the row's view without making a string of it, once per row: statement texts
+// are short, so eight bytes a step with a multiply beats the library's general hash.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDu;
+        std::uint64_t hash = text.size() * 0x9E3779B97F4A7C15u;
+        auto add = [&](std::uint64_t word) {
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> 32;
+        };
+        std::uint64_t word = 0;
+        if (text.size() < 8) {
+            for (char c : text) {
+                word = word << 8 | static_cast<unsigned char>(c);
+            }
+            add(word);
+            return static_cast<std::size_t>(hash);
+        }
+        for (std::size_t pos = 0; pos + 8 < text.size(); pos += 8) {
+            std::memcpy(&word, text.data() + pos, 8);
+            add(word);
+        }
+        std::memcpy(&word, text.data() + text.size() - 8, 8);  // the last eight, overlapping
+        add(word);
+        return static_cast<std::size_t>(hash);
+    }
+};
+
+// What a statement plan's lines point into: the rows' table and the choice of each distinct
+// text, whose new description names the lines view (the map's nodes never move).
+struct PlanTexts {
+    std::shared_ptr<const std::string> table;
+    std::unordered_map<std::string, CounterChoice, TextHash, std::equal_to<>> chosen;
+};
+
 class CounterChooser {
 public:
-    CounterChooser(const Book& book, int ownKamoku)
+    CounterChooser(const Book& book, int ownKamoku, std::shared_ptr<PlanTexts> texts)
         : names_(book.GetDic()),
           rules_(ReadCounterRules(book.GetDic())),
           learned_(ReadLearnedPairs(book.GetDic())),
-          partners_(book, ownKamoku) {}
+          partners_(book, ownKamoku),
+          texts_(std::move(texts)) {}
 
-    // The choice for a text, found once: statements repeat their texts row after row.
+    // The choice for a text, found once: statements repeat their texts row after row. The
+    // recent texts are looked up in a small table first, which spares the map's division.
     const CounterChoice& Choose(std::string_view text) const {
-        auto found = chosen_.find(text);
-        if (found == chosen_.end()) {
+        std::size_t hash = TextHash()(text);
+        Recent& recent = recent_[hash % kRecent];
+        if (recent.choice != nullptr && recent.hash == hash && *recent.text == text) {
+            return *recent.choice;
+        }
+        auto& chosen = texts_->chosen;
+        auto found = chosen.find(text);
+        if (found == chosen.end()) {
             std::string key(text);
             CounterChoice choice = ChooseAnew(key);
-            found = chosen_.emplace(std::move(key), std::move(choice)).first;
+            found = chosen.emplace(std::move(key), std::move(choice)).first;
         }
+        recent = {hash, &found->first, &found->second};
         return found->second;
     }
-
-    const ImportNames& Names() const { return names_; }
 
 private:
     // Rules first, then the pairs of earlier imports, then the account the book pairs with
@@ -135,46 +182,54 @@ private:
     std::vector<CounterRule> rules_;
     std::vector<LearnedPair> learned_;
     TekiyoPartners partners_;
-    // Looked up by the row's view without making a string of it.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>()(text);
-        }
+    std::shared_ptr<PlanTexts> texts_;
+    struct Recent {
+        std::size_t hash = 0;
+        const std::string* text = nullptr;
+        const CounterChoice* choice = nullptr;
     };
-    mutable std::unordered_map<std::string, CounterChoice, TextHash, std::equal_to<>> chosen_;
+    static constexpr std::size_t kRecent = 64;
+    mutable std::array<Recent, kRecent> recent_{};
 };
 
 // Date, book month and source fields common to both forms; false with the reason set when the
 // date cannot go into a book.
-bool PlaceLine(const Dic& dic, const ImportRow& row, ImportLine& line) {
+bool PlaceLine(int settlementDay, const ImportRow& row, ImportLine& line) {
     line.rowNumber = row.rowNumber;
-    line.text = row.text;
+    line.text = LineText::Kept(row.text);
     line.hasBalance = row.hasBalance;
     line.balance = row.balance;
     if (!row.error.empty()) {
         line.state = ImportState::Error;
-        line.reason = row.error;
+        line.reason = LineText::Kept(row.error);
         return false;
     }
-    BookMonthOfDate(SettlementDayOf(dic), row.year, row.month, row.day, line.year, line.bookMonth);
+    BookMonthOfDate(settlementDay, row.year, row.month, row.day, line.year, line.bookMonth);
     line.date = row.month * 256 + row.day;
     if (line.year > kMaxYear) {
         line.state = ImportState::Error;
-        line.reason = "帳簿の年が9999年を超えます"_j;
+        line.reason = LineText::Kept("帳簿の年が9999年を超えます"_j);
         return false;
     }
     return true;
 }
 
-ImportLine StatementLine(const Dic& dic, const CounterChooser& chooser, const ImportRow& row,
-                         int kamoku) {
-    ImportLine line;
-    if (!PlaceLine(dic, row, line)) {
-        return line;
+// What every line of a statement shares: its account, the account's class and the
+// settlement day, looked up once.
+struct StatementAccount {
+    int kamoku;
+    bool debitNormal;
+    int settlementDay;
+};
+
+void StatementLine(const StatementAccount& account, const CounterChooser& chooser,
+                   const ImportRow& row, ImportLine& line) {
+    if (!PlaceLine(account.settlementDay, row, line)) {
+        return;
     }
+    int kamoku = account.kamoku;
     double debitAmount = row.amount;
-    if (row.amountRaisesBalance && !IsDebitNormal(dic.GetAtClassByCode(kamoku))) {
+    if (row.amountRaisesBalance && !account.debitNormal) {
         debitAmount = -debitAmount;
     }
     line.amount = std::fabs(debitAmount);
@@ -183,9 +238,8 @@ ImportLine StatementLine(const Dic& dic, const CounterChooser& chooser, const Im
     const CounterChoice& choice = chooser.Choose(row.text);
     line.CounterKamoku() = choice.kamoku;
     line.CounterTekiyo() = choice.tekiyo;
-    line.newTekiyo = choice.newTekiyo;
+    line.newTekiyo = LineText::Kept(choice.newTekiyo);
     RestateLine(line);
-    return line;
 }
 
 // The class a journal name is registered in, or 0 when the user did not choose to register
@@ -227,7 +281,7 @@ void RestateLine(ImportLine& line) {
     }
     bool assigned = line.CounterKamoku() != 0;
     line.state = assigned ? ImportState::New : ImportState::Check;
-    line.reason = assigned ? "" : "相手科目が決まりません"_j;
+    line.reason = assigned ? LineText() : LineText::Kept("相手科目が決まりません"_j);
 }
 
 ImportPlan PlanStatementImport(const Book& book, const ImportRows& rows,
@@ -239,9 +293,15 @@ ImportPlan PlanStatementImport(const Book& book, const ImportRows& rows,
         plan.error = "科目("_j + format.account + ")が辞書にありません。"_j;
         return plan;
     }
-    CounterChooser chooser(book, plan.kamoku);
+    auto texts = std::make_shared<PlanTexts>();
+    texts->table = rows.text;
+    plan.texts = texts;
+    CounterChooser chooser(book, plan.kamoku, std::move(texts));
+    StatementAccount account{plan.kamoku, IsDebitNormal(dic.GetAtClassByCode(plan.kamoku)),
+                             SettlementDayOf(dic)};
+    plan.lines.reserve(rows.rows.size());
     for (const ImportRow& row : rows.rows) {
-        plan.lines.push_back(StatementLine(dic, chooser, row, plan.kamoku));
+        StatementLine(account, chooser, row, plan.lines.emplace_back());
     }
     MarkDuplicates(book, plan.lines, plan.kamoku);
     return plan;
@@ -251,6 +311,8 @@ ImportPlan PlanJournalImport(const Book& book, const ImportRows& rows,
                              const NameChoices& kamokuChoices, const NameChoices& tekiyoChoices,
                              const NameRegistrations& registrations) {
     ImportPlan plan;
+    plan.texts = rows.text;
+    plan.lines.reserve(rows.rows.size());
     const Dic& dic = book.GetDic();
     ImportNames names(dic);
     auto resolve = [&](std::string_view text, int column, ImportLine& line, std::string& missing) {
@@ -276,9 +338,10 @@ ImportPlan PlanJournalImport(const Book& book, const ImportRows& rows,
         }
         return 0;
     };
+    int settlementDay = SettlementDayOf(dic);
     for (const ImportRow& row : rows.rows) {
         ImportLine line;
-        if (PlaceLine(dic, row, line)) {
+        if (PlaceLine(settlementDay, row, line)) {
             std::string missing;
             line.debitKamoku = resolve(row.debitKamoku, kColDebitKamoku, line, missing);
             line.debitTekiyo = resolve(row.debitTekiyo, kColDebitTekiyo, line, missing);

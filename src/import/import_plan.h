@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class Book;
 
 struct ImportPlan {
     std::vector<ImportLine> lines;
+    // What the lines' texts are views into (the rows' table, the names chosen for the
+    // counter side): whoever keeps the lines keeps this with them.
+    std::shared_ptr<const void> texts;
     int kamoku = 0;     // the statement's account (statement imports)
     std::string error;  // code page 932: why nothing can be imported at all
     // Journal imports: names the dictionary lacks, each with "科目" or "摘要" before it.

@@ -102,7 +102,7 @@ private:
     }
 
     // The reason the row's amount cannot be read, or empty.
-    std::string ReadAmount(std::size_t row, ImportRow& out) const {
+    std::string_view ReadAmount(std::size_t row, ImportRow& out) const {
         if (c_.amount < 0 && (c_.in >= 0 || c_.out >= 0)) {
             StatementAmount in = ParseStatementAmount(Field(row, c_.in));
             StatementAmount outgoing = ParseStatementAmount(Field(row, c_.out));
@@ -140,20 +140,17 @@ int DateKey(const ImportRow& row) {
 
 // Newest-first when the first dated row is later than the last one.
 bool ListsNewestFirst(const std::vector<ImportRow>& rows) {
-    int first = -1, last = -1;
-    for (const ImportRow& row : rows) {
-        if (DateKey(row) >= 0) {
-            first = first < 0 ? DateKey(row) : first;
-            last = DateKey(row);
-        }
-    }
-    return first > last;
+    auto dated = [](const ImportRow& row) { return DateKey(row) >= 0; };
+    auto first = std::find_if(rows.begin(), rows.end(), dated);
+    auto last = std::find_if(rows.rbegin(), rows.rend(), dated);
+    return first != rows.end() && DateKey(*first) > DateKey(*last);
 }
 
 }  // namespace
 
 ImportRows ReadStatementRows(const DelimitedRows& table, const StatementFormat& format) {
     ImportRows result;
+    result.text = table.SharedText();
     RowReader reader(table, format);
     std::size_t first = static_cast<std::size_t>(std::max(format.skipRows, 0));
     result.rows.reserve(table.RowCount() - std::min(first, table.RowCount()));

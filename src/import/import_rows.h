@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ namespace ledgora {
 class DelimitedRows;
 
 struct ImportRow {
+    // The members by their initializers, without clearing the whole record first as a
+    // value-initialised row would: the reading makes one per row of the file.
+    ImportRow() noexcept {}  // NOLINT(modernize-use-equals-default)
+
     std::size_t rowNumber = 0;  // 1-based row of the file's table
     int year = 0;
     int month = 0;
@@ -27,8 +32,8 @@ struct ImportRow {
     bool hasBalance = false;  // balance holds the statement's balance after the row
     // The program's own journal export joins both descriptions with one blank in one field.
     bool tekiyoJoined = false;
-    // Code page 932 texts, trimmed: views into the table the rows were read from, which
-    // StatementSource keeps beside them.
+    // Code page 932 texts, trimmed: views into the text of the table the rows were read
+    // from, which ImportRows keeps.
     std::string_view text;
     std::string_view memo;
     // The journal form: names of the four columns.
@@ -36,13 +41,16 @@ struct ImportRow {
     std::string_view debitTekiyo;
     std::string_view creditKamoku;
     std::string_view creditTekiyo;
-    std::string error;  // code page 932 reason; empty for a row that was read
+    // A fixed code page 932 text: why the row cannot be read; empty for a row that was read.
+    // With it the record holds no text of its own, so a list of rows is freed at once.
+    std::string_view error;
 };
 
 struct ImportRows {
-    std::vector<ImportRow> rows;  // in date order, oldest first
-    std::size_t skippedRows = 0;  // rows that are not transactions (totals, notes)
-    bool newestFirst = false;     // the file listed the newest row first
+    std::shared_ptr<const std::string> text;  // what the rows' texts are views into
+    std::vector<ImportRow> rows;              // in date order, oldest first
+    std::size_t skippedRows = 0;              // rows that are not transactions (totals, notes)
+    bool newestFirst = false;                 // the file listed the newest row first
 };
 
 // The transaction rows of the table under the format's roles and skipped rows (both resolved:

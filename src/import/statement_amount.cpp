@@ -67,7 +67,7 @@ bool TakeSign(std::string_view& text) {
     return negative;
 }
 
-StatementAmount Bad(const std::string& reason) {
+StatementAmount Bad(std::string_view reason) {
     StatementAmount amount;
     amount.state = StatementAmount::State::Bad;
     amount.reason = reason;
@@ -104,7 +104,10 @@ Digits DigitsOf(std::string_view part) {
 }  // namespace
 
 StatementAmount ParseStatementAmount(std::string_view field) {
-    if (!field.empty() && IsDigit(field.front())) {
+    if (field.empty()) {
+        return {};  // the side of a row that has no amount
+    }
+    if (IsDigit(field.front())) {
         // The common field, digits and thousands separators only, read without the steps.
         Digits plain = DigitsOf(field);
         if (plain.onlyDigits && plain.count <= 12) {

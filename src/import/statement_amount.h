@@ -13,7 +13,7 @@ constexpr double kMaxStatementAmount = 999999999999.0;
 struct StatementAmount {
     enum class State { Empty, Bad, Ok } state = State::Empty;
     double value = 0;
-    std::string reason;  // code page 932, for Bad
+    std::string_view reason;  // a fixed code page 932 text, for Bad
 };
 
 StatementAmount ParseStatementAmount(std::string_view field);

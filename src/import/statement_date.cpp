@@ -116,7 +116,7 @@ int Number(std::string_view digits) {
     return value;
 }
 
-StatementDate Bad(const std::string& reason) {
+StatementDate Bad(std::string_view reason) {
     StatementDate date;
     date.state = StatementDate::State::Bad;
     date.reason = reason;
@@ -146,7 +146,42 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
+namespace {
+
+// The common form, a four-digit year, a month and a day split by "/", "-" or ".", read in
+// one pass; false for any other text, which the general reading takes.
+bool ReadPlainDate(std::string_view field, StatementDate& date) {
+    std::size_t pos = 0;
+    auto number = [&](std::size_t lowest, std::size_t highest, int& value) {
+        std::size_t start = pos;
+        value = 0;
+        while (pos < field.size() && IsDigit(field[pos]) && pos - start < highest) {
+            value = value * 10 + (field[pos++] - '0');
+        }
+        return pos - start >= lowest && (pos == field.size() || !IsDigit(field[pos]));
+    };
+    int year = 0, month = 0, day = 0;
+    if (!number(4, 4, year) || pos == field.size()) {
+        return false;
+    }
+    char separator = field[pos++];
+    if (separator != '/' && separator != '-' && separator != '.') {
+        return false;
+    }
+    if (!number(1, 2, month) || pos == field.size() || field[pos++] != separator ||
+        !number(1, 2, day) || pos != field.size()) {
+        return false;
+    }
+    date = Checked(year, month, day);
+    return true;
+}
+
+}  // namespace
+
 StatementDate ParseStatementDate(std::string_view field, int defaultYear) {
+    if (StatementDate plain; ReadPlainDate(field, plain)) {
+        return plain;
+    }
     std::string scratch;
     std::string_view text = FoldedWidth(field, scratch);
     if (std::none_of(text.begin(), text.end(), IsDigit) && text.find("元"_j) == std::string::npos) {

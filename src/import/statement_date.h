@@ -16,7 +16,7 @@ struct StatementDate {
     int year = 0;
     int month = 0;
     int day = 0;
-    std::string reason;  // code page 932, for Bad
+    std::string_view reason;  // a fixed code page 932 text, for Bad
 };
 
 // Reads a code page 932 field; month/day alone takes defaultYear. A time after the date and a

@@ -1,7 +1,6 @@
 // Amount texts of the screens, tables, exports and templates, before digit grouping.
 #include "text/amount_text.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -23,46 +22,14 @@ char* WritePrinted(char* out, double rounded) {
 // Below this a whole number's digits fit one 64-bit word.
 constexpr std::int64_t kWordDigitsLimit = 100000000;
 
-// The two digit characters of 0..99 in text order, as the 16-bit word they make in memory.
-constexpr std::array<std::uint16_t, 100> kDigitPairs = [] {
-    std::array<std::uint16_t, 100> pairs{};
-    for (int value = 0; value < 100; ++value) {
-        pairs[value] = static_cast<std::uint16_t>(('0' + value / 10) | (('0' + value % 10) << 8));
-    }
-    return pairs;
-}();
-
-// The digits of 0 < value < 10^8, made two at a time in a register and stored in one write,
-// so that a reader of the text right after does not wait on byte-wise stores.
-char* WriteWordDigits(char* out, std::uint64_t value) {
-    std::uint64_t digits = 0;
-    int size = 0;
-    while (value >= 100) {
-        digits = (digits << 16) | kDigitPairs[value % 100];
-        value /= 100;
-        size += 2;
-    }
-    if (value >= 10) {
-        digits = (digits << 16) | kDigitPairs[value];
-        size += 2;
-    } else {
-        digits = (digits << 8) | ('0' + value);
-        size += 1;
-    }
-    std::memcpy(out, &digits, sizeof digits);
-    return out + size;
-}
-
 char* WriteWhole(char* out, std::int64_t whole) {
-    if (whole == 0) {
-        *out = '0';
-        return out + 1;
-    }
     if (whole > -kWordDigitsLimit && whole < kWordDigitsLimit) {
         if (whole < 0) {
             *out++ = '-';
         }
-        return WriteWordDigits(out, static_cast<std::uint64_t>(whole < 0 ? -whole : whole));
+        TextWord digits = DigitsWord(static_cast<std::uint64_t>(whole < 0 ? -whole : whole));
+        std::memcpy(out, &digits.bytes, sizeof digits.bytes);
+        return out + digits.size;
     }
     return std::to_chars(out, out + kAmountTextCapacity, whole).ptr;
 }
@@ -70,6 +37,11 @@ char* WriteWhole(char* out, std::int64_t whole) {
 }  // namespace
 
 char* WriteAmountText(char* out, double amount) {
+    TextWord word;
+    if (ShortAmountWord(amount, word)) {
+        std::memcpy(out, &word.bytes, sizeof word.bytes);
+        return out + word.size;
+    }
     // Amounts are whole yen, so most need no rounding; NaN fails the range test.
     if (std::abs(amount) <= kIntegerLimit) {
         auto whole = static_cast<std::int64_t>(amount);

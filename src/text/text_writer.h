@@ -40,6 +40,13 @@ public:
         return buffer_.get() + used_;
     }
     void Used(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+    // For rows of at most rowSize bytes written one after another from Room(rowSize) without a
+    // call per row: a row may start before this point, and at it the writer wants Used and Next
+    // (the block is full, or the room could not take another row).
+    const char* RowsStop(std::size_t rowSize) const {
+        std::size_t stop = capacity_ > rowSize ? capacity_ - rowSize : 0;
+        return buffer_.get() + (stop < blockSize_ ? stop : blockSize_);
+    }
     // Passes the block on once it is full; call it between rows.
     void Next() {
         if (used_ >= blockSize_) {

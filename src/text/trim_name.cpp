@@ -46,6 +46,12 @@ std::string TrimName(std::string_view name) {
 }
 
 std::string_view TrimmedName(std::string_view name) {
+    // A blank starts with ' ' or 0x81 and ends with ' ' or 0x40 (no trail byte is below
+    // 0x40): a name with neither at its ends, the common case, has nothing to trim.
+    if (name.empty() || (name.front() != ' ' && name.front() != '\x81' && name.back() != ' ' &&
+                         name.back() != '\x40')) {
+        return name;
+    }
     std::size_t begin = FirstNonBlank(name);
     std::size_t end = begin;
     for (std::size_t pos = begin; pos < name.size();) {

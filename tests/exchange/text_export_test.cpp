@@ -1,5 +1,6 @@
 // Text export: rows of both forms, periods of each kind, proposed names and the file written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "support/bytes.h"
 #include "support/recording_prompter.h"
 #include "support/temp_dir.h"
+#include "text/amount_text.h"
 #include "text/cp932.h"
 #include "text/text_writer.h"
 
@@ -119,6 +121,78 @@ TEST_F(TextExport, RowsOfBothForms) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToUtf8(OneLine(c.row, c.form)), c.utf8) << c.name;
+    }
+}
+
+// A name's field as the export writes it: quoted, a quote inside doubled.
+std::string Quoted(const std::string& name) {
+    std::string field = "\"";
+    for (char c : name) {
+        field += c == '"' ? "\"\"" : std::string(1, c);
+    }
+    return field + "\"";
+}
+
+// Rows are put together from slots of a fixed size, on a path without checks when every name
+// fits its slot and every date of the month is a plain one, else on a checked path; both must
+// give the same text for names of every width, amounts of every length and sign, the previous
+// December of a January book, and (checked) a damaged date.
+TEST(TextExportRows, EveryNameWidthAndAmountLengthGivesTheSameTextOnBothPaths) {
+    std::vector<double> amounts;
+    for (double power = 1; power <= 1e9; power *= 10) {
+        for (double amount : {power - 1, power, power + 1}) {
+            amounts.insert(amounts.end(), {amount, -amount});
+        }
+    }
+    amounts.insert(amounts.end(), {1e7 - 1, -1e7 + 1, -1e7, 1e8 - 1, 1e8, 0.5, -2.5});
+    for (std::size_t longest : {32, 40}) {
+        for (bool damaged : {false, true}) {
+            Book book;
+            BookBuilder builder(book);
+            builder.Kamoku("現金", kClassAsset);
+            std::vector<std::string> names = {"x\"y"};  // doubled, three bytes in the file
+            for (std::size_t width = 1; width <= longest; ++width) {
+                names.push_back(std::string(width, 'a' + static_cast<char>(width % 26)));
+            }
+            for (const std::string& name : names) {
+                builder.Kamoku(name, kClassExpense);
+                builder.Tekiyo(name);
+            }
+            std::string journal;
+            std::string cashBook;
+            for (std::size_t row = 0; row < amounts.size(); ++row) {
+                const std::string& name = names[row % names.size()];
+                const std::string& tekiyo = names[(row + 3) % names.size()];
+                int month = row % 4 == 0 ? 12 : 1;
+                int day = static_cast<int>(row % 32);
+                std::string date = std::to_string(month) + "/" + std::to_string(day);
+                builder.Lines(2004, 1, {{date, name, tekiyo, amounts[row], "現金", ""}});
+                std::string field = Quoted(name);
+                std::string tekiyoField = Quoted(tekiyo);
+                std::string prefix = (month == 12 ? "2003/12/" : "2004/1/") + std::to_string(day);
+                std::string amount = AmountText(amounts[row]);
+                journal += prefix + "," + amount + "," + field + "," + tekiyoField + ",\"現金\"," +
+                           amount + "\n";
+                cashBook +=
+                    prefix + "," + field + "," + tekiyoField + ",0," + amount + ",\"現金\"\n";
+            }
+            if (damaged) {
+                builder.Lines(2004, 1, {{"13/40", names[1], "", 7, "現金", ""}});
+                journal += "2004/13/40,7," + Quoted(names[1]) + ",\"\",\"現金\",7\n";
+                cashBook += "2004/13/40," + Quoted(names[1]) + ",\"\",0,7,\"現金\"\n";
+            }
+            std::string what =
+                "longest name " + std::to_string(longest) + (damaged ? ", damaged date" : "");
+            EXPECT_EQ(
+                ToUtf8(
+                    BuildExport(book, {ExportKind::Month, 2004, 1, ExportForm::Siwaketyo}).bytes),
+                journal)
+                << what;
+            EXPECT_EQ(
+                ToUtf8(BuildExport(book, {ExportKind::Month, 2004, 1, ExportForm::Suitotyo}).bytes),
+                cashBook)
+                << what;
+        }
     }
 }
 
@@ -270,6 +344,35 @@ TEST(ExportFileWriter, RowsWrittenAsTheyAreMadeReachTheFileWhole) {
     EXPECT_FALSE(writer.Write([&expected](TextWriter& rows) { rows.Append(expected); }, prompter));
     EXPECT_EQ(prompter.Texts(),
               std::vector<std::string>{"/dev/full へのｱｸｾｽ中にﾃﾞｨｽｸがいっぱいになりました。"});
+}
+
+// A file of many blocks, over an older and longer one: its blocks are set aside ahead of the
+// bytes in steps, and those past the end are given back at the close, so the file holds its
+// own bytes and takes no more room than they need.
+TEST(ExportFileWriter, AFileOfManyBlocksKeepsOnlyTheRoomItsBytesNeed) {
+    testing::TempDir dir;
+    std::string path = dir.File("out.csv");
+    testing::WriteFileBytes(path, std::string(20 << 20, 'x'));
+    std::string expected;
+    for (int row = 0; expected.size() < (10u << 20) + 12345; ++row) {
+        expected += std::to_string(row) + ",\"現金\",1200\n"_j;
+    }
+    testing::RecordingPrompter prompter;
+    ExportFileWriter writer;
+    ASSERT_TRUE(writer.Open(path, prompter));
+    ASSERT_TRUE(writer.Write(
+        [&expected](TextWriter& rows) {
+            for (std::size_t at = 0; at < expected.size(); at += 4000) {
+                rows.Append(std::string_view(expected).substr(at, 4000));
+                rows.Next();
+            }
+        },
+        prompter));
+    EXPECT_EQ(testing::ReadFileBytes(path), expected);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_LE(static_cast<std::size_t>(info.st_blocks) * 512, expected.size() + (1 << 20));
+    EXPECT_TRUE(prompter.Texts().empty());
 }
 
 }  // namespace

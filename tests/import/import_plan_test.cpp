@@ -105,6 +105,23 @@ TEST_F(StatementImport, SidesStatesAndDescriptions) {
     EXPECT_EQ(captions, (std::vector<std::string>{"新規", "重複", "要確認", "エラー"}));
 }
 
+// The lines view the file's texts and the plan's names: whoever holds the lines and the
+// plan's texts can drop the source, as the window does when it reads the file again.
+TEST_F(StatementImport, LinesOutliveTheSourceTheyWereReadFrom) {
+    ImportPlan plan = Plan("年月日,お取引内容,お引出し\n2026/12/06,ｶﾌﾟﾁｰﾉ,480\n2026/13/01,謎,1\n");
+    std::vector<ImportLine> lines = std::move(plan.lines);
+    std::shared_ptr<const void> texts = std::move(plan.texts);
+    plan = {};
+    source_ = LoadStatement("年月日,お取引内容,お引出し\n2026/12/07,別の店,1\n", {});
+    std::vector<ImportLine> copies = lines;
+    lines.clear();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(ToUtf8(copies[0].text), "ｶﾌﾟﾁｰﾉ");
+    EXPECT_EQ(ToUtf8(copies[0].newTekiyo), "ｶﾌﾟﾁｰﾉ");
+    EXPECT_EQ(ToUtf8(copies[0].reason), "相手科目が決まりません");
+    EXPECT_EQ(ToUtf8(copies[1].reason), "日付が暦にありません");
+}
+
 TEST_F(StatementImport, ACardChargeRaisesTheLiability) {
     ImportPlan plan =
         Plan("利用日,利用店名,利用金額\n2026/12/20,書店,1500\n2026/12/21,返品,-300\n", "未払金");

@@ -41,6 +41,11 @@ TEST(StatementDate, FormsBanksUse) {
         {"R100.1.1", "年が1から9999の範囲にありません"},
         {"99999999", "日付が暦にありません"},
         {"0000/1/1", "年が1から9999の範囲にありません"},
+        // Shapes just beside the plain year/month/day form, read by the general rules.
+        {"2026/1-2", "2026-1-2"},
+        {"2026/001/2", "2026-1-2"},
+        {"20261/1/2", "年が1から9999の範囲にありません"},
+        {"2026/1/", "日付が暦にありません"},
     };
     for (const Case& c : cases) {
         StatementDate date = ParseStatementDate(FromUtf8(c.field), 2025);

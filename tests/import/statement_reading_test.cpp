@@ -90,6 +90,10 @@ TEST(DelimitedRows, SplitsFieldsAndLines) {
         {"trail bytes that look like separators", "ソ表,能\n", ',', {{"ソ表", "能"}}},
         {"blanks before a quote, text after it", "  \"a,b\"c,\"d\"\"\"\n", ',', {{"a,bc", "d\""}}},
         {"a delimiter at the very end", "a,\"b\",", ',', {{"a", "b", ""}}},
+        {"quoted fields longer than eight bytes",
+         "\"abcdefghij\",\"klmnopqrstuvwxyz\"\"q\"\"\",\"01234567\"\n\"abcdefghijk",
+         ',',
+         {{"abcdefghij", "klmnopqrstuvwxyz\"q\"", "01234567"}, {"abcdefghijk"}}},
     };
     for (const Case& c : cases) {
         SplitOutcome split = SplitDelimited(FromUtf8(c.text), c.delimiter);
