@@ -4,22 +4,23 @@
 #include "app/glyph_batch.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace ledgora {
 namespace {
 
-// Whether the writer's nine significant digits hold the value whole.
+// Whether the writer's nine significant digits hold the value whole: as many decimals as the
+// whole part leaves of them.
 bool WrittenExactly(qreal value) {
+    static constexpr qreal kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     qreal size = std::abs(value);
-    if (size >= 1e9) {
-        return false;
-    }
     int digits = 0;
-    for (qreal whole = std::floor(size); whole >= 1; whole = std::floor(whole / 10)) {
+    while (digits < 9 && size >= kTens[digits]) {
         ++digits;
     }
-    qreal scaled = size * std::pow(10.0, 9 - digits);
+    if (size >= kTens[9]) {
+        return false;
+    }
+    qreal scaled = size * kTens[9 - digits];
     return scaled == std::floor(scaled);
 }
 
@@ -44,15 +45,6 @@ bool StepWrittenExactly(QPointF from, QPointF to) {
 
 GlyphBatch::GlyphBatch(qreal margin) : margin_(margin) {}
 
-bool GlyphBatch::Gatherable(const QList<QGlyphRun>& runs) {
-    for (const QGlyphRun& run : runs) {
-        if (run.flags() != QGlyphRun::GlyphRunFlags()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The latest chain of the font and placing whose step to the run's first glyph is written
 // exactly takes the run; otherwise a new chain starts with it.
 GlyphBatch::Chain& GlyphBatch::ChainFor(const QRawFont& font, int placing, QPointF first) {
@@ -65,28 +57,21 @@ GlyphBatch::Chain& GlyphBatch::ChainFor(const QRawFont& font, int placing, QPoin
     return chains_.emplace_back(Chain{font, placing, {}, {}});
 }
 
-void GlyphBatch::AddRun(const QGlyphRun& run, QPointF origin) {
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    qsizetype count = std::min(glyphs.size(), positions.size());
-    if (count == 0) {
-        return;
-    }
-    QPointF first = origin + positions[0];
-    Chain& chain = ChainFor(run.rawFont(), PlacingOf(first), first);
-    for (qsizetype i = 0; i < count; ++i) {
-        chain.glyphs.append(glyphs[i]);
-        chain.positions.append(origin + positions[i]);
+void GlyphBatch::AddPiece(const GlyphPiece& piece, QPointF origin) {
+    QPointF first = origin + piece.positions.front();
+    Chain& chain = ChainFor(piece.font, PlacingOf(first), first);
+    for (std::size_t i = 0; i < piece.glyphs.size(); ++i) {
+        chain.glyphs.append(piece.glyphs[i]);
+        chain.positions.append(origin + piece.positions[i]);
     }
 }
 
-void GlyphBatch::Add(const QList<QGlyphRun>& runs, QPointF origin, const QRectF& ink,
-                     const QColor& color) {
+void GlyphBatch::Add(const ShapedLine& text, QPointF origin, const QColor& color) {
     color_ = color;
-    for (const QGlyphRun& run : runs) {
-        AddRun(run, origin);
+    for (const GlyphPiece& piece : text.pieces) {
+        AddPiece(piece, origin);
     }
-    ink_.Add(ink.translated(origin).adjusted(-margin_, -margin_, margin_, margin_));
+    ink_.Add(text.ink.translated(origin).adjusted(-margin_, -margin_, margin_, margin_));
 }
 
 bool GlyphBatch::Touches(const QRectF& area) const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QGlyphRun>
 #include <QList>
 #include <QPainter>
 #include <QPointF>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "app/ink_grid.h"
+#include "app/shaped_line.h"
 
 namespace ledgora {
 
@@ -20,10 +20,8 @@ public:
     // Glyphs stay apart from later drawing within margin device units of their ink.
     explicit GlyphBatch(qreal margin);
 
-    // Whether the runs can wait in the batch: runs of a plain left-to-right text.
-    static bool Gatherable(const QList<QGlyphRun>& runs);
-    // Gathers the runs placed at origin, in the colour, with their ink from there.
-    void Add(const QList<QGlyphRun>& runs, QPointF origin, const QRectF& ink, const QColor& color);
+    // Gathers the text's pieces placed at origin, in the colour, with its ink from there.
+    void Add(const ShapedLine& text, QPointF origin, const QColor& color);
     bool Empty() const { return chains_.empty(); }
     const QColor& Color() const { return color_; }
     // Whether drawing over the area would cover a gathered glyph, so they must be drawn first.
@@ -41,7 +39,7 @@ private:
         QList<quint32> glyphs;
         QList<QPointF> positions;
     };
-    void AddRun(const QGlyphRun& run, QPointF origin);
+    void AddPiece(const GlyphPiece& piece, QPointF origin);
     Chain& ChainFor(const QRawFont& font, int placing, QPointF first);
 
     qreal margin_;

@@ -117,33 +117,38 @@ const ShapedLine* PdfPageCanvas::Shaped(KnownText& known) {
 }
 
 // An empty rectangle draws nothing, as with drawText. Texts of one colour wait in the batch;
-// one that does not fit is drawn at once, after the texts before it.
+// one that does not fit (or has more than plain glyphs) is drawn at once, after the texts
+// before it.
 void PdfPageCanvas::DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::Alignment alignment,
                                const QColor& color) {
     if (rect.isEmpty()) {
         return;
     }
     LinePlacement place = PlaceLine(shaped, QRectF(rect), alignment);
-    bool gatherable = !place.clipped && GlyphBatch::Gatherable(shaped.runs);
+    bool gatherable = !place.clipped && !shaped.pieces.empty();
     if (!batch_.Empty() && (!gatherable || batch_.Color() != color)) {
         Flush();
     }
     if (gatherable) {
-        batch_.Add(shaped.runs, place.origin, shaped.ink, color);
+        batch_.Add(shaped, place.origin, color);
         return;
     }
     painter_.setPen(PenOf(color));
-    DrawClipped(shaped, rect, place.origin);
+    DrawAtOnce(shaped, rect, place);
 }
 
 // Clipped as drawText clips, to the rectangle as given.
-void PdfPageCanvas::DrawClipped(const ShapedLine& shaped, const QRect& rect, QPointF origin) {
-    painter_.save();
-    painter_.setClipRect(QRectF(rect), Qt::IntersectClip);
-    for (const QGlyphRun& run : shaped.runs) {
-        painter_.drawGlyphRun(origin, run);
+void PdfPageCanvas::DrawAtOnce(const ShapedLine& shaped, const QRect& rect, LinePlacement place) {
+    if (place.clipped) {
+        painter_.save();
+        painter_.setClipRect(QRectF(rect), Qt::IntersectClip);
     }
-    painter_.restore();
+    for (const QGlyphRun& run : shaped.runs) {
+        painter_.drawGlyphRun(place.origin, run);
+    }
+    if (place.clipped) {
+        painter_.restore();
+    }
 }
 
 void PdfPageCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fill) {

@@ -33,7 +33,7 @@ private:
     const ShapedLine* Shaped(KnownText& known);
     void DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::Alignment alignment,
                     const QColor& color);
-    void DrawClipped(const ShapedLine& shaped, const QRect& rect, QPointF origin);
+    void DrawAtOnce(const ShapedLine& shaped, const QRect& rect, LinePlacement place);
     // Draws the gathered texts first when drawing over the area would cover one of them.
     void BeforeDrawingOver(const QRect& area);
     void FillArea(const QRect& area, const QBrush& brush);

@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 
 namespace ledgora {
 namespace {
@@ -34,6 +35,24 @@ QRectF InkOf(const QList<QGlyphRun>& runs) {
     return ink;
 }
 
+std::vector<GlyphPiece> PiecesOf(const QList<QGlyphRun>& runs) {
+    std::vector<GlyphPiece> pieces;
+    for (const QGlyphRun& run : runs) {
+        if (run.flags() != QGlyphRun::GlyphRunFlags()) {
+            return {};
+        }
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        qsizetype count = std::min(glyphs.size(), positions.size());
+        if (count > 0) {
+            pieces.push_back({run.rawFont(),
+                              {glyphs.begin(), glyphs.begin() + count},
+                              {positions.begin(), positions.begin() + count}});
+        }
+    }
+    return pieces;
+}
+
 }  // namespace
 
 std::optional<ShapedLine> ShapeLine(const QString& text, const QFont& font,
@@ -57,6 +76,7 @@ std::optional<ShapedLine> ShapeLine(const QString& text, const QFont& font,
     }
     ShapedLine shaped;
     shaped.runs = line.glyphRuns();
+    shaped.pieces = PiecesOf(shaped.runs);
     // The box drawText itself computes for the text.
     QRectF box = QFontMetricsF(font).boundingRect(
         QRectF(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);

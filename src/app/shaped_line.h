@@ -6,16 +6,27 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace ledgora {
+
+// The glyphs of one run, taken out of it once for gathering them with other texts' glyphs.
+struct GlyphPiece {
+    QRawFont font;
+    std::vector<quint32> glyphs;
+    std::vector<QPointF> positions;
+};
 
 struct ShapedLine {
     // One run for each piece drawText draws apart (a stretch of one script in one font), in its
     // order, placed from the top-left of the line's box.
     QList<QGlyphRun> runs;
+    // The same glyphs; empty when a run has more than plain left-to-right glyphs.
+    std::vector<GlyphPiece> pieces;
     // drawText decides on clipping by the natural width and aligns the glyphs by the advance.
     qreal width = 0;
     qreal advance = 0;
