@@ -4,9 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <fstream>
@@ -15,6 +12,7 @@
 #include "app/ledgora_app.h"
 #include "app/main_frame.h"
 #include "bench/bank_statement.h"
+#include "bench/sample_program.h"
 
 namespace {
 
@@ -60,29 +58,10 @@ BENCHMARK(BM_PreviewFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath("settings"));
-    QDir(home.path()).mkdir("instance");
-    QString book = home.filePath("book.ldg");
-    QFile::copy(QString(LEDGORA_SOURCE_DIR) + "/samples/sole-proprietor.ldg", book);
-    statementPath = home.filePath("statement.csv").toStdString();
-    std::ofstream(statementPath, std::ios::binary) << StatementBytes();
-    QApplication application(argc, argv);
-    ledgora::AppServices services;
-    services.instanceFolder = home.filePath("instance");
-    services.japaneseFontInstalled = [] { return true; };
-    ledgora::CLedgoraApp app(services);
-    ledgora::ProgramOptions options;
-    options.file = book.toStdString();
-    options.month = ledgora::YearMonth{2026, 3};
-    if (!app.InitInstance(options) || app.MainFrame().Frames().empty()) {
-        return 1;
-    }
-    program = &app;
-    QCoreApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ledgora::bench::RunOnSampleProgram(
+        argc, argv, [](ledgora::CLedgoraApp& app, const QString& home) {
+            statementPath = QDir(home).filePath("statement.csv").toStdString();
+            std::ofstream(statementPath, std::ios::binary) << StatementBytes();
+            program = &app;
+        });
 }

@@ -3,10 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/child_frame.h"
@@ -14,6 +10,7 @@
 #include "app/main_frame.h"
 #include "app/view_accessible.h"
 #include "app/view_widget.h"
+#include "bench/sample_program.h"
 #include "entry/kinyu_cells.h"
 #include "view/ledgora_view.h"
 
@@ -73,28 +70,9 @@ BENCHMARK(BM_MonthStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath("settings"));
-    QDir(home.path()).mkdir("instance");
-    QString book = home.filePath("book.ldg");
-    QFile::copy(QString(LEDGORA_SOURCE_DIR) + "/samples/sole-proprietor.ldg", book);
-    QApplication application(argc, argv);
-    ledgora::AppServices services;
-    services.instanceFolder = home.filePath("instance");
-    services.japaneseFontInstalled = [] { return true; };
-    ledgora::CLedgoraApp app(services);
-    ledgora::ProgramOptions options;
-    options.file = book.toStdString();
-    options.month = ledgora::YearMonth{2026, 3};
-    if (!app.InitInstance(options) || app.MainFrame().Frames().empty()) {
-        return 1;
-    }
-    window = &app.MainFrame().Frames().front()->View();
-    window->setFocus();
-    Settle();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ledgora::bench::RunOnSampleProgram(
+        argc, argv, [](ledgora::CLedgoraApp& app, const QString&) {
+            window = &app.MainFrame().Frames().front()->View();
+            window->setFocus();
+        });
 }

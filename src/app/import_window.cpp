@@ -123,6 +123,7 @@ QWidget* ImportWindow::BuildFormRow() {
     auto* grid = new QHBoxLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* left = new QFormLayout;
+    accountForm_ = left;
     auto* right = new QFormLayout;
     encoding_ = Combo("encoding", {"自動", "UTF-8", "シフトJIS"});
     delimiter_ = Combo("delimiter", {"自動", "カンマ", "タブ", "セミコロン"});
@@ -257,6 +258,8 @@ void ImportWindow::Reload() {
     kind_->setCurrentIndex(source_.format.journal ? 1 : 0);
     skip_->setValue(std::max(source_.format.skipRows, 0));
     updating_ = false;
+    // A journal names both sides of each line itself: it has no account of its own.
+    accountForm_->setRowVisible(account_, !source_.format.journal);
     rows_->SetRows(&source_.table);
     ShowRoles();
     Replan();

@@ -11,6 +11,7 @@
 #include "import/statement_source.h"
 
 class QComboBox;
+class QFormLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -79,6 +80,7 @@ private:
     QComboBox* delimiter_ = nullptr;
     QComboBox* kind_ = nullptr;
     QComboBox* account_ = nullptr;
+    QFormLayout* accountForm_ = nullptr;  // the form that holds the account's row
     QComboBox* order_ = nullptr;
     QSpinBox* skip_ = nullptr;
     QSpinBox* year_ = nullptr;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "import/column_roles.h"
 #include "store/file_stamp.h"
 #include "text/cp932.h"
@@ -74,10 +76,12 @@ StatementSource SplitStatement(std::string_view bytes, const StatementFormat& fo
     return source;
 }
 
-// The roles the format leaves open guessed, then the rows read.
-void ResolveRows(StatementSource& source, const StatementFormat& format) {
+// The roles the format leaves open guessed, then the rows read; the export form is looked
+// for unless the caller found it already.
+void ResolveRows(StatementSource& source, const StatementFormat& format,
+                 std::optional<ExportReadback> knownForm = std::nullopt) {
     if (source.format.journal && format.roles.empty()) {
-        source.exportForm = DetectExportForm(source.table);
+        source.exportForm = knownForm ? *knownForm : DetectExportForm(source.table);
     }
     if (source.exportForm == ExportReadback::None) {
         ColumnGuess guess = GuessColumns(source.table, source.format.journal);
@@ -110,11 +114,18 @@ StatementSource LoadStatementOfDetectedKind(std::string_view bytes, const Statem
                                             const ReadProgress& progress) {
     StatementSource source = SplitStatement(bytes, format, progress);
     if (source.error.empty() && !source.cancelled) {
-        if (!source.format.journal && IsJournalTable(source.table)) {
-            source.format.journal = true;
-            source.format.roles.clear();
+        std::optional<ExportReadback> form;  // found once, for the kind and the reading
+        if (!source.format.journal) {
+            bool header = HasJournalHeader(source.table);
+            if (!header) {
+                form = DetectExportForm(source.table);
+            }
+            if (header || *form != ExportReadback::None) {
+                source.format.journal = true;
+                source.format.roles.clear();
+            }
         }
-        ResolveRows(source, source.format);
+        ResolveRows(source, source.format, form);
     }
     return source;
 }

@@ -100,6 +100,7 @@ TEST_F(ImportWindowTest, BankAndCardStatementsWithASavedFormatTheSecondTime) {
     ImportThrough("bank.csv", [&](ImportWindow& window) {
         ImportLinesModel& lines = window.Lines();
         ASSERT_EQ(lines.rowCount(), 2);
+        EXPECT_FALSE(window.findChild<QComboBox*>("account")->isHidden());
         EXPECT_TRUE(window.findChild<QLabel*>("balance")->text().startsWith(
             QString::fromUtf8("明細の残高 1,546,720　取り込み後の帳簿の残高 ")));
         // The deposit's counter side is the credit; the withdrawal's the debit.
@@ -194,6 +195,8 @@ TEST_F(ImportWindowTest, AJournalsUnknownNamesAreRegisteredAtTheImportAndUndoneW
     ImportThrough("journal.csv", [&](ImportWindow& window) {
         // The header names the debit and credit accounts: the file opens as a journal.
         EXPECT_EQ(window.findChild<QComboBox*>("kind")->currentText(), QString::fromUtf8("仕訳"));
+        // A journal names both sides itself: the statement's account is not asked for.
+        EXPECT_TRUE(window.findChild<QComboBox*>("account")->isHidden());
         auto* names = window.findChild<UnknownNamesTable*>("unknownNames");
         ASSERT_NE(names, nullptr);
         ASSERT_EQ(names->rowCount(), 2);
