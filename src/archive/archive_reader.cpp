@@ -15,7 +15,9 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the archive is little-endian");
 
-constexpr std::size_t kBufferSize = 64 * 1024;
+// Every read of the file costs the system more than its bytes, so the buffer is large, yet small
+// enough to stay in the processor's cache while the records are unpacked from it.
+constexpr std::size_t kBufferSize = 256 * 1024;
 static_assert(ArchiveReader::kMaxView <= kBufferSize, "a view fits the buffer");
 
 }  // namespace
@@ -26,7 +28,9 @@ ArchiveReader::ArchiveReader(std::string_view bytes)
       remaining_(bytes.size()) {}
 
 ArchiveReader::ArchiveReader(int fd, std::uint64_t size)
-    : fd_(fd), remaining_(size), buffer_(kBufferSize) {}
+    : fd_(fd),
+      remaining_(size),
+      buffer_(static_cast<std::size_t>(std::min<std::uint64_t>(size, kBufferSize))) {}
 
 void ArchiveReader::Require(std::uint64_t bytes) const {
     if (bytes > remaining_) {

@@ -8,7 +8,7 @@
 
 namespace ledgora {
 
-// Reads from memory or, through a small buffer, from an open file of known size. Every read
+// Reads from memory or, through a buffer, from an open file of known size. Every read
 // past the end throws FormatError, so a damaged count is caught before anything is allocated.
 class ArchiveReader {
 public:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "archive/archive_error.h"
 #include "archive/archive_reader.h"
@@ -19,6 +20,11 @@ constexpr std::uint64_t kSmallestYearBytes = 2 + 12 * 2;
 // not per line or field.
 constexpr std::size_t kLinesPerBatch = 512;
 static_assert(kLinesPerBatch * kLineRecordBytes <= ArchiveReader::kMaxView);
+
+// A batch read is unpacked in short steps, each step's codes checked just before its lines are
+// made: the check then runs while the stores of the step before still go out to memory, so it
+// costs next to nothing, where one walk over the whole batch first costs a tenth of the open.
+constexpr std::size_t kLinesPerStep = 32;
 
 // A line in memory starts with the fields of its record, in the record's order, so a record
 // is the first bytes of its line.
@@ -48,42 +54,93 @@ struct LineCodeRange {
 
 namespace {
 
-template <typename Value>
-Value Load(const std::uint8_t* bytes) {
-    Value value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+// Eight 16-bit words, which the compiler keeps in one vector register where the machine has them.
+using CodeWords = std::uint16_t __attribute__((vector_size(16)));
+
+// The codes of two records side by side: the 16 bytes from the first one's codes hold them in
+// their low half, the 16 bytes from the second record's start hold its codes in their high half.
+CodeWords CodesOfPair(const std::uint8_t* record) {
+    CodeWords first;
+    CodeWords second;
+    std::memcpy(&first, record + offsetof(LineRecord, debitKamoku), sizeof first);
+    std::memcpy(&second, record + kLineRecordBytes, sizeof second);
+    return __builtin_shufflevector(first, second, 0, 1, 2, 3, 12, 13, 14, 15);
 }
 
-std::uint16_t Unsigned(std::int16_t code) {
-    return static_cast<std::uint16_t>(code);
+CodeWords Higher(CodeWords left, CodeWords right) {
+    return left > right ? left : right;
 }
 
-// The lines are unpacked straight from the reader's bytes, and their codes noted on the way,
-// so the opened lines are walked once. Every field comes from the stream's bytes, never read
-// back from the line just written, and a running maximum per field keeps the steps apart.
+// The highest of the records' codes, each read as unsigned: four records at a time, in two
+// running maxima so that one does not wait on the other.
+std::uint16_t HighestCode(const std::uint8_t* records, std::size_t count) {
+    CodeWords high[2] = {};
+    std::size_t index = 0;
+    for (; index + 4 <= count; index += 4) {
+        const std::uint8_t* record = records + index * kLineRecordBytes;
+        high[0] = Higher(high[0], CodesOfPair(record));
+        high[1] = Higher(high[1], CodesOfPair(record + 2 * kLineRecordBytes));
+    }
+    CodeWords both = Higher(high[0], high[1]);
+    std::uint16_t highest = 0;
+    for (int word = 0; word < 8; ++word) {
+        highest = std::max(highest, static_cast<std::uint16_t>(both[word]));
+    }
+    for (; index < count; ++index) {
+        std::uint16_t code[4];
+        std::memcpy(code, records + index * kLineRecordBytes + offsetof(LineRecord, debitKamoku),
+                    sizeof code);
+        highest = std::max({highest, code[0], code[1], code[2], code[3]});
+    }
+    return highest;
+}
+
+// Walks a run of records as the lines they hold, so that a month's store is built from them with
+// each line written once, by one 16-byte and one 2-byte copy.
+class RecordLines {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = LineRecord;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const LineRecord*;
+    using reference = LineRecord;
+
+    explicit RecordLines(const std::uint8_t* record) : record_(record) {}
+    LineRecord operator*() const {
+        LineRecord line;
+        std::memcpy(static_cast<void*>(&line), record_, offsetof(LineRecord, date));
+        std::memcpy(&line.date, record_ + offsetof(LineRecord, date), sizeof line.date);
+        return line;
+    }
+    RecordLines& operator++() {
+        record_ += kLineRecordBytes;
+        return *this;
+    }
+    RecordLines operator++(int) {
+        RecordLines before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const RecordLines&) const = default;
+
+private:
+    const std::uint8_t* record_;
+};
+
 void ReadLines(ArchiveReader& in, std::uint64_t count, MonthArray& lines, LineCodeRange& codes) {
-    std::uint16_t high[4] = {codes.highest, 0, 0, 0};
+    lines.reserve(static_cast<std::size_t>(count));
     while (count > 0) {
         std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(count, kLinesPerBatch));
         const std::uint8_t* record = in.View(take * kLineRecordBytes);
-        for (std::size_t index = 0; index < take; ++index, record += kLineRecordBytes) {
-            std::int16_t code[4];
-            std::memcpy(code, record + 8, sizeof code);
-            LineRecord& line = lines.emplace_back();
-            line.amount = Load<double>(record);
-            line.debitKamoku = code[0];
-            line.debitTekiyo = code[1];
-            line.creditKamoku = code[2];
-            line.creditTekiyo = code[3];
-            line.date = Load<std::int16_t>(record + 16);
-            for (int field = 0; field < 4; ++field) {
-                high[field] = std::max(high[field], Unsigned(code[field]));
-            }
+        for (std::size_t first = 0; first < take; first += kLinesPerStep) {
+            std::size_t step = std::min(kLinesPerStep, take - first);
+            const std::uint8_t* from = record + first * kLineRecordBytes;
+            codes.highest = std::max(codes.highest, HighestCode(from, step));
+            lines.insert(lines.end(), RecordLines(from),
+                         RecordLines(from + step * kLineRecordBytes));
         }
         count -= take;
     }
-    codes.highest = std::max({high[0], high[1], high[2], high[3]});
 }
 
 void WriteMonth(ArchiveWriter& out, const MonthArray& lines) {
@@ -100,7 +157,6 @@ MonthArray ReadMonth(ArchiveReader& in, LineCodeRange& codes) {
     }
     std::uint64_t count = static_cast<std::uint64_t>(upperBound) + 1;
     in.Require(count * kLineRecordBytes);
-    lines.reserve(count);
     ReadLines(in, count, lines, codes);
     return lines;
 }

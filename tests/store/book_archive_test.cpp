@@ -1,6 +1,9 @@
 // The years block of the data file: its bytes, reading it back, and damaged blocks.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 #include "archive/archive_error.h"
 #include "archive/archive_reader.h"
 #include "archive/archive_writer.h"
@@ -155,6 +158,60 @@ TEST(BookArchive, DamagedYearsBlocksAreFormatErrorsAndLeaveTheBookEmpty) {
         ArchiveReader reader(c.bytes);
         EXPECT_THROW(book.Load(reader), FormatError) << c.name;
         EXPECT_EQ(book.GetYearUpperBound(), -1) << c.name;
+    }
+}
+
+// A March of lineCount lines of the given amount and date, all codes 9 but one field of one line.
+std::string MarchOf(int lineCount, double amount, std::int16_t date, int line, int field,
+                    std::int16_t code) {
+    std::string records;
+    for (int index = 0; index < lineCount; ++index) {
+        std::int16_t codes[4] = {9, 9, 9, 9};
+        if (index == line) {
+            codes[field] = code;
+        }
+        char record[18];
+        std::memcpy(record, &amount, 8);
+        std::memcpy(record + 8, codes, 8);
+        std::memcpy(record + 16, &date, 2);
+        records.append(record, sizeof record);
+    }
+    std::int16_t upperBound = static_cast<std::int16_t>(lineCount - 1);
+    return FromHex("00 00 D4 07 " + Repeat("FF FF", 2)) +
+           std::string(reinterpret_cast<const char*>(&upperBound), 2) + records +
+           FromHex(Repeat("FF FF", 9)) + DicBytes(Dic());
+}
+
+// Every code field of every line of a long month is checked, whether the line falls in one of
+// the groups the check takes together or after them, in a batch or across batches, and no
+// amount or date is taken for a code, whatever its bytes.
+TEST(BookArchive, EveryCodeOfALongMonthIsCheckedAndNothingElse) {
+    const int lineCount = 1001;
+    const auto highest = static_cast<std::int16_t>(Dic().GetUpperBound());
+    for (int line : {0, 7, 8, 15, 511, 512, 519, 999, 1000}) {
+        for (int field = 0; field < 4; ++field) {
+            for (std::int16_t code : {static_cast<std::int16_t>(highest + 1), std::int16_t{-1}}) {
+                std::string bytes = MarchOf(lineCount, 1500, 0x030F, line, field, code);
+                ArchiveReader reader(bytes);
+                Book book;
+                EXPECT_THROW(book.Load(reader), FormatError)
+                    << "line " << line << " field " << field << " code " << code;
+            }
+            std::string bytes = MarchOf(lineCount, 1500, 0x030F, line, field, highest);
+            ArchiveReader reader(bytes);
+            Book book;
+            EXPECT_NO_THROW(book.Load(reader)) << "line " << line << " field " << field;
+        }
+    }
+    for (double amount : {-1.0, -std::numeric_limits<double>::max()}) {
+        std::string bytes = MarchOf(lineCount, amount, -1, 0, 0, 9);
+        ArchiveReader reader(bytes);
+        Book book;
+        book.Load(reader);
+        ASSERT_EQ(book.MonthLines(2004, 3).size(), std::size_t(lineCount));
+        EXPECT_EQ(book.MonthLines(2004, 3)[1000].amount, amount);
+        EXPECT_EQ(book.MonthLines(2004, 3)[1000].date, -1);
+        EXPECT_EQ(Save(book), bytes);
     }
 }
 
