@@ -10,17 +10,11 @@
 namespace ledgora {
 namespace {
 
-QPen PenOf(const QColor& color) {
-    return QPen(color, 0);
-}
-
-QPen PenOf(Rgb color) {
-    return PenOf(ToQColor(color));
-}
-
 // A pixel and a half at 72 dots per inch, in device units: drawing that keeps this far from a
 // glyph shares no pixel with it when the page is seen at that resolution or finer, so the
 // order of the two cannot show.
+constexpr Rgb kWhite{255, 255, 255};
+
 qreal InkMargin(const QPainter& painter) {
     return std::ceil(painter.device()->logicalDpiX() / 48.0);
 }
@@ -64,8 +58,26 @@ std::unique_ptr<PainterCanvas> PageCanvasFor(QPainter& painter) {
     return std::make_unique<PainterCanvas>(painter);
 }
 
+// The pen and the brush are made again only for a new colour: the painter compares a brush by
+// identity, and making either costs more than drawing a frame with it.
+const QPen& PdfPageCanvas::PenOf(Rgb color) {
+    if (!penColor_ || *penColor_ != color) {
+        pen_ = QPen(ToQColor(color), 0);
+        penColor_ = color;
+    }
+    return pen_;
+}
+
+const QBrush& PdfPageCanvas::SolidBrushOf(Rgb color) {
+    if (!brushColor_ || *brushColor_ != color) {
+        brush_ = QBrush(ToQColor(color));
+        brushColor_ = color;
+    }
+    return brush_;
+}
+
 void PdfPageCanvas::FillRect(const Rect& rect, Rgb color) {
-    FillArea(ToQRect(rect), QBrush(ToQColor(color)));
+    FillArea(ToQRect(rect), SolidBrushOf(color));
 }
 
 void PdfPageCanvas::FillArea(const QRect& area, const QBrush& brush) {
@@ -75,7 +87,7 @@ void PdfPageCanvas::FillArea(const QRect& area, const QBrush& brush) {
     painter_.drawRect(area);
 }
 
-// The painter compares brushes by identity, so an equal brush would still count as a change.
+// An equal brush of another identity would still count as a change.
 void PdfPageCanvas::UseBrush(const QBrush& brush) {
     if (painter_.brush() != brush) {
         painter_.setBrush(brush);
@@ -100,7 +112,7 @@ void PdfPageCanvas::DrawText(const Rect& rect, const std::string& text, TextAlig
     KnownText& known = Known(text);
     const ShapedLine* shaped = Shaped(known);
     if (shaped != nullptr) {
-        DrawShaped(*shaped, ToQRect(rect), AlignmentOf(align), ToQColor(color));
+        DrawShaped(*shaped, ToQRect(rect), AlignmentOf(align), color);
         return;
     }
     Flush();
@@ -120,7 +132,7 @@ const ShapedLine* PdfPageCanvas::Shaped(KnownText& known) {
 // one that does not fit (or has more than plain glyphs) is drawn at once, after the texts
 // before it.
 void PdfPageCanvas::DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::Alignment alignment,
-                               const QColor& color) {
+                               Rgb color) {
     if (rect.isEmpty()) {
         return;
     }
@@ -161,11 +173,11 @@ void PdfPageCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fil
         // One rectangle filled and outlined: the outline covers the edge the fill leaves out.
         BeforeDrawingOver(area);
         painter_.setPen(PenOf(border));
-        UseBrush(QBrush(ToQColor(fill.color)));
+        UseBrush(SolidBrushOf(fill.color));
         painter_.drawRect(outline);
         return;
     }
-    FillArea(area, QBrush(Qt::white));
+    FillArea(area, SolidBrushOf(kWhite));
     FillArea(area, QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
     painter_.setPen(PenOf(border));
     UseBrush(Qt::NoBrush);
