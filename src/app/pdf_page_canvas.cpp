@@ -31,11 +31,22 @@ PdfPageCanvas::~PdfPageCanvas() {
 }
 
 void PdfPageCanvas::Flush() {
+    DrawWaitingFrames();
     if (batch_.Empty()) {
         return;
     }
     painter_.setPen(PenOf(batch_.Color()));
     batch_.Flush(painter_);
+}
+
+// Frames drawn in one go are filled and outlined as one shape, which looks the same: they are
+// all filled alike, and each outline still lies on top of every fill.
+void PdfPageCanvas::DrawWaitingFrames() {
+    if (frames_.empty()) {
+        return;
+    }
+    painter_.drawRects(frames_.data(), static_cast<int>(frames_.size()));
+    frames_.clear();
 }
 
 // What drawing over the area reaches, its one device unit outline included.
@@ -82,6 +93,7 @@ void PdfPageCanvas::FillRect(const Rect& rect, Rgb color) {
 
 void PdfPageCanvas::FillArea(const QRect& area, const QBrush& brush) {
     BeforeDrawingOver(area);
+    DrawWaitingFrames();
     painter_.setPen(Qt::NoPen);
     UseBrush(brush);
     painter_.drawRect(area);
@@ -98,12 +110,14 @@ void PdfPageCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb color) {
     Rect pixels = LinePixels(x1, y1, x2, y2);
     if (!pixels.IsEmpty()) {
         BeforeDrawingOver(ToQRect(pixels));
+        DrawWaitingFrames();
         DrawPixelLine(painter_, pixels, color);
     }
 }
 
 void PdfPageCanvas::InvertRect(const Rect& rect) {
     BeforeDrawingOver(ToQRect(rect));
+    DrawWaitingFrames();
     PainterCanvas::InvertRect(rect);
 }
 
@@ -145,6 +159,7 @@ void PdfPageCanvas::DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::
         batch_.Add(shaped, place.origin, color);
         return;
     }
+    DrawWaitingFrames();
     painter_.setPen(PenOf(color));
     DrawAtOnce(shaped, rect, place);
 }
@@ -172,9 +187,16 @@ void PdfPageCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fil
     if (fill.hatch == Hatch::Solid) {
         // One rectangle filled and outlined: the outline covers the edge the fill leaves out.
         BeforeDrawingOver(area);
-        painter_.setPen(PenOf(border));
-        UseBrush(SolidBrushOf(fill.color));
-        painter_.drawRect(outline);
+        if (!frames_.empty() && (framePen_ != border || frameFill_ != fill.color)) {
+            DrawWaitingFrames();
+        }
+        if (frames_.empty()) {
+            painter_.setPen(PenOf(border));
+            UseBrush(SolidBrushOf(fill.color));
+            framePen_ = border;
+            frameFill_ = fill.color;
+        }
+        frames_.push_back(outline);
         return;
     }
     FillArea(area, SolidBrushOf(kWhite));
@@ -189,6 +211,7 @@ void PdfPageCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, cons
         return;
     }
     BeforeDrawingOver(ToQRect(rect));
+    DrawWaitingFrames();
     painter_.setPen(PenOf(border));
     UseBrush(QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
     painter_.drawRoundedRect(ToQRect(rect).adjusted(0, 0, -1, -1), radius, radius);

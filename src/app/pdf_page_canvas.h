@@ -8,6 +8,7 @@
 #include <QPen>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/glyph_batch.h"
 #include "app/painter_canvas.h"
@@ -38,6 +39,8 @@ private:
     // Draws the gathered texts first when drawing over the area would cover one of them.
     void BeforeDrawingOver(const QRect& area);
     void FillArea(const QRect& area, const QBrush& brush);
+    // White frames wait while nothing else is drawn, to be drawn together.
+    void DrawWaitingFrames();
     void UseBrush(const QBrush& brush);
     const QPen& PenOf(Rgb color);
     const QBrush& SolidBrushOf(Rgb color);
@@ -47,6 +50,9 @@ private:
     QPen pen_;
     std::optional<Rgb> brushColor_;
     QBrush brush_;
+    std::vector<QRect> frames_;
+    Rgb framePen_;
+    Rgb frameFill_;
 };
 
 // The canvas for the painter's engine: the PDF canvas where it suits, the plain one elsewhere
