@@ -66,7 +66,7 @@ void GlyphBatch::AddPiece(const GlyphPiece& piece, QPointF origin) {
     }
 }
 
-void GlyphBatch::Add(const ShapedLine& text, QPointF origin, const QColor& color) {
+void GlyphBatch::Add(const ShapedLine& text, QPointF origin, Rgb color) {
     color_ = color;
     for (const GlyphPiece& piece : text.pieces) {
         AddPiece(piece, origin);

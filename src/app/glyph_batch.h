@@ -2,7 +2,6 @@
 // holds a few text objects instead of one for each text, with every glyph where it was.
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QPainter>
 #include <QPointF>
@@ -12,6 +11,7 @@
 
 #include "app/ink_grid.h"
 #include "app/shaped_line.h"
+#include "platform/canvas.h"
 
 namespace ledgora {
 
@@ -21,9 +21,9 @@ public:
     explicit GlyphBatch(qreal margin);
 
     // Gathers the text's pieces placed at origin, in the colour, with its ink from there.
-    void Add(const ShapedLine& text, QPointF origin, const QColor& color);
+    void Add(const ShapedLine& text, QPointF origin, Rgb color);
     bool Empty() const { return chains_.empty(); }
-    const QColor& Color() const { return color_; }
+    Rgb Color() const { return color_; }
     // Whether drawing over the area would cover a gathered glyph, so they must be drawn first.
     bool Touches(const QRectF& area) const;
     // Draws the gathered glyphs with the painter's pen and forgets them.
@@ -43,7 +43,7 @@ private:
     Chain& ChainFor(const QRawFont& font, int placing, QPointF first);
 
     qreal margin_;
-    QColor color_;
+    Rgb color_;
     std::vector<Chain> chains_;
     InkGrid ink_;
 };

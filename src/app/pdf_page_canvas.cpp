@@ -10,17 +10,11 @@
 namespace ledgora {
 namespace {
 
-QPen PenOf(const QColor& color) {
-    return QPen(color, 0);
-}
-
-QPen PenOf(Rgb color) {
-    return PenOf(ToQColor(color));
-}
-
 // A pixel and a half at 72 dots per inch, in device units: drawing that keeps this far from a
 // glyph shares no pixel with it when the page is seen at that resolution or finer, so the
 // order of the two cannot show.
+constexpr Rgb kWhite{255, 255, 255};
+
 qreal InkMargin(const QPainter& painter) {
     return std::ceil(painter.device()->logicalDpiX() / 48.0);
 }
@@ -37,11 +31,22 @@ PdfPageCanvas::~PdfPageCanvas() {
 }
 
 void PdfPageCanvas::Flush() {
+    DrawWaitingFrames();
     if (batch_.Empty()) {
         return;
     }
     painter_.setPen(PenOf(batch_.Color()));
     batch_.Flush(painter_);
+}
+
+// Frames drawn in one go are filled and outlined as one shape, which looks the same: they are
+// all filled alike, and each outline still lies on top of every fill.
+void PdfPageCanvas::DrawWaitingFrames() {
+    if (frames_.empty()) {
+        return;
+    }
+    painter_.drawRects(frames_.data(), static_cast<int>(frames_.size()));
+    frames_.clear();
 }
 
 // What drawing over the area reaches, its one device unit outline included.
@@ -64,18 +69,37 @@ std::unique_ptr<PainterCanvas> PageCanvasFor(QPainter& painter) {
     return std::make_unique<PainterCanvas>(painter);
 }
 
+// The pen and the brush are made again only for a new colour: the painter compares a brush by
+// identity, and making either costs more than drawing a frame with it.
+const QPen& PdfPageCanvas::PenOf(Rgb color) {
+    if (!penColor_ || *penColor_ != color) {
+        pen_ = QPen(ToQColor(color), 0);
+        penColor_ = color;
+    }
+    return pen_;
+}
+
+const QBrush& PdfPageCanvas::SolidBrushOf(Rgb color) {
+    if (!brushColor_ || *brushColor_ != color) {
+        brush_ = QBrush(ToQColor(color));
+        brushColor_ = color;
+    }
+    return brush_;
+}
+
 void PdfPageCanvas::FillRect(const Rect& rect, Rgb color) {
-    FillArea(ToQRect(rect), QBrush(ToQColor(color)));
+    FillArea(ToQRect(rect), SolidBrushOf(color));
 }
 
 void PdfPageCanvas::FillArea(const QRect& area, const QBrush& brush) {
     BeforeDrawingOver(area);
+    DrawWaitingFrames();
     painter_.setPen(Qt::NoPen);
     UseBrush(brush);
     painter_.drawRect(area);
 }
 
-// The painter compares brushes by identity, so an equal brush would still count as a change.
+// An equal brush of another identity would still count as a change.
 void PdfPageCanvas::UseBrush(const QBrush& brush) {
     if (painter_.brush() != brush) {
         painter_.setBrush(brush);
@@ -86,12 +110,14 @@ void PdfPageCanvas::DrawLine(int x1, int y1, int x2, int y2, Rgb color) {
     Rect pixels = LinePixels(x1, y1, x2, y2);
     if (!pixels.IsEmpty()) {
         BeforeDrawingOver(ToQRect(pixels));
+        DrawWaitingFrames();
         DrawPixelLine(painter_, pixels, color);
     }
 }
 
 void PdfPageCanvas::InvertRect(const Rect& rect) {
     BeforeDrawingOver(ToQRect(rect));
+    DrawWaitingFrames();
     PainterCanvas::InvertRect(rect);
 }
 
@@ -100,7 +126,7 @@ void PdfPageCanvas::DrawText(const Rect& rect, const std::string& text, TextAlig
     KnownText& known = Known(text);
     const ShapedLine* shaped = Shaped(known);
     if (shaped != nullptr) {
-        DrawShaped(*shaped, ToQRect(rect), AlignmentOf(align), ToQColor(color));
+        DrawShaped(*shaped, ToQRect(rect), AlignmentOf(align), color);
         return;
     }
     Flush();
@@ -120,7 +146,7 @@ const ShapedLine* PdfPageCanvas::Shaped(KnownText& known) {
 // one that does not fit (or has more than plain glyphs) is drawn at once, after the texts
 // before it.
 void PdfPageCanvas::DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::Alignment alignment,
-                               const QColor& color) {
+                               Rgb color) {
     if (rect.isEmpty()) {
         return;
     }
@@ -133,6 +159,7 @@ void PdfPageCanvas::DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::
         batch_.Add(shaped, place.origin, color);
         return;
     }
+    DrawWaitingFrames();
     painter_.setPen(PenOf(color));
     DrawAtOnce(shaped, rect, place);
 }
@@ -160,12 +187,19 @@ void PdfPageCanvas::DrawFramedRect(const Rect& rect, Rgb border, const Fill& fil
     if (fill.hatch == Hatch::Solid) {
         // One rectangle filled and outlined: the outline covers the edge the fill leaves out.
         BeforeDrawingOver(area);
-        painter_.setPen(PenOf(border));
-        UseBrush(QBrush(ToQColor(fill.color)));
-        painter_.drawRect(outline);
+        if (!frames_.empty() && (framePen_ != border || frameFill_ != fill.color)) {
+            DrawWaitingFrames();
+        }
+        if (frames_.empty()) {
+            painter_.setPen(PenOf(border));
+            UseBrush(SolidBrushOf(fill.color));
+            framePen_ = border;
+            frameFill_ = fill.color;
+        }
+        frames_.push_back(outline);
         return;
     }
-    FillArea(area, QBrush(Qt::white));
+    FillArea(area, SolidBrushOf(kWhite));
     FillArea(area, QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
     painter_.setPen(PenOf(border));
     UseBrush(Qt::NoBrush);
@@ -177,6 +211,7 @@ void PdfPageCanvas::DrawRoundRect(const Rect& rect, int radius, Rgb border, cons
         return;
     }
     BeforeDrawingOver(ToQRect(rect));
+    DrawWaitingFrames();
     painter_.setPen(PenOf(border));
     UseBrush(QBrush(ToQColor(fill.color), BrushOf(fill.hatch)));
     painter_.drawRoundedRect(ToQRect(rect).adjusted(0, 0, -1, -1), radius, radius);

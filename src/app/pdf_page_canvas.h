@@ -7,6 +7,8 @@
 #include <QBrush>
 #include <QPen>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/glyph_batch.h"
 #include "app/painter_canvas.h"
@@ -32,14 +34,25 @@ public:
 private:
     const ShapedLine* Shaped(KnownText& known);
     void DrawShaped(const ShapedLine& shaped, const QRect& rect, Qt::Alignment alignment,
-                    const QColor& color);
+                    Rgb color);
     void DrawAtOnce(const ShapedLine& shaped, const QRect& rect, LinePlacement place);
     // Draws the gathered texts first when drawing over the area would cover one of them.
     void BeforeDrawingOver(const QRect& area);
     void FillArea(const QRect& area, const QBrush& brush);
+    // White frames wait while nothing else is drawn, to be drawn together.
+    void DrawWaitingFrames();
     void UseBrush(const QBrush& brush);
+    const QPen& PenOf(Rgb color);
+    const QBrush& SolidBrushOf(Rgb color);
 
     GlyphBatch batch_;
+    std::optional<Rgb> penColor_;
+    QPen pen_;
+    std::optional<Rgb> brushColor_;
+    QBrush brush_;
+    std::vector<QRect> frames_;
+    Rgb framePen_;
+    Rgb frameFill_;
 };
 
 // The canvas for the painter's engine: the PDF canvas where it suits, the plain one elsewhere
