@@ -31,6 +31,12 @@ const std::string& StatementBytes() {
     return bytes;
 }
 
+// The same bytes as the window and the command line hold a file read: shared with its table.
+const std::shared_ptr<const std::string>& SharedStatementBytes() {
+    static const auto bytes = std::make_shared<const std::string>(StatementBytes());
+    return bytes;
+}
+
 // The baseline: fields found at commas and line ends, nothing decoded or read.
 void BM_PlainSplit(benchmark::State& state) {
     const std::string& bytes = StatementBytes();
@@ -45,7 +51,7 @@ BENCHMARK(BM_PlainSplit)->Unit(benchmark::kMillisecond);
 void BM_ReadStatement(benchmark::State& state) {
     const std::string& bytes = StatementBytes();
     for (auto _ : state) {
-        ledgora::StatementSource source = ledgora::LoadStatement(bytes, {});
+        ledgora::StatementSource source = ledgora::LoadStatement(SharedStatementBytes(), {});
         benchmark::DoNotOptimize(source.rows.rows.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
@@ -59,7 +65,7 @@ void BM_ReadAndMapStatement(benchmark::State& state) {
     ledgora::StatementFormat format;
     format.account = ledgora::FromUtf8("普通預金");
     for (auto _ : state) {
-        ledgora::StatementSource source = ledgora::LoadStatement(bytes, format);
+        ledgora::StatementSource source = ledgora::LoadStatement(SharedStatementBytes(), format);
         ledgora::ImportPlan plan = ledgora::PlanStatementImport(*book, source.rows, source.format);
         benchmark::DoNotOptimize(plan.lines.data());
     }

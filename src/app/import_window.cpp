@@ -66,7 +66,10 @@ QString AmountOf(double amount) {
 
 ImportWindow::ImportWindow(CLedgoraDoc& doc, ImportWindowServices services, const QString& fileName,
                            std::string bytes, QWidget* parent)
-    : QDialog(parent), doc_(doc), services_(std::move(services)), bytes_(std::move(bytes)) {
+    : QDialog(parent),
+      doc_(doc),
+      services_(std::move(services)),
+      bytes_(std::make_shared<const std::string>(std::move(bytes))) {
     setObjectName("ImportWindow");
     setWindowTitle(QString::fromUtf8("明細の取り込み"));
     rows_ = new ImportRowsModel(this);

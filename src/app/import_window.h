@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,8 @@ private:
 
     CLedgoraDoc& doc_;
     ImportWindowServices services_;
-    bool detectKind_ = true;  // until the file was first read
-    std::string bytes_;
+    bool detectKind_ = true;                    // until the file was first read
+    std::shared_ptr<const std::string> bytes_;  // the file, which a code page 932 table shares
     StatementSource source_;
     int kamoku_ = 0;
     std::vector<SavedFormat> saved_;

@@ -51,7 +51,7 @@ PainterCanvas::KnownText& PainterCanvas::Known(const std::string& text) const {
     if (known_.size() >= kMostKnownTexts) {
         known_.clear();
     }
-    return known_.emplace(text, KnownText{ToQString(text)}).first->second;
+    return known_.emplace(text, KnownText{ToQString(text), -1, false, std::nullopt}).first->second;
 }
 
 FontMetrics PainterCanvas::Metrics() const {

@@ -5,9 +5,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "app/shaped_line.h"
 #include "platform/canvas.h"
 
 namespace ledgora {
@@ -16,6 +18,8 @@ class PainterCanvas : public Canvas {
 public:
     // Text is measured with the painter's font on the painter's device.
     explicit PainterCanvas(QPainter& painter);
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
 
     void FillRect(const Rect& rect, Rgb color) override;
     void DrawLine(int x1, int y1, int x2, int y2, Rgb color) override;
@@ -27,17 +31,23 @@ public:
     void DrawRoundRect(const Rect& rect, int radius, Rgb border, const Fill& fill) override;
     // A page cannot scroll; nothing happens.
     void ScrollArea(const Rect& area, int dy) override;
+    // Draws what still waits to be drawn; the page loop calls it before each new page.
+    virtual void Flush() {}
 
-private:
-    // A text converted once and measured at most once: a long print repeats its dates, names
-    // and amounts on every page.
+protected:
+    // A text converted once, measured at most once and shaped at most once: a long print
+    // repeats its dates, names and amounts on every page.
     struct KnownText {
         QString text;
         int width = -1;
+        bool shapeTried = false;
+        std::optional<ShapedLine> shaped;
     };
     KnownText& Known(const std::string& text) const;
 
     QPainter& painter_;
+
+private:
     QFontMetrics metrics_;
     mutable std::unordered_map<std::string, KnownText> known_;
 };

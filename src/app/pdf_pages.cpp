@@ -1,6 +1,7 @@
 // PDF pages through QPdfWriter; a GUI application on the offscreen platform gives the fonts.
 #include "app/pdf_pages.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -50,6 +51,18 @@ std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// Qt's writer allocates and frees two buffers of 16 MiB and the compressor's state for every
+// page it compresses. Left to itself, the C library maps such blocks afresh for each page and
+// faults them in again, which cost a tenth of a long PDF's time; the command line's writer,
+// alone in its process, takes them from the heap (up to the library's largest threshold) and
+// keeps what is freed for the next page.
+void KeepPageMemoryBetweenPages() {
+    constexpr int kLargestHeapBlock = 32 << 20;
+    constexpr int kKeptFreeMemory = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+}
+
 }  // namespace
 
 const char* const kNoJapaneseFontForPdf =
@@ -65,6 +78,7 @@ bool WritePdfPages(PrintDocument& document, const PageMargins& margins, const st
         error = kNoJapaneseFontForPdf;
         return false;
     }
+    KeepPageMemoryBetweenPages();
     {
         QPdfWriter writer(PathToQString(path));
         writer.setResolution(kPdfDpi);

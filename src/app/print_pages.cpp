@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/painter_canvas.h"
+#include "app/pdf_page_canvas.h"
 #include "print/print_job.h"
 
 namespace ledgora {
@@ -12,7 +12,8 @@ PrintOutcome PrintPages(QPainter& painter, QPagedPaintDevice& device, PrintDocum
                         const PageMargins& margins, const QFont& font, PageRange range,
                         const BeforePage& beforePage) {
     painter.setFont(font);
-    PainterCanvas canvas(painter);
+    std::unique_ptr<PainterCanvas> drawing = PageCanvasFor(painter);
+    PainterCanvas& canvas = *drawing;
     PrintJob job(document, margins);
     Rect page{0, 0, device.width(), device.height()};
     if (!job.Begin(canvas, page, device.logicalDpiX(), device.logicalDpiY())) {
@@ -25,10 +26,12 @@ PrintOutcome PrintPages(QPainter& painter, QPagedPaintDevice& device, PrintDocum
             return PrintOutcome::Cancelled;
         }
         if (number > first) {
+            canvas.Flush();
             device.newPage();
         }
         job.DrawPage(canvas, number);
     }
+    canvas.Flush();
     return PrintOutcome::Printed;
 }
 

@@ -296,7 +296,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (!doc.OnOpenDocument(request->book, prompter)) {
         return kExitFailed;
     }
-    std::string bytes = ReadStatementFile(request->file, error);
+    auto bytes = std::make_shared<const std::string>(ReadStatementFile(request->file, error));
     StatementSource source = request->detectKind
                                  ? LoadStatementOfDetectedKind(bytes, request->format)
                                  : LoadStatement(bytes, request->format);

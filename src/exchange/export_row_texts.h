@@ -45,8 +45,9 @@ public:
     const NameSlot* KamokuSlots() const { return kamoku_.data(); }
     const NameSlot* TekiyoSlots() const { return tekiyo_.data(); }
     unsigned Count() const { return static_cast<unsigned>(kamoku_.size()); }
-    // Whether a name is too long for its slot, so that rows must look at each name's size.
-    bool AnyLongName() const { return longest_ > kNameSlot; }
+    // Whether every name's text fits the first width bytes of its slot, so that rows may copy
+    // only those without looking at each name's size.
+    bool NamesFit(std::size_t width) const { return longest_ <= width; }
 
     // A code outside the dictionary goes to the guarded read, which ends the program.
     void RefuseCode(int code) const;

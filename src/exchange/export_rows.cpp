@@ -21,12 +21,18 @@ char* Put(char* out, std::string_view text) {
     return std::copy(text.begin(), text.end(), out);
 }
 
+// How a month's rows are put together: with a check of every code, date and name size, or,
+// when the month and the dictionary were checked beforehand, without, copying each name in
+// slot-sized pieces or, when every name fits half a slot, in one half, which halves the stores.
+enum class RowPath { Checked, Wide, Narrow };
+
 // What a row needs of the names, copied out for each month so that it stays in registers while
-// the row's bytes are stored (a store through char* could otherwise change any member). With
-// kChecked every code is checked against the dictionary and every name's size against its
-// slot; without, the month and the dictionary were checked beforehand.
-template <bool kChecked>
+// the row's bytes are stored (a store through char* could otherwise change any member).
+template <RowPath kPath>
 struct RowNames {
+    static constexpr bool kChecked = kPath == RowPath::Checked;
+    static constexpr std::size_t kCopy = kPath == RowPath::Narrow ? kNameSlot / 2 : kNameSlot;
+
     const ExportNames* names;
     const NameSlot* kamoku;
     const NameSlot* tekiyo;
@@ -52,7 +58,7 @@ struct RowNames {
         if (kChecked && size > kNameSlot) {
             return names->PutLong(out, code);
         }
-        std::memcpy(out, slot.bytes.data(), kNameSlot);
+        std::memcpy(out, slot.bytes.data(), kCopy);
         return out + size;
     }
     char* PutQuotedKamoku(char* out, int code) const {
@@ -80,8 +86,8 @@ char* PutSideAmount(char* out, const LineRecord& line, int kamoku) {
     return WriteAmountText(out, line.amount);
 }
 
-template <bool kChecked>
-inline char* PutJoinedTekiyo(char* out, const RowNames<kChecked>& names, const LineRecord& line) {
+template <RowPath kPath>
+inline char* PutJoinedTekiyo(char* out, const RowNames<kPath>& names, const LineRecord& line) {
     const NameSlot& debit = names.Tekiyo(line.debitTekiyo);
     const NameSlot& credit = names.Tekiyo(line.creditTekiyo);
     bool both = debit.size != 0 && credit.size != 0;
@@ -94,8 +100,8 @@ inline char* PutJoinedTekiyo(char* out, const RowNames<kChecked>& names, const L
     return out;
 }
 
-template <bool kChecked>
-inline char* PutSiwaketyoNames(char* out, const RowNames<kChecked>& names, const LineRecord& line) {
+template <RowPath kPath>
+inline char* PutSiwaketyoNames(char* out, const RowNames<kPath>& names, const LineRecord& line) {
     *out++ = ',';
     out = names.PutQuotedKamoku(out, line.debitKamoku);
     *out++ = ',';
@@ -108,9 +114,8 @@ inline char* PutSiwaketyoNames(char* out, const RowNames<kChecked>& names, const
 
 // 日付, 借方金額, 借方科目, 摘要, 貸方科目, 貸方金額: both sides show the same amount text, kept
 // in a register and stored twice.
-template <bool kChecked>
-inline char* PutSiwaketyoFields(char* out, const RowNames<kChecked>& names,
-                                const LineRecord& line) {
+template <RowPath kPath>
+inline char* PutSiwaketyoFields(char* out, const RowNames<kPath>& names, const LineRecord& line) {
     TextWord amount;
     if (ShortAmountWord(line.amount, amount)) {
         out = PutWord(out, SideWord(amount, line.debitKamoku));
@@ -123,40 +128,43 @@ inline char* PutSiwaketyoFields(char* out, const RowNames<kChecked>& names,
 }
 
 // Whether a line of a pair of accounts is an income line, asked of the book once per pair and
-// kept in a small table of recent pairs: the dictionary does not change while an export runs.
+// kept in a table by the pair's codes: the dictionary does not change while an export runs,
+// and it holds at most some thousand codes, so the table stays within a megabyte.
 class IncomeSides {
 public:
-    explicit IncomeSides(const Book& book) : book_(book), entries_(kEntries) {}
+    IncomeSides(const Book& book, unsigned codeCount)
+        : book_(book), count_(codeCount), sides_(std::size_t{codeCount} * codeCount) {}
 
+    // With kChecked a code outside the dictionary goes to the book, which refuses it.
+    template <bool kChecked>
     bool IsIncome(int debitKamoku, int creditKamoku) {
-        std::uint32_t key =
-            (static_cast<std::uint32_t>(static_cast<std::uint16_t>(debitKamoku)) << 16) |
-            static_cast<std::uint16_t>(creditKamoku);
-        Entry& entry = entries_[(key * 2654435761U) >> (32 - kBits)];
-        if (!entry.known || entry.key != key) {
-            entry = {key, book_.GetKamokuSide(debitKamoku, creditKamoku) == 1, true};
+        if (kChecked && (static_cast<unsigned>(debitKamoku) >= count_ ||
+                         static_cast<unsigned>(creditKamoku) >= count_)) {
+            return book_.GetKamokuSide(debitKamoku, creditKamoku) == 1;
         }
-        return entry.income;
+        std::uint8_t& side = sides_[std::size_t{static_cast<unsigned>(debitKamoku)} * count_ +
+                                    static_cast<unsigned>(creditKamoku)];
+        if (side == kUnknown) {
+            side = book_.GetKamokuSide(debitKamoku, creditKamoku) == 1 ? kIncome : kExpense;
+        }
+        return side == kIncome;
     }
 
 private:
-    static constexpr int kBits = 12;
-    static constexpr std::size_t kEntries = std::size_t{1} << kBits;
-    struct Entry {
-        std::uint32_t key = 0;
-        bool income = false;
-        bool known = false;
-    };
+    static constexpr std::uint8_t kUnknown = 0;
+    static constexpr std::uint8_t kExpense = 1;
+    static constexpr std::uint8_t kIncome = 2;
 
     const Book& book_;
-    std::vector<Entry> entries_;
+    unsigned count_;
+    std::vector<std::uint8_t> sides_;
 };
 
 // 日付, 科目, 摘要, 収入, 支出, 収支科目: an income line's account is its credit side.
-template <bool kChecked>
-inline char* PutSuitotyoFields(char* out, IncomeSides& sides, const RowNames<kChecked>& names,
+template <RowPath kPath>
+inline char* PutSuitotyoFields(char* out, IncomeSides& sides, const RowNames<kPath>& names,
                                const LineRecord& line) {
-    bool income = sides.IsIncome(line.debitKamoku, line.creditKamoku);
+    bool income = sides.IsIncome<RowNames<kPath>::kChecked>(line.debitKamoku, line.creditKamoku);
     int kamoku = income ? line.creditKamoku : line.debitKamoku;
     int tekiyo = income ? line.creditTekiyo : line.debitTekiyo;
     int syusi = income ? line.debitKamoku : line.creditKamoku;
@@ -183,7 +191,11 @@ inline char* PutSuitotyoFields(char* out, IncomeSides& sides, const RowNames<kCh
 class ExportRowWriter {
 public:
     ExportRowWriter(const Book& book, ExportForm form, TextWriter& writer)
-        : book_(book), form_(form), writer_(writer), names_(book.GetDic()), sides_(book) {}
+        : book_(book),
+          form_(form),
+          writer_(writer),
+          names_(book.GetDic()),
+          sides_(book, names_.Count()) {}
 
     // A month whose codes and dates were found sound, in a dictionary whose names all fit their
     // slots, takes the rows without checks.
@@ -193,20 +205,21 @@ public:
             return;
         }
         DateYears years(year, month);
-        bool plain = !names_.AnyLongName() && IsPlainMonth(lines, names_.Count());
+        RowPath path = RowPath::Checked;
+        if (names_.NamesFit(kNameSlot) && IsPlainMonth(lines, names_.Count())) {
+            path = names_.NamesFit(kNameSlot / 2) ? RowPath::Narrow : RowPath::Wide;
+        }
         if (form_ == ExportForm::Siwaketyo) {
-            plain ? WriteRows<ExportForm::Siwaketyo, false>(years, lines)
-                  : WriteRows<ExportForm::Siwaketyo, true>(years, lines);
+            WriteRowsOf<ExportForm::Siwaketyo>(path, years, lines);
         } else {
-            plain ? WriteRows<ExportForm::Suitotyo, false>(years, lines)
-                  : WriteRows<ExportForm::Suitotyo, true>(years, lines);
+            WriteRowsOf<ExportForm::Suitotyo>(path, years, lines);
         }
     }
 
     void WriteLine(const FoundLine& found) {
         const MonthArray& lines = book_.MonthLines(found.year, found.month);
         if (found.line >= 0 && static_cast<std::size_t>(found.line) < lines.size()) {
-            RowNames<true> names(names_);
+            RowNames<RowPath::Checked> names(names_);
             char* out = writer_.Room(names_.RowBound());
             const LineRecord& line = lines[found.line];
             const DateYears& years = FoundDates(found);
@@ -218,11 +231,23 @@ public:
     }
 
 private:
+    template <ExportForm kForm>
+    void WriteRowsOf(RowPath path, const DateYears& years, const MonthArray& lines) {
+        switch (path) {
+            case RowPath::Checked:
+                return WriteRows<kForm, RowPath::Checked>(years, lines);
+            case RowPath::Wide:
+                return WriteRows<kForm, RowPath::Wide>(years, lines);
+            case RowPath::Narrow:
+                return WriteRows<kForm, RowPath::Narrow>(years, lines);
+        }
+    }
+
     // The month's rows go straight into the writer's room, which is asked for again only when
     // the block is full, so a row costs no more than its own bytes.
-    template <ExportForm kForm, bool kChecked>
+    template <ExportForm kForm, RowPath kPath>
     void WriteRows(const DateYears& years, const MonthArray& lines) {
-        RowNames<kChecked> names(names_);
+        RowNames<kPath> names(names_);
         std::size_t bound = names_.RowBound();
         TextWriter& writer = writer_;
         char* out = writer.Room(bound);
@@ -243,8 +268,8 @@ private:
         writer.Next();
     }
 
-    template <ExportForm kForm, bool kChecked>
-    char* PutRow(char* out, const DateYears& years, const RowNames<kChecked>& names,
+    template <ExportForm kForm, RowPath kPath>
+    char* PutRow(char* out, const DateYears& years, const RowNames<kPath>& names,
                  const LineRecord& line) {
         out = names.PutDate(out, years, line);
         out = kForm == ExportForm::Siwaketyo ? PutSiwaketyoFields(out, names, line)

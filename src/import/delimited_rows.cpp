@@ -195,6 +195,12 @@ char DetectDelimiter(std::string_view text) {
 }
 
 SplitOutcome SplitDelimited(std::string text, char delimiter, const ReadProgress& progress) {
+    return SplitDelimited(std::make_shared<const std::string>(std::move(text)), delimiter,
+                          progress);
+}
+
+SplitOutcome SplitDelimited(std::shared_ptr<const std::string> text, char delimiter,
+                            const ReadProgress& progress) {
     SplitOutcome outcome;
     outcome.rows = DelimitedRows(std::move(text));
     std::string_view bytes = outcome.rows.Text();
@@ -207,6 +213,7 @@ SplitOutcome SplitDelimited(std::string text, char delimiter, const ReadProgress
             nextReport = pos + kProgressStep;
             if (!progress(pos, bytes.size())) {
                 outcome.cancelled = true;
+                splitter.Finish();  // the fields read so far stay readable
                 return outcome;
             }
         }

@@ -13,16 +13,16 @@
 namespace ledgora {
 
 // The text the rows were cut from and two offsets per field into it: a field that needs no
-// unquoting costs no copy; one that does is kept after the text.
+// unquoting costs no copy; one that does is kept in bytes of its own, counted after the text.
 class DelimitedRows {
 public:
     DelimitedRows() = default;
-    // The text is kept on the heap even when short, so that views into it stay valid when
-    // the table is moved, and shared, so that rows and lines read from it can keep it.
-    explicit DelimitedRows(std::string text)
-        : bytes_(std::make_shared<std::string>(std::move(text))) {
-        bytes_->reserve(std::max(bytes_->size(), sizeof(std::string) * 2));
-    }
+    // The text is shared (with the file's bytes it may be), so that rows and lines read from
+    // the table can keep it, and views into it stay valid when the table is moved.
+    explicit DelimitedRows(std::shared_ptr<const std::string> text)
+        : texts_(std::make_shared<Texts>(Texts{std::move(text), {}})),
+          text_(texts_->text->data()),
+          textSize_(texts_->text->size()) {}
 
     std::size_t RowCount() const { return rowStarts_.size() - 1; }
     std::size_t FieldCount(std::size_t row) const { return rowStarts_[row + 1] - rowStarts_[row]; }
@@ -32,8 +32,9 @@ public:
             return {};
         }
         std::size_t index = (rowStarts_[row] + column) * 2;
-        return {bytes_->data() + fieldBounds_[index],
-                fieldBounds_[index + 1] - fieldBounds_[index]};
+        std::size_t begin = fieldBounds_[index];
+        const char* start = begin < textSize_ ? text_ + begin : resolved_ + (begin - textSize_);
+        return {start, fieldBounds_[index + 1] - begin};
     }
     // The largest field count of any row.
     std::size_t ColumnCount() const { return columns_; }
@@ -47,16 +48,25 @@ public:
     void AddField(std::size_t begin, std::size_t end);
     void EndRow();
     // Bytes after the text, for fields whose quotes had to be resolved.
-    void AppendBytes(std::string_view bytes) { bytes_->append(bytes); }
-    std::string_view Text() const {
-        return bytes_ ? std::string_view(*bytes_) : std::string_view();
+    void AppendBytes(std::string_view bytes) {
+        texts_->resolved.append(bytes);
+        resolved_ = texts_->resolved.data();
     }
-    // The text every field is a view into, for whoever keeps views beyond the table's life.
-    std::shared_ptr<const std::string> SharedText() const { return bytes_; }
+    std::string_view Text() const { return {text_, textSize_}; }
+    // What every field is a view into, for whoever keeps views beyond the table's life.
+    std::shared_ptr<const void> SharedText() const { return texts_; }
 
 private:
-    std::shared_ptr<std::string> bytes_;
-    std::vector<std::uint32_t> fieldBounds_;   // begin and end of each field in bytes_
+    struct Texts {
+        std::shared_ptr<const std::string> text;
+        std::string resolved;  // the fields whose quotes were resolved
+    };
+
+    std::shared_ptr<Texts> texts_;
+    const char* text_ = nullptr;  // the bytes of texts_, looked up once
+    std::size_t textSize_ = 0;
+    const char* resolved_ = nullptr;
+    std::vector<std::uint32_t> fieldBounds_;   // begin and end of each field
     std::vector<std::uint32_t> rowStarts_{0};  // first field of each row, then the end
     std::size_t columns_ = 0;
 };
@@ -75,6 +85,8 @@ struct SplitOutcome {
 // Splits code page 932 text (kept by the rows) into rows at line ends outside quotes ("\r\n", "\n"
 // or "\r"); a quoted field keeps delimiters and line ends, and "" inside it is one quote. Blank
 // lines give no row.
+SplitOutcome SplitDelimited(std::shared_ptr<const std::string> text, char delimiter,
+                            const ReadProgress& progress = {});
 SplitOutcome SplitDelimited(std::string text, char delimiter, const ReadProgress& progress = {});
 
 }  // namespace ledgora

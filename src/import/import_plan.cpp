@@ -111,7 +111,7 @@ struct TextHash {
 // What a statement plan's lines point into: the rows' table and the choice of each distinct
 // text, whose new description names the lines view (the map's nodes never move).
 struct PlanTexts {
-    std::shared_ptr<const std::string> table;
+    std::shared_ptr<const void> table;
     std::unordered_map<std::string, CounterChoice, TextHash, std::equal_to<>> chosen;
 };
 

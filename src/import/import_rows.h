@@ -47,10 +47,10 @@ struct ImportRow {
 };
 
 struct ImportRows {
-    std::shared_ptr<const std::string> text;  // what the rows' texts are views into
-    std::vector<ImportRow> rows;              // in date order, oldest first
-    std::size_t skippedRows = 0;              // rows that are not transactions (totals, notes)
-    bool newestFirst = false;                 // the file listed the newest row first
+    std::shared_ptr<const void> text;  // what the rows' texts are views into
+    std::vector<ImportRow> rows;       // in date order, oldest first
+    std::size_t skippedRows = 0;       // rows that are not transactions (totals, notes)
+    bool newestFirst = false;          // the file listed the newest row first
 };
 
 // The transaction rows of the table under the format's roles and skipped rows (both resolved:

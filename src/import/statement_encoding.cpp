@@ -197,6 +197,14 @@ StatementEncoding DetectStatementEncoding(std::string_view bytes) {
 }
 
 DecodedText DecodeStatement(std::string_view bytes, StatementEncoding encoding) {
+    DecodedText decoded = DecodeStatementWithoutCopy(bytes, encoding);
+    if (decoded.error.empty() && decoded.encoding == StatementEncoding::Cp932) {
+        decoded.text = std::string(bytes);
+    }
+    return decoded;
+}
+
+DecodedText DecodeStatementWithoutCopy(std::string_view bytes, StatementEncoding encoding) {
     using namespace literals;
     DecodedText decoded;
     if (bytes.empty() || bytes == kBom) {
@@ -223,7 +231,9 @@ DecodedText DecodeStatement(std::string_view bytes, StatementEncoding encoding) 
                       std::to_string(bad) + "行目）。"_j;
         return decoded;
     }
-    decoded.text = utf8 ? Utf8ToCp932(bytes) : std::string(bytes);
+    if (utf8) {
+        decoded.text = Utf8ToCp932(bytes);
+    }
     return decoded;
 }
 

@@ -28,6 +28,9 @@ StatementEncoding DetectStatementEncoding(std::string_view bytes);
 // Decodes the whole file; a binary file, a file mixing both encodings or a line that does not
 // decode in the chosen one gives an error naming the line.
 DecodedText DecodeStatement(std::string_view bytes, StatementEncoding encoding);
+// The same, but the text of code page 932 bytes is left empty: it is the bytes as they are,
+// which the caller can keep instead of a copy.
+DecodedText DecodeStatementWithoutCopy(std::string_view bytes, StatementEncoding encoding);
 
 // "utf-8", "cp932" and back.
 std::string_view StatementEncodingName(StatementEncoding encoding);

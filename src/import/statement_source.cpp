@@ -54,20 +54,25 @@ private:
 };
 
 // The bytes decoded and split; the roles and rows are left to ResolveRows.
-StatementSource SplitStatement(std::string_view bytes, const StatementFormat& format,
-                               const ReadProgress& progress) {
+StatementSource SplitStatement(std::shared_ptr<const std::string> bytes,
+                               const StatementFormat& format, const ReadProgress& progress) {
     StatementSource source;
     source.format = format;
-    DecodedText decoded = DecodeStatement(bytes, format.encoding);
+    DecodedText decoded = DecodeStatementWithoutCopy(*bytes, format.encoding);
     if (!decoded.error.empty()) {
         source.error = decoded.error;
         return source;
     }
     source.format.encoding = decoded.encoding;
+    // Code page 932 is the text already: the table is cut from the bytes themselves.
+    std::shared_ptr<const std::string> text =
+        decoded.encoding == StatementEncoding::Utf8
+            ? std::make_shared<const std::string>(std::move(decoded.text))
+            : std::move(bytes);
     if (source.format.delimiter == 0) {
-        source.format.delimiter = DetectDelimiter(decoded.text);
+        source.format.delimiter = DetectDelimiter(*text);
     }
-    SplitOutcome split = SplitDelimited(std::move(decoded.text), source.format.delimiter, progress);
+    SplitOutcome split = SplitDelimited(std::move(text), source.format.delimiter, progress);
     source.cancelled = split.cancelled;
     source.table = std::move(split.rows);
     if (!source.cancelled && source.table.RowCount() == 0) {
@@ -103,16 +108,28 @@ bool IsJournalTable(const DelimitedRows& table) {
 
 StatementSource LoadStatement(std::string_view bytes, const StatementFormat& format,
                               const ReadProgress& progress) {
-    StatementSource source = SplitStatement(bytes, format, progress);
+    return LoadStatement(std::make_shared<const std::string>(bytes), format, progress);
+}
+
+StatementSource LoadStatementOfDetectedKind(std::string_view bytes, const StatementFormat& format,
+                                            const ReadProgress& progress) {
+    return LoadStatementOfDetectedKind(std::make_shared<const std::string>(bytes), format,
+                                       progress);
+}
+
+StatementSource LoadStatement(std::shared_ptr<const std::string> bytes,
+                              const StatementFormat& format, const ReadProgress& progress) {
+    StatementSource source = SplitStatement(std::move(bytes), format, progress);
     if (source.error.empty() && !source.cancelled) {
         ResolveRows(source, format);
     }
     return source;
 }
 
-StatementSource LoadStatementOfDetectedKind(std::string_view bytes, const StatementFormat& format,
+StatementSource LoadStatementOfDetectedKind(std::shared_ptr<const std::string> bytes,
+                                            const StatementFormat& format,
                                             const ReadProgress& progress) {
-    StatementSource source = SplitStatement(bytes, format, progress);
+    StatementSource source = SplitStatement(std::move(bytes), format, progress);
     if (source.error.empty() && !source.cancelled) {
         std::optional<ExportReadback> form;  // found once, for the kind and the reading
         if (!source.format.journal) {

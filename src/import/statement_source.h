@@ -2,6 +2,7 @@
 // where the format leaves them open, its transactions read.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,11 +22,17 @@ struct StatementSource {
     ImportRows rows;
 };
 
+// The bytes are shared rather than copied: a code page 932 file's table is cut from them.
+StatementSource LoadStatement(std::shared_ptr<const std::string> bytes,
+                              const StatementFormat& format, const ReadProgress& progress = {});
 StatementSource LoadStatement(std::string_view bytes, const StatementFormat& format,
                               const ReadProgress& progress = {});
 
 // As LoadStatement, but a file the format takes for a statement is read as a journal when its
 // table is one: a header naming the debit and credit accounts, or the program's own export.
+StatementSource LoadStatementOfDetectedKind(std::shared_ptr<const std::string> bytes,
+                                            const StatementFormat& format,
+                                            const ReadProgress& progress = {});
 StatementSource LoadStatementOfDetectedKind(std::string_view bytes, const StatementFormat& format,
                                             const ReadProgress& progress = {});
 

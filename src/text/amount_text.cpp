@@ -1,6 +1,7 @@
 // Amount texts of the screens, tables, exports and templates, before digit grouping.
 #include "text/amount_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -34,7 +35,18 @@ char* WriteWhole(char* out, std::int64_t whole) {
     return std::to_chars(out, out + kAmountTextCapacity, whole).ptr;
 }
 
+constexpr std::array<std::uint32_t, 10000> MakeFourDigitTexts() {
+    std::array<std::uint32_t, 10000> texts{};
+    for (std::uint32_t value = 0; value < 10000; ++value) {
+        texts[value] = ('0' + value / 1000) | (('0' + value / 100 % 10) << 8) |
+                       (('0' + value / 10 % 10) << 16) | (('0' + value % 10) << 24);
+    }
+    return texts;
+}
+
 }  // namespace
+
+constinit const std::array<std::uint32_t, 10000> kFourDigitTexts = MakeFourDigitTexts();
 
 char* WriteAmountText(char* out, double amount) {
     TextWord word;

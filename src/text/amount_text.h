@@ -1,6 +1,7 @@
 // The text of an amount: the nearest whole number, "-" before negatives, "0" for zero.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -34,20 +35,18 @@ inline std::size_t DecimalSize(std::uint64_t value) {
     return guess + 1 - (nonzero < kPowers[guess] ? 1 : 0);
 }
 
-// The decimal digits of 0 <= value < 10^8 without leading zeros ("0" for zero), all eight
-// places made at once in the word's bytes and the leading zeros shifted out, with no branch
-// on the number of digits.
+// The four digit characters of 0..9999 with leading zeros, the first in the lowest byte.
+extern const std::array<std::uint32_t, 10000> kFourDigitTexts;
+
+// The decimal digits of 0 <= value < 10^8 without leading zeros ("0" for zero): its two halves
+// of four digits from a table, the leading zeros shifted out, with no branch on the number of
+// digits.
 inline TextWord DigitsWord(std::uint64_t value) {
-    // The two halves of four digits, the upper one in the low half of the word.
-    std::uint64_t halves = (value / 10000) | ((value % 10000) << 32);
-    // Each half into two places of 0..99 (x / 100 is x * 10486 >> 20 below 10^4) ...
-    std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;
-    std::uint64_t pairs = ((halves - hundreds * 100) << 16) | hundreds;
-    // ... and each place into two digits (x / 10 is x * 103 >> 10 below 100).
-    std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
-    std::uint64_t digits = ((pairs - tens * 10) << 8) | tens;
+    std::uint64_t upper = value / 10000;
+    std::uint64_t digits =
+        kFourDigitTexts[upper] | (std::uint64_t{kFourDigitTexts[value - upper * 10000]} << 32);
     std::size_t size = DecimalSize(value);
-    return {(digits + 0x3030303030303030ULL) >> (8 * (8 - size)), size};
+    return {digits >> (8 * (8 - size)), size};
 }
 
 // The text of AmountText for a whole amount above -10^7 and below 10^8, the amounts of nearly

@@ -134,9 +134,10 @@ std::string Quoted(const std::string& name) {
 }
 
 // Rows are put together from slots of a fixed size, on a path without checks when every name
-// fits its slot and every date of the month is a plain one, else on a checked path; both must
-// give the same text for names of every width, amounts of every length and sign, the previous
-// December of a January book, and (checked) a damaged date.
+// fits its slot (copied whole, or in half a slot when every name fits that) and every date of
+// the month is a plain one, else on a checked path; all must give the same text for names of
+// every width, amounts of every length and sign, the previous December of a January book, and
+// (checked) a damaged date.
 TEST(TextExportRows, EveryNameWidthAndAmountLengthGivesTheSameTextOnBothPaths) {
     std::vector<double> amounts;
     for (double power = 1; power <= 1e9; power *= 10) {
@@ -145,7 +146,7 @@ TEST(TextExportRows, EveryNameWidthAndAmountLengthGivesTheSameTextOnBothPaths) {
         }
     }
     amounts.insert(amounts.end(), {1e7 - 1, -1e7 + 1, -1e7, 1e8 - 1, 1e8, 0.5, -2.5});
-    for (std::size_t longest : {32, 40}) {
+    for (std::size_t longest : {16, 32, 40}) {
         for (bool damaged : {false, true}) {
             Book book;
             BookBuilder builder(book);
