@@ -17,7 +17,7 @@ static_assert(std::endian::native == std::endian::little, "the archive is little
 
 // Every read of the file costs the system more than its bytes, so the buffer is large, yet small
 // enough to stay in the processor's cache while the records are unpacked from it.
-constexpr std::size_t kBufferSize = 256 * 1024;
+constexpr std::size_t kBufferSize = 512 * 1024;
 static_assert(ArchiveReader::kMaxView <= kBufferSize, "a view fits the buffer");
 
 }  // namespace
