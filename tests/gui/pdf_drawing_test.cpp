@@ -54,6 +54,50 @@ CMyPrintArray TestTable() {
     return table;
 }
 
+// One page where drawing crosses texts: a fill, a hatched frame, a line, a rounded frame and a
+// white frame over a text each, texts of two colours on top, and texts apart from all of them.
+class CrossedTexts : public PrintDocument {
+public:
+    int LastPage(const PageFrame&) override { return 1; }
+    std::string DocumentTitle() const override { return "crossed"; }
+    void DrawPage(Canvas& canvas, const PageFrame& frame, int) override {
+        const Rgb black{0, 0, 0};
+        const Rgb red{255, 0, 0};
+        const Rgb blue{0, 0, 192};
+        const std::string under = FromUtf8("下になる文字 0123");
+        const std::string over = FromUtf8("上に重ねる");
+        const std::string apart = FromUtf8("離れた文字 456");
+        int left = frame.printable.left;
+        for (int row = 0; row < 15; ++row) {
+            int y = frame.printable.top + row * 220;
+            canvas.DrawText({left, y, left + 1400, y + 150}, under, TextAlign::Left, black);
+            switch (row % 5) {
+                case 0:
+                    canvas.FillRect({left + 300, y, left + 600, y + 150}, black);
+                    break;
+                case 1:
+                    canvas.DrawFramedRect({left + 200, y + 20, left + 700, y + 130}, black,
+                                          {black, Hatch::Cross});
+                    break;
+                case 2:
+                    canvas.DrawLine(left, y + 75, left + 1400, y + 75, red);
+                    break;
+                case 3:
+                    canvas.DrawRoundRect({left + 100, y + 10, left + 500, y + 140}, 30, blue,
+                                         {{255, 255, 255}, Hatch::Solid});
+                    break;
+                default:
+                    canvas.DrawFramedRect({left + 250, y + 30, left + 650, y + 120}, black,
+                                          {{255, 255, 255}, Hatch::Solid});
+                    break;
+            }
+            canvas.DrawText({left + 400, y, left + 1600, y + 150}, over, TextAlign::Center,
+                            row % 2 == 0 ? red : blue);
+            canvas.DrawText({left + 2000, y, left + 3000, y + 150}, apart, TextAlign::Right, black);
+        }
+    }
+};
+
 // The same pages as the command line writes them, drawn as the preview draws them: every text
 // laid out by drawText, every frame a fill and an outline.
 void WritePlainPdf(PrintDocument& document, const std::string& path) {
@@ -105,30 +149,49 @@ int DifferingPixels(const QImage& a, const QImage& b) {
     return differing;
 }
 
-// Pixel for pixel at 150 dots per inch on every page and at the file's own 600 on a part of
-// the first, and the same text read back with and without the layout.
-TEST(PdfDrawingTest, PdfPagesMatchThePlainDrawingInPixelsAndText) {
-    CMyPrintArray table = TestTable();
-    ArrayPrint document(table, FromUtf8("株式会社テスト  "));
+struct BothWays {
     testing::TempDir dir;
     std::string drawn = dir.File("drawn.pdf");
     std::string plain = dir.File("plain.pdf");
+};
+
+// The document written by the command line's writer and the plain way; pixel for pixel alike
+// at 150 dots per inch on the pages and read back to the same text with and without the layout.
+void ExpectSamePages(PrintDocument& document, int pages, BothWays& files) {
     std::string error;
-    ASSERT_TRUE(WritePdfPages(document, kMargins, drawn, {"title", "creator", "subject"}, error))
+    ASSERT_TRUE(
+        WritePdfPages(document, kMargins, files.drawn, {"title", "creator", "subject"}, error))
         << error;
-    WritePlainPdf(document, plain);
-    for (int page = 1; page <= 3; ++page) {
-        QImage expected = Rendered(plain, page, 150, dir);
+    WritePlainPdf(document, files.plain);
+    for (int page = 1; page <= pages; ++page) {
+        QImage expected = Rendered(files.plain, page, 150, files.dir);
         ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(DifferingPixels(Rendered(drawn, page, 150, dir), expected), 0) << page;
+        EXPECT_EQ(DifferingPixels(Rendered(files.drawn, page, 150, files.dir), expected), 0)
+            << page;
     }
+    EXPECT_EQ(TextOf(files.drawn, "", files.dir), TextOf(files.plain, "", files.dir));
+    EXPECT_EQ(TextOf(files.drawn, "-layout", files.dir), TextOf(files.plain, "-layout", files.dir));
+}
+
+// A journal's pages, and a part of the first also at the file's own 600 dots per inch.
+TEST(PdfDrawingTest, TablePagesMatchThePlainDrawingInPixelsAndText) {
+    CMyPrintArray table = TestTable();
+    ArrayPrint document(table, FromUtf8("株式会社テスト  "));
+    BothWays files;
+    ExpectSamePages(document, 3, files);
     std::string crop = "-x 0 -y 0 -W 4960 -H 1600";
-    EXPECT_EQ(DifferingPixels(Rendered(drawn, 1, kPdfDpi, dir, crop),
-                              Rendered(plain, 1, kPdfDpi, dir, crop)),
+    EXPECT_EQ(DifferingPixels(Rendered(files.drawn, 1, kPdfDpi, files.dir, crop),
+                              Rendered(files.plain, 1, kPdfDpi, files.dir, crop)),
               0);
-    EXPECT_EQ(TextOf(drawn, "", dir), TextOf(plain, "", dir));
-    EXPECT_EQ(TextOf(drawn, "-layout", dir), TextOf(plain, "-layout", dir));
-    EXPECT_NE(TextOf(drawn, "", dir).find(ToUtf8(FromUtf8("鈴木物産"))), std::string::npos);
+    EXPECT_NE(TextOf(files.drawn, "", files.dir).find(ToUtf8(FromUtf8("鈴木物産"))),
+              std::string::npos);
+}
+
+// Whatever is drawn over a text still covers it, and texts drawn over others stay on top.
+TEST(PdfDrawingTest, DrawingOverTextsKeepsItsOrder) {
+    CrossedTexts document;
+    BothWays files;
+    ExpectSamePages(document, 1, files);
 }
 
 // Only a PDF engine gets the PDF canvas: the preview's pictures keep the plain drawing.
