@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/painter_canvas.h"
@@ -14,10 +15,16 @@
 #include "app/pdf_pages.h"
 #include "app/print_font.h"
 #include "app/qt_text.h"
+#include "output/page_setup.h"
 #include "print/array_print.h"
 #include "print/print_cell.h"
 #include "print/print_job.h"
+#include "reports/statement_command.h"
+#include "samples/sample_books.h"
+#include "store/book.h"
+#include "store/syukei_params.h"
 #include "support/bytes.h"
+#include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "text/cp932.h"
 
@@ -100,14 +107,14 @@ public:
 
 // The same pages as the command line writes them, drawn as the preview draws them: every text
 // laid out by drawText, every frame a fill and an outline.
-void WritePlainPdf(PrintDocument& document, const std::string& path) {
+void WritePlainPdf(PrintDocument& document, const PageMargins& margins, const std::string& path) {
     QPdfWriter writer(PathToQString(path));
     writer.setResolution(kPdfDpi);
     writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&writer);
     painter.setFont(PrintFontFor(FontSetting{}, writer));
     PainterCanvas canvas(painter);
-    PrintJob job(document, kMargins);
+    PrintJob job(document, margins);
     ASSERT_TRUE(job.Begin(canvas, {0, 0, writer.width(), writer.height()}, kPdfDpi, kPdfDpi));
     for (int page = 1; page <= job.LastPage(); ++page) {
         if (page > 1) {
@@ -157,12 +164,13 @@ struct BothWays {
 
 // The document written by the command line's writer and the plain way; pixel for pixel alike
 // at 150 dots per inch on the pages and read back to the same text with and without the layout.
-void ExpectSamePages(PrintDocument& document, int pages, BothWays& files) {
+void ExpectSamePages(PrintDocument& document, int pages, BothWays& files,
+                     const PageMargins& margins = kMargins) {
     std::string error;
     ASSERT_TRUE(
-        WritePdfPages(document, kMargins, files.drawn, {"title", "creator", "subject"}, error))
+        WritePdfPages(document, margins, files.drawn, {"title", "creator", "subject"}, error))
         << error;
-    WritePlainPdf(document, files.plain);
+    WritePlainPdf(document, margins, files.plain);
     for (int page = 1; page <= pages; ++page) {
         QImage expected = Rendered(files.plain, page, 150, files.dir);
         ASSERT_FALSE(expected.isNull());
@@ -192,6 +200,22 @@ TEST(PdfDrawingTest, DrawingOverTextsKeepsItsOrder) {
     CrossedTexts document;
     BothWays files;
     ExpectSamePages(document, 1, files);
+}
+
+// The sole proprietor's assets and liabilities as the command line prints them: two sides of
+// texts in one table, whose text a PDF reader puts together in the order the texts come in.
+TEST(PdfDrawingTest, StatementPagesKeepTheOrderOfTheirText) {
+    std::unique_ptr<Book> book = MakeSoleProprietorSample();
+    book->SetSyukeiSequence();
+    PageSetupValues setup = ReadPageSetup(book->GetDic());
+    CMyPrintArray table;
+    testing::RecordingPrompter prompter;
+    StatementState state;
+    StatementContext context{*book, kScreenKinyu, prompter, state, table};
+    ASSERT_TRUE(BuildStatement(StatementKind::SoleAssetLiability, context, 2026, 11));
+    ArrayPrint document(table, setup.company);
+    BothWays files;
+    ExpectSamePages(document, 1, files, MarginsOf(setup));
 }
 
 // Only a PDF engine gets the PDF canvas: the preview's pictures keep the plain drawing.
