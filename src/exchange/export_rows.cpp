@@ -128,40 +128,43 @@ inline char* PutSiwaketyoFields(char* out, const RowNames<kPath>& names, const L
 }
 
 // Whether a line of a pair of accounts is an income line, asked of the book once per pair and
-// kept in a small table of recent pairs: the dictionary does not change while an export runs.
+// kept in a table by the pair's codes: the dictionary does not change while an export runs,
+// and it holds at most some thousand codes, so the table stays within a megabyte.
 class IncomeSides {
 public:
-    explicit IncomeSides(const Book& book) : book_(book), entries_(kEntries) {}
+    IncomeSides(const Book& book, unsigned codeCount)
+        : book_(book), count_(codeCount), sides_(std::size_t{codeCount} * codeCount) {}
 
+    // With kChecked a code outside the dictionary goes to the book, which refuses it.
+    template <bool kChecked>
     bool IsIncome(int debitKamoku, int creditKamoku) {
-        std::uint32_t key =
-            (static_cast<std::uint32_t>(static_cast<std::uint16_t>(debitKamoku)) << 16) |
-            static_cast<std::uint16_t>(creditKamoku);
-        Entry& entry = entries_[(key * 2654435761U) >> (32 - kBits)];
-        if (!entry.known || entry.key != key) {
-            entry = {key, book_.GetKamokuSide(debitKamoku, creditKamoku) == 1, true};
+        if (kChecked && (static_cast<unsigned>(debitKamoku) >= count_ ||
+                         static_cast<unsigned>(creditKamoku) >= count_)) {
+            return book_.GetKamokuSide(debitKamoku, creditKamoku) == 1;
         }
-        return entry.income;
+        std::uint8_t& side = sides_[std::size_t{static_cast<unsigned>(debitKamoku)} * count_ +
+                                    static_cast<unsigned>(creditKamoku)];
+        if (side == kUnknown) {
+            side = book_.GetKamokuSide(debitKamoku, creditKamoku) == 1 ? kIncome : kExpense;
+        }
+        return side == kIncome;
     }
 
 private:
-    static constexpr int kBits = 12;
-    static constexpr std::size_t kEntries = std::size_t{1} << kBits;
-    struct Entry {
-        std::uint32_t key = 0;
-        bool income = false;
-        bool known = false;
-    };
+    static constexpr std::uint8_t kUnknown = 0;
+    static constexpr std::uint8_t kExpense = 1;
+    static constexpr std::uint8_t kIncome = 2;
 
     const Book& book_;
-    std::vector<Entry> entries_;
+    unsigned count_;
+    std::vector<std::uint8_t> sides_;
 };
 
 // 日付, 科目, 摘要, 収入, 支出, 収支科目: an income line's account is its credit side.
 template <RowPath kPath>
 inline char* PutSuitotyoFields(char* out, IncomeSides& sides, const RowNames<kPath>& names,
                                const LineRecord& line) {
-    bool income = sides.IsIncome(line.debitKamoku, line.creditKamoku);
+    bool income = sides.IsIncome<RowNames<kPath>::kChecked>(line.debitKamoku, line.creditKamoku);
     int kamoku = income ? line.creditKamoku : line.debitKamoku;
     int tekiyo = income ? line.creditTekiyo : line.debitTekiyo;
     int syusi = income ? line.debitKamoku : line.creditKamoku;
@@ -188,7 +191,11 @@ inline char* PutSuitotyoFields(char* out, IncomeSides& sides, const RowNames<kPa
 class ExportRowWriter {
 public:
     ExportRowWriter(const Book& book, ExportForm form, TextWriter& writer)
-        : book_(book), form_(form), writer_(writer), names_(book.GetDic()), sides_(book) {}
+        : book_(book),
+          form_(form),
+          writer_(writer),
+          names_(book.GetDic()),
+          sides_(book, names_.Count()) {}
 
     // A month whose codes and dates were found sound, in a dictionary whose names all fit their
     // slots, takes the rows without checks.
