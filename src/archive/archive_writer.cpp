@@ -14,19 +14,35 @@ void ArchiveWriter::Hand(std::string_view bytes) {
 }
 
 void ArchiveWriter::PassOn(const void* data, std::size_t count) {
-    Hand(out_);
-    out_.clear();
+    Hand({block_.get(), used_});
+    used_ = 0;
     if (count >= kBlockSize) {
         Hand({static_cast<const char*>(data), count});
         return;
     }
-    out_.append(static_cast<const char*>(data), count);
+    std::memcpy(block_.get(), data, count);
+    used_ = count;
+}
+
+char* ArchiveWriter::Space(std::size_t count) {
+    if (out_ != nullptr) {
+        std::size_t start = out_->size();
+        out_->resize(start + count);
+        return out_->data() + start;
+    }
+    if (used_ + count > kBlockSize) {
+        Hand({block_.get(), used_});
+        used_ = 0;
+    }
+    char* space = block_.get() + used_;
+    used_ += count;
+    return space;
 }
 
 bool ArchiveWriter::Finish() {
-    if (sink_) {
-        Hand(out_);
-        out_.clear();
+    if (out_ == nullptr) {
+        Hand({block_.get(), used_});
+        used_ = 0;
     }
     return !failed_;
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,20 +19,25 @@ public:
     using Sink = std::function<bool(std::string_view block)>;
     static constexpr std::size_t kBlockSize = 768 * 1024;
 
-    explicit ArchiveWriter(std::string& out) : out_(out) {}
-    explicit ArchiveWriter(Sink sink) : out_(block_), sink_(std::move(sink)) {
-        block_.reserve(kBlockSize);
-    }
+    explicit ArchiveWriter(std::string& out) : out_(&out) {}
+    explicit ArchiveWriter(Sink sink)
+        : block_(std::make_unique_for_overwrite<char[]>(kBlockSize)), sink_(std::move(sink)) {}
     ArchiveWriter(const ArchiveWriter&) = delete;
     ArchiveWriter& operator=(const ArchiveWriter&) = delete;
 
     void WriteBytes(const void* data, std::size_t count) {
-        if (sink_ && out_.size() + count > kBlockSize) {
+        if (out_ != nullptr) {
+            out_->append(static_cast<const char*>(data), count);
+        } else if (used_ + count > kBlockSize) {
             PassOn(data, count);
-            return;
+        } else {
+            std::memcpy(block_.get() + used_, data, count);
+            used_ += count;
         }
-        out_.append(static_cast<const char*>(data), count);
     }
+    // Room for the next count bytes (at most kBlockSize) at the end of the stream, to be filled
+    // in place before anything else is written, so records are packed without a copy.
+    char* Space(std::size_t count);
     // Hands the last block to the sink; false when the sink refused any block.
     bool Finish();
     void WriteU8(std::uint8_t value) { WriteBytes(&value, sizeof value); }
@@ -48,8 +55,9 @@ private:
     void PassOn(const void* data, std::size_t count);
     void Hand(std::string_view bytes);
 
-    std::string block_;
-    std::string& out_;
+    std::string* out_ = nullptr;     // the whole stream, when it goes into a string
+    std::unique_ptr<char[]> block_;  // else the block so far, used_ bytes of it
+    std::size_t used_ = 0;
     Sink sink_;
     bool failed_ = false;
 };

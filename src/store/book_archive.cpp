@@ -34,13 +34,12 @@ static_assert(offsetof(LineRecord, amount) == 0 && offsetof(LineRecord, debitKam
               kLineRecordBytes == 18);
 
 void WriteLines(ArchiveWriter& out, const MonthArray& lines) {
-    char batch[kLinesPerBatch * kLineRecordBytes];
     for (std::size_t first = 0; first < lines.size(); first += kLinesPerBatch) {
         std::size_t take = std::min(lines.size() - first, kLinesPerBatch);
+        char* batch = out.Space(take * kLineRecordBytes);
         for (std::size_t index = 0; index < take; ++index) {
             std::memcpy(batch + index * kLineRecordBytes, &lines[first + index], kLineRecordBytes);
         }
-        out.WriteBytes(batch, take * kLineRecordBytes);
     }
 }
 

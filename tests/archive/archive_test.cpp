@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,7 +46,8 @@ TEST(Archive, CountAndTextPrefixes) {
 }
 
 // Written through a sink, the stream arrives in blocks of at most one block size (or one piece
-// larger than that, whole), together the same bytes as in a string; a refused block ends it.
+// larger than that, whole), together the same bytes as in a string, room given in place
+// included; a refused block ends it.
 TEST(Archive, SinkReceivesTheSameBytesInBlocks) {
     std::string whole;
     std::string streamed;
@@ -64,6 +66,9 @@ TEST(Archive, SinkReceivesTheSameBytesInBlocks) {
             for (std::size_t i = 0; i < ArchiveWriter::kBlockSize; ++i) {
                 out->WriteU32(static_cast<std::uint32_t>(i));
                 out->WriteText("abc");
+                if (i % 1000 == 0) {
+                    std::memset(out->Space(9000), static_cast<char>(i / 1000), 9000);
+                }
             }
             out->WriteBytes(big.data(), big.size());
             out->WriteU16(7);
