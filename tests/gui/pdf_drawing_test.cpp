@@ -14,6 +14,7 @@
 #include "app/pdf_page_canvas.h"
 #include "app/pdf_pages.h"
 #include "app/print_font.h"
+#include "app/print_pages.h"
 #include "app/qt_text.h"
 #include "output/page_setup.h"
 #include "print/array_print.h"
@@ -107,12 +108,13 @@ public:
 
 // The same pages as the command line writes them, drawn as the preview draws them: every text
 // laid out by drawText, every frame a fill and an outline.
-void WritePlainPdf(PrintDocument& document, const PageMargins& margins, const std::string& path) {
+void WritePlainPdf(PrintDocument& document, const PageMargins& margins, const std::string& path,
+                   const FontSetting& font = {}) {
     QPdfWriter writer(PathToQString(path));
     writer.setResolution(kPdfDpi);
     writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&writer);
-    painter.setFont(PrintFontFor(FontSetting{}, writer));
+    painter.setFont(PrintFontFor(font, writer));
     PainterCanvas canvas(painter);
     PrintJob job(document, margins);
     ASSERT_TRUE(job.Begin(canvas, {0, 0, writer.width(), writer.height()}, kPdfDpi, kPdfDpi));
@@ -216,6 +218,34 @@ TEST(PdfDrawingTest, StatementPagesKeepTheOrderOfTheirText) {
     ArrayPrint document(table, setup.company);
     BothWays files;
     ExpectSamePages(document, 1, files, MarginsOf(setup));
+}
+
+// A print font the user chose, a proportional Japanese face, through the program's page loop.
+TEST(PdfDrawingTest, AChosenPrintFontDrawsTheSame) {
+    FontSetting font;
+    font.height = -13;
+    font.faceName = FromUtf8("IPAPMincho");
+    CMyPrintArray table = TestTable();
+    ArrayPrint journal(table, FromUtf8("株式会社テスト  "));
+    CrossedTexts crossed;
+    for (PrintDocument* document :
+         {static_cast<PrintDocument*>(&journal), static_cast<PrintDocument*>(&crossed)}) {
+        BothWays files;
+        {
+            QPdfWriter writer(PathToQString(files.drawn));
+            writer.setResolution(kPdfDpi);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            QPainter painter(&writer);
+            EXPECT_EQ(PrintPages(painter, writer, *document, kMargins, PrintFontFor(font, writer),
+                                 PageRange{1, 1}),
+                      PrintOutcome::Printed);
+        }
+        WritePlainPdf(*document, kMargins, files.plain, font);
+        EXPECT_EQ(DifferingPixels(Rendered(files.drawn, 1, 150, files.dir),
+                                  Rendered(files.plain, 1, 150, files.dir)),
+                  0);
+        EXPECT_EQ(TextOf(files.drawn, "-l 1", files.dir), TextOf(files.plain, "-l 1", files.dir));
+    }
 }
 
 // Only a PDF engine gets the PDF canvas: the preview's pictures keep the plain drawing.
