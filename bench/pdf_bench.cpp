@@ -1,7 +1,7 @@
 // A PDF of some 5,000 pages (the journal rows of a 200,000-line book) written as the command
 // line's print --pdf writes it, beside the same pages laid out onto a canvas that draws
 // nothing (the page engine alone) and Qt's PDF writer given the same texts at the same places
-// without the engine (the floor of the writer).
+// without the engine, each through drawText (the writer as the pages used to reach it).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -113,8 +113,8 @@ void BM_PagesEngineOnly(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
-// Qt's writer alone: each row's seven texts drawn at fixed places, 40 rows a page, one line
-// under each row, with no engine in between.
+// Qt's writer alone: each row's seven texts drawn by drawText at fixed places, 40 rows a page,
+// one line under each row, with no engine in between.
 void BM_PlainPdfText(benchmark::State& state) {
     CMyPrintArray& rows = LongJournal(static_cast<int>(state.range(0)));
     for (auto _ : state) {

@@ -45,13 +45,15 @@ bool StepWrittenExactly(QPointF from, QPointF to) {
 
 GlyphBatch::GlyphBatch(qreal margin) : margin_(margin) {}
 
-// The latest chain of the font and placing whose step to the run's first glyph is written
-// exactly takes the run; otherwise a new chain starts with it.
+// The last chain takes the run when it has the run's font and placing and the step to the run's
+// first glyph is written exactly; otherwise a new chain starts with it. The glyphs thus keep
+// the order of the texts, which a PDF reader follows when it puts a page's text together.
 GlyphBatch::Chain& GlyphBatch::ChainFor(const QRawFont& font, int placing, QPointF first) {
-    for (auto chain = chains_.rbegin(); chain != chains_.rend(); ++chain) {
-        if (chain->placing == placing && chain->font == font &&
-            StepWrittenExactly(chain->positions.last(), first)) {
-            return *chain;
+    if (!chains_.empty()) {
+        Chain& last = chains_.back();
+        if (last.placing == placing && last.font == font &&
+            StepWrittenExactly(last.positions.last(), first)) {
+            return last;
         }
     }
     return chains_.emplace_back(Chain{font, placing, {}, {}});

@@ -1,5 +1,5 @@
-// The glyphs of many texts of one colour gathered and drawn in few runs, so that a PDF page
-// holds a few text objects instead of one for each text, with every glyph where it was.
+// The glyphs of many texts of one colour gathered into runs in the texts' order, so that a PDF
+// page holds fewer text objects than one for each text, with every glyph where it was.
 #pragma once
 
 #include <QList>

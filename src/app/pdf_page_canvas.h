@@ -1,5 +1,5 @@
 // The painter canvas of a PDF engine, a PDF file or a printer: each text shaped once per job
-// and drawn as glyph runs where drawText puts it, the texts of a page gathered into few runs,
+// and drawn as glyph runs where drawText puts it, the texts of a page gathered into runs,
 // a frame as one rectangle, and the pen and the brush changed only when they change, since
 // the engine writes out every change.
 #pragma once

@@ -7,17 +7,25 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/painter_canvas.h"
 #include "app/pdf_page_canvas.h"
 #include "app/pdf_pages.h"
 #include "app/print_font.h"
+#include "app/print_pages.h"
 #include "app/qt_text.h"
+#include "output/page_setup.h"
 #include "print/array_print.h"
 #include "print/print_cell.h"
 #include "print/print_job.h"
+#include "reports/statement_command.h"
+#include "samples/sample_books.h"
+#include "store/book.h"
+#include "store/syukei_params.h"
 #include "support/bytes.h"
+#include "support/recording_prompter.h"
 #include "support/temp_dir.h"
 #include "text/cp932.h"
 
@@ -54,16 +62,61 @@ CMyPrintArray TestTable() {
     return table;
 }
 
+// One page where drawing crosses texts: a fill, a hatched frame, a line, a rounded frame and a
+// white frame over a text each, texts of two colours on top, and texts apart from all of them.
+class CrossedTexts : public PrintDocument {
+public:
+    int LastPage(const PageFrame&) override { return 1; }
+    std::string DocumentTitle() const override { return "crossed"; }
+    void DrawPage(Canvas& canvas, const PageFrame& frame, int) override {
+        const Rgb black{0, 0, 0};
+        const Rgb red{255, 0, 0};
+        const Rgb blue{0, 0, 192};
+        const std::string under = FromUtf8("下になる文字 0123");
+        const std::string over = FromUtf8("上に重ねる");
+        const std::string apart = FromUtf8("離れた文字 456");
+        int left = frame.printable.left;
+        for (int row = 0; row < 15; ++row) {
+            int y = frame.printable.top + row * 220;
+            canvas.DrawText({left, y, left + 1400, y + 150}, under, TextAlign::Left, black);
+            switch (row % 5) {
+                case 0:
+                    canvas.FillRect({left + 300, y, left + 600, y + 150}, black);
+                    break;
+                case 1:
+                    canvas.DrawFramedRect({left + 200, y + 20, left + 700, y + 130}, black,
+                                          {black, Hatch::Cross});
+                    break;
+                case 2:
+                    canvas.DrawLine(left, y + 75, left + 1400, y + 75, red);
+                    break;
+                case 3:
+                    canvas.DrawRoundRect({left + 100, y + 10, left + 500, y + 140}, 30, blue,
+                                         {{255, 255, 255}, Hatch::Solid});
+                    break;
+                default:
+                    canvas.DrawFramedRect({left + 250, y + 30, left + 650, y + 120}, black,
+                                          {{255, 255, 255}, Hatch::Solid});
+                    break;
+            }
+            canvas.DrawText({left + 400, y, left + 1600, y + 150}, over, TextAlign::Center,
+                            row % 2 == 0 ? red : blue);
+            canvas.DrawText({left + 2000, y, left + 3000, y + 150}, apart, TextAlign::Right, black);
+        }
+    }
+};
+
 // The same pages as the command line writes them, drawn as the preview draws them: every text
 // laid out by drawText, every frame a fill and an outline.
-void WritePlainPdf(PrintDocument& document, const std::string& path) {
+void WritePlainPdf(PrintDocument& document, const PageMargins& margins, const std::string& path,
+                   const FontSetting& font = {}) {
     QPdfWriter writer(PathToQString(path));
     writer.setResolution(kPdfDpi);
     writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&writer);
-    painter.setFont(PrintFontFor(FontSetting{}, writer));
+    painter.setFont(PrintFontFor(font, writer));
     PainterCanvas canvas(painter);
-    PrintJob job(document, kMargins);
+    PrintJob job(document, margins);
     ASSERT_TRUE(job.Begin(canvas, {0, 0, writer.width(), writer.height()}, kPdfDpi, kPdfDpi));
     for (int page = 1; page <= job.LastPage(); ++page) {
         if (page > 1) {
@@ -105,30 +158,94 @@ int DifferingPixels(const QImage& a, const QImage& b) {
     return differing;
 }
 
-// Pixel for pixel at 150 dots per inch on every page and at the file's own 600 on a part of
-// the first, and the same text read back with and without the layout.
-TEST(PdfDrawingTest, PdfPagesMatchThePlainDrawingInPixelsAndText) {
-    CMyPrintArray table = TestTable();
-    ArrayPrint document(table, FromUtf8("株式会社テスト  "));
+struct BothWays {
     testing::TempDir dir;
     std::string drawn = dir.File("drawn.pdf");
     std::string plain = dir.File("plain.pdf");
+};
+
+// The document written by the command line's writer and the plain way; pixel for pixel alike
+// at 150 dots per inch on the pages and read back to the same text with and without the layout.
+void ExpectSamePages(PrintDocument& document, int pages, BothWays& files,
+                     const PageMargins& margins = kMargins) {
     std::string error;
-    ASSERT_TRUE(WritePdfPages(document, kMargins, drawn, {"title", "creator", "subject"}, error))
+    ASSERT_TRUE(
+        WritePdfPages(document, margins, files.drawn, {"title", "creator", "subject"}, error))
         << error;
-    WritePlainPdf(document, plain);
-    for (int page = 1; page <= 3; ++page) {
-        QImage expected = Rendered(plain, page, 150, dir);
+    WritePlainPdf(document, margins, files.plain);
+    for (int page = 1; page <= pages; ++page) {
+        QImage expected = Rendered(files.plain, page, 150, files.dir);
         ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(DifferingPixels(Rendered(drawn, page, 150, dir), expected), 0) << page;
+        EXPECT_EQ(DifferingPixels(Rendered(files.drawn, page, 150, files.dir), expected), 0)
+            << page;
     }
+    EXPECT_EQ(TextOf(files.drawn, "", files.dir), TextOf(files.plain, "", files.dir));
+    EXPECT_EQ(TextOf(files.drawn, "-layout", files.dir), TextOf(files.plain, "-layout", files.dir));
+}
+
+// A journal's pages, and a part of the first also at the file's own 600 dots per inch.
+TEST(PdfDrawingTest, TablePagesMatchThePlainDrawingInPixelsAndText) {
+    CMyPrintArray table = TestTable();
+    ArrayPrint document(table, FromUtf8("株式会社テスト  "));
+    BothWays files;
+    ExpectSamePages(document, 3, files);
     std::string crop = "-x 0 -y 0 -W 4960 -H 1600";
-    EXPECT_EQ(DifferingPixels(Rendered(drawn, 1, kPdfDpi, dir, crop),
-                              Rendered(plain, 1, kPdfDpi, dir, crop)),
+    EXPECT_EQ(DifferingPixels(Rendered(files.drawn, 1, kPdfDpi, files.dir, crop),
+                              Rendered(files.plain, 1, kPdfDpi, files.dir, crop)),
               0);
-    EXPECT_EQ(TextOf(drawn, "", dir), TextOf(plain, "", dir));
-    EXPECT_EQ(TextOf(drawn, "-layout", dir), TextOf(plain, "-layout", dir));
-    EXPECT_NE(TextOf(drawn, "", dir).find(ToUtf8(FromUtf8("鈴木物産"))), std::string::npos);
+    EXPECT_NE(TextOf(files.drawn, "", files.dir).find(ToUtf8(FromUtf8("鈴木物産"))),
+              std::string::npos);
+}
+
+// Whatever is drawn over a text still covers it, and texts drawn over others stay on top.
+TEST(PdfDrawingTest, DrawingOverTextsKeepsItsOrder) {
+    CrossedTexts document;
+    BothWays files;
+    ExpectSamePages(document, 1, files);
+}
+
+// The sole proprietor's assets and liabilities as the command line prints them: two sides of
+// texts in one table, whose text a PDF reader puts together in the order the texts come in.
+TEST(PdfDrawingTest, StatementPagesKeepTheOrderOfTheirText) {
+    std::unique_ptr<Book> book = MakeSoleProprietorSample();
+    book->SetSyukeiSequence();
+    PageSetupValues setup = ReadPageSetup(book->GetDic());
+    CMyPrintArray table;
+    testing::RecordingPrompter prompter;
+    StatementState state;
+    StatementContext context{*book, kScreenKinyu, prompter, state, table};
+    ASSERT_TRUE(BuildStatement(StatementKind::SoleAssetLiability, context, 2026, 11));
+    ArrayPrint document(table, setup.company);
+    BothWays files;
+    ExpectSamePages(document, 1, files, MarginsOf(setup));
+}
+
+// A print font the user chose, a proportional Japanese face, through the program's page loop.
+TEST(PdfDrawingTest, AChosenPrintFontDrawsTheSame) {
+    FontSetting font;
+    font.height = -13;
+    font.faceName = FromUtf8("IPAPMincho");
+    CMyPrintArray table = TestTable();
+    ArrayPrint journal(table, FromUtf8("株式会社テスト  "));
+    CrossedTexts crossed;
+    for (PrintDocument* document :
+         {static_cast<PrintDocument*>(&journal), static_cast<PrintDocument*>(&crossed)}) {
+        BothWays files;
+        {
+            QPdfWriter writer(PathToQString(files.drawn));
+            writer.setResolution(kPdfDpi);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            QPainter painter(&writer);
+            EXPECT_EQ(PrintPages(painter, writer, *document, kMargins, PrintFontFor(font, writer),
+                                 PageRange{1, 1}),
+                      PrintOutcome::Printed);
+        }
+        WritePlainPdf(*document, kMargins, files.plain, font);
+        EXPECT_EQ(DifferingPixels(Rendered(files.drawn, 1, 150, files.dir),
+                                  Rendered(files.plain, 1, 150, files.dir)),
+                  0);
+        EXPECT_EQ(TextOf(files.drawn, "-l 1", files.dir), TextOf(files.plain, "-l 1", files.dir));
+    }
 }
 
 // Only a PDF engine gets the PDF canvas: the preview's pictures keep the plain drawing.
