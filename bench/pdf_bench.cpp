@@ -149,6 +149,8 @@ BENCHMARK(BM_PlainPdfText)->Arg(kRows)->Arg(12000)->Unit(benchmark::kSecond)->It
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The allocator set as the command line's PDF process sets it.
+    ledgora::KeepPdfPageMemoryBetweenPages();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

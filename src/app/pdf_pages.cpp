@@ -51,18 +51,6 @@ std::unique_ptr<QGuiApplication> GuiApplicationIfNone() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// Qt's writer allocates and frees two buffers of 16 MiB and the compressor's state for every
-// page it compresses. Left to itself, the C library maps such blocks afresh for each page and
-// faults them in again, which cost a tenth of a long PDF's time; the command line's writer,
-// alone in its process, takes them from the heap (up to the library's largest threshold) and
-// keeps what is freed for the next page.
-void KeepPageMemoryBetweenPages() {
-    constexpr int kLargestHeapBlock = 32 << 20;
-    constexpr int kKeptFreeMemory = 64 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
-}
-
 }  // namespace
 
 const char* const kNoJapaneseFontForPdf =
@@ -71,6 +59,17 @@ const char* const kNoJapaneseFontForPdf =
 
 const char* const kPdfInterrupted = "interrupted; the unfinished PDF file was removed";
 
+// Qt's writer allocates and frees two buffers of 16 MiB and the compressor's state for every
+// page it compresses. Left to itself, the C library maps such blocks afresh for each page and
+// faults them in again, which cost a tenth of a long PDF's time; with these thresholds they come
+// from the heap (up to the library's largest threshold) and what is freed stays for the next page.
+void KeepPdfPageMemoryBetweenPages() {
+    constexpr int kLargestHeapBlock = 32 << 20;
+    constexpr int kKeptFreeMemory = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+}
+
 bool WritePdfPages(PrintDocument& document, const PageMargins& margins, const std::string& path,
                    const PdfInfo& info, std::string& error) {
     std::unique_ptr<QGuiApplication> application = GuiApplicationIfNone();
@@ -78,7 +77,6 @@ bool WritePdfPages(PrintDocument& document, const PageMargins& margins, const st
         error = kNoJapaneseFontForPdf;
         return false;
     }
-    KeepPageMemoryBetweenPages();
     {
         QPdfWriter writer(PathToQString(path));
         writer.setResolution(kPdfDpi);

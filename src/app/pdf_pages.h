@@ -20,4 +20,8 @@ extern const char* const kPdfInterrupted;
 bool WritePdfPages(PrintDocument& document, const PageMargins& margins, const std::string& path,
                    const PdfInfo& info, std::string& error);
 
+// Sets the C library's allocator to keep the writer's large per-page buffers between pages. It
+// holds for the whole process, so only a process that writes PDFs alone sets it, at its start.
+void KeepPdfPageMemoryBetweenPages();
+
 }  // namespace ledgora

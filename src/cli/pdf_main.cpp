@@ -7,6 +7,7 @@
 #include "cli/cli_commands.h"
 
 int main(int argc, char** argv) {
+    ledgora::KeepPdfPageMemoryBetweenPages();
     std::vector<std::string> args(argv + 1, argv + argc);
     ledgora::CliPlatform platform;
     platform.writePdf = ledgora::WritePdfPages;
